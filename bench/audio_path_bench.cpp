@@ -3,10 +3,10 @@
 // and without their treatments. Each figure is how many times faster than
 // real time the part runs on one thread of this machine. Run by hand:
 //   build/tree/bench/audio_path_bench [seconds of sound]
-#include "filter_amix.h"
-#include "filter_aresample.h"
+#include "filter/filter_amix.h"
+#include "filter/filter_aresample.h"
 #include "loopback/LoopbackCapture.h"
-#include "record_audio_coreaudio.h"
+#include "capture/record_audio_coreaudio.h"
 
 #include <atomic>
 #include <chrono>

@@ -3,9 +3,9 @@
 // and what a full-HD picture costs end to end. Run by hand:
 //   build/tree/bench/capture_encode_bench [seconds]
 #include "capture_input/capture_input.h"
-#include "encoder_aac.h"
-#include "encoder_video_x264.h"
-#include "record_desktop_ffmpeg_dshow.h"
+#include "encode/encoder_aac.h"
+#include "encode/encoder_video_x264.h"
+#include "capture/record_desktop_ffmpeg_dshow.h"
 
 #include <atomic>
 #include <chrono>

@@ -6,10 +6,10 @@
 // of frames due, peak memory, time from start to the first frame written.
 // Needs an X display and PulseAudio (the test session will do). Run by hand:
 //   build/tree/bench/recording_bench [seconds] [fps,fps...]
-#include "encoder_video_x264.h"
-#include "muxer_ffmpeg.h"
-#include "record_audio.h"
-#include "record_desktop_factory.h"
+#include "encode/encoder_video_x264.h"
+#include "muxer/muxer_ffmpeg.h"
+#include "capture/record_audio.h"
+#include "capture/record_desktop_factory.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

@@ -5,8 +5,8 @@
 //
 // CPU time is the process's user + system time, all threads included, so
 // slice threads and the detection thread count.
-#include "headers_ffmpeg.h"
-#include "sws_helper.h"
+#include "common/headers_ffmpeg.h"
+#include "convert/sws_helper.h"
 
 #include <sys/resource.h>
 

@@ -1,8 +1,7 @@
 # px_add_library(NAME DIR <folder under src> [LINKS ...])
 # A library is every source under src/<DIR> and under src/platform/<DIR>: the
 # platform layers live beside the library that calls them. Sub-folders that
-# another target owns (the editor's common code is the editor's) are listed
-# in EXCLUDE.
+# or files another target owns are listed in EXCLUDE.
 function(px_add_library name)
   cmake_parse_arguments(A "" "DIR" "LINKS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
@@ -11,7 +10,7 @@ function(px_add_library name)
     "${CMAKE_SOURCE_DIR}/src/platform/${A_DIR}/*.cpp" "${CMAKE_SOURCE_DIR}/src/platform/${A_DIR}/*.h"
     "${CMAKE_SOURCE_DIR}/src/platform/${A_DIR}/*.c")
   foreach(ex IN LISTS A_EXCLUDE)
-    list(FILTER srcs EXCLUDE REGEX "/src/${ex}/")
+    list(FILTER srcs EXCLUDE REGEX "/src/${ex}(/|$)")
   endforeach()
   if(NOT srcs)
     # A deliverable whose folder has no sources yet still builds, so the
@@ -21,8 +20,11 @@ function(px_add_library name)
     set(srcs "${empty}")
   endif()
   add_library(${name} SHARED ${srcs})
+  # One include root per library (and one for its platform layers): headers
+  # are named from there ("engine/MediaManager.h"), never by a bare name
+  # that another folder could also hold.
   target_include_directories(${name} PUBLIC
-    "${CMAKE_SOURCE_DIR}/src/${A_DIR}" "${CMAKE_SOURCE_DIR}/src/platform/${A_DIR}" "${CMAKE_SOURCE_DIR}/src")
+    "${CMAKE_SOURCE_DIR}/src/${A_DIR}" "${CMAKE_SOURCE_DIR}/src/platform/${A_DIR}")
   target_link_libraries(${name} PUBLIC ${A_LINKS})
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${CMAKE_SOURCE_DIR}/src/${A_DIR}")
   px_autogen_follows_sources(${name} ${srcs})

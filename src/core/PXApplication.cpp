@@ -1,5 +1,6 @@
 #include "PXApplication.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -42,20 +43,29 @@ QList<double> PXApplication::GetDpiFromMonitors()
 
 void PXApplication::InitSkin()
 {
-    const QString root = ConfigManager::getInstance()->m_strSkinPath;
-    static const char* const kSheets[] = {"head.qss", "core.qss", "common.qss", "main.qss"};
+    const QString root = ConfigManager::getInstance()->m_strSkinPath + QStringLiteral("/qss/");
+    static const char* const kSheets[] = {"head", "core", "common", "main"};
     QString styleSheet;
-    for (const char* name : kSheets) {
-        QFile file(root + QStringLiteral("/qss/") + QLatin1String(name));
+    auto append = [&styleSheet](const QString& path) {
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
+            return;
         QTextStream stream(&file);
         stream.setCodec("UTF-8");
         QString text = stream.readAll();
         // Style sheets name pictures relative to the skin's picture folder.
         text.replace(QStringLiteral("url(:/"), QStringLiteral("url(:/res/skin/resoures/"));
         styleSheet += text;
-        file.close();
+    };
+    for (const char* name : kSheets) {
+        const QString sheet = QLatin1String(name);
+        append(root + sheet + QStringLiteral(".qss"));
+        // Each feature keeps its rules in a file of its own beside the
+        // sheet they belong to; name order keeps the result the same at
+        // every start.
+        const QDir features(root + sheet, QStringLiteral("*.qss"), QDir::Name, QDir::Files);
+        for (const QString& file : features.entryList())
+            append(features.filePath(file));
     }
     applyApplicationFont();
     setStyleSheet(styleSheet);

@@ -228,6 +228,9 @@ void tst_PXApplication::styleSheetJoinedInOrder()
     // "core.qss" is absent and skipped.
     writeFile(skin.filePath("qss/common.qss"), "B{image: url(:/b.svg); border-image: url(:/c.svg);}\n");
     writeFile(skin.filePath("qss/main.qss"), "C{image: url(:/res/skin/resoures/d.svg);} D{image: URL(:/e.svg);}\n");
+    // Feature files follow their sheet in name order.
+    writeFile(skin.filePath("qss/common/zz.qss"), "Z{}\n");
+    writeFile(skin.filePath("qss/common/aa.qss"), "Y{image: url(:/y.svg);}\n");
     ConfigManager* config = ConfigManager::getInstance();
     const QString shipped = config->m_strSkinPath;
     config->m_strSkinPath = skin.path();
@@ -236,6 +239,7 @@ void tst_PXApplication::styleSheetJoinedInOrder()
     QCOMPARE(app()->styleSheet(),
              QString("A{image: url(:/res/skin/resoures/a.svg);}\n"
                      "B{image: url(:/res/skin/resoures/b.svg); border-image: url(:/res/skin/resoures/c.svg);}\n"
+                     "Y{image: url(:/res/skin/resoures/y.svg);}\nZ{}\n"
                      "C{image: url(:/res/skin/resoures/res/skin/resoures/d.svg);} D{image: URL(:/e.svg);}\n"));
     QVERIFY(!app()->font().family().isEmpty());
     QCOMPARE(app()->font().weight(), int(QFont::Normal));

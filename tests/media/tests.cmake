@@ -8,9 +8,9 @@ set_tests_properties(tst_muxer_audio tst_aggregatedevicemanager PROPERTIES RESOU
 # widget tests that do.
 set_tests_properties(tst_click_capture PROPERTIES RESOURCE_LOCK x_pointer)
 
-# The locator of the ffmpeg program is compiled into each library that uses
-# it and exported by none, so its test compiles it in as well.
-target_sources(tst_ffmpegtool_jobs PRIVATE "${CMAKE_SOURCE_DIR}/src/media/FFmpegExecutable.cpp")
+# The locator of the ffmpeg program is exported by no library, so its test
+# links it as well.
+target_link_libraries(tst_ffmpegtool_jobs PRIVATE PXFFmpegLocator)
 
 # The writers' tests play into both the system sound and the microphone feed.
 set_tests_properties(tst_muxer_ffmpeg tst_muxer_audio_ffmpeg PROPERTIES RESOURCE_LOCK "pulse_system_sound;pulse_mic_feed")

@@ -1,9 +1,9 @@
-#include "muxer_audio_ffmpeg.h"
+#include "muxer/muxer_audio_ffmpeg.h"
 
-#include "encoder_aac.h"
-#include "error_define.h"
-#include "ffmpeg_register.h"
-#include "muxer_audio_part.h"
+#include "encode/encoder_aac.h"
+#include "common/error_define.h"
+#include "common/ffmpeg_register.h"
+#include "muxer/muxer_audio_part.h"
 
 namespace am {
 

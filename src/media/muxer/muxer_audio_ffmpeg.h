@@ -1,8 +1,8 @@
 #pragma once
 
-#include "headers_ffmpeg.h"
-#include "muxer_file.h"
-#include "pause_clock.h"
+#include "common/headers_ffmpeg.h"
+#include "muxer/muxer_file.h"
+#include "muxer/pause_clock.h"
 
 #include <atomic>
 #include <mutex>

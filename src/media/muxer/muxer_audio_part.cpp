@@ -1,11 +1,11 @@
-#include "muxer_audio_part.h"
+#include "muxer/muxer_audio_part.h"
 
-#include "encoder_aac.h"
-#include "error_define.h"
-#include "filter_amix.h"
-#include "filter_aresample.h"
-#include "pause_clock.h"
-#include "record_audio.h"
+#include "encode/encoder_aac.h"
+#include "common/error_define.h"
+#include "filter/filter_amix.h"
+#include "filter/filter_aresample.h"
+#include "muxer/pause_clock.h"
+#include "capture/record_audio.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "headers_ffmpeg.h"
-#include "mux_define.h"
+#include "common/headers_ffmpeg.h"
+#include "muxer/mux_define.h"
 
 #include <atomic>
 #include <cstdint>

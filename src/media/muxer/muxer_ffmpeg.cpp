@@ -1,14 +1,14 @@
-#include "muxer_ffmpeg.h"
+#include "muxer/muxer_ffmpeg.h"
 
-#include "encoder_aac.h"
-#include "encoder_video.h"
-#include "encoder_video_factory.h"
-#include "error_define.h"
-#include "ffmpeg_register.h"
-#include "muxer_audio_part.h"
-#include "record_audio.h"
-#include "record_desktop.h"
-#include "sws_helper.h"
+#include "encode/encoder_aac.h"
+#include "encode/encoder_video.h"
+#include "encode/encoder_video_factory.h"
+#include "common/error_define.h"
+#include "common/ffmpeg_register.h"
+#include "muxer/muxer_audio_part.h"
+#include "capture/record_audio.h"
+#include "capture/record_desktop.h"
+#include "convert/sws_helper.h"
 
 #include <cstring>
 

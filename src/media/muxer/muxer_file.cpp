@@ -1,6 +1,6 @@
-#include "muxer_file.h"
+#include "muxer/muxer_file.h"
 
-#include "headers_ffmpeg.h"
+#include "common/headers_ffmpeg.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "callback_define.h"
-#include "mux_define.h"
+#include "common/callback_define.h"
+#include "muxer/mux_define.h"
 
 #include <atomic>
 #include <string>

@@ -1,4 +1,4 @@
-#include "pause_clock.h"
+#include "muxer/pause_clock.h"
 
 namespace am {
 

@@ -1,8 +1,8 @@
-#include "remuxer_ffmpeg.h"
+#include "muxer/remuxer_ffmpeg.h"
 
-#include "error_define.h"
-#include "ffmpeg_register.h"
-#include "utils_string.h"
+#include "common/error_define.h"
+#include "common/ffmpeg_register.h"
+#include "common/utils_string.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
-#include "muxer_audio_ffmpeg.h"
+#include "muxer/muxer_audio_ffmpeg.h"
 
-#include "error_define.h"
-#include "record_audio.h"
+#include "common/error_define.h"
+#include "capture/record_audio.h"
 
 #include "MuxerProbe.h"
 #include "PxTestAudio.h"

@@ -1,10 +1,10 @@
-#include "muxer_ffmpeg.h"
+#include "muxer/muxer_ffmpeg.h"
 
 #include "capture_input/capture_input.h"
-#include "error_define.h"
-#include "muxer_audio_part.h"
-#include "record_audio.h"
-#include "record_desktop_factory.h"
+#include "common/error_define.h"
+#include "muxer/muxer_audio_part.h"
+#include "capture/record_audio.h"
+#include "capture/record_desktop_factory.h"
 
 #include "MuxerProbe.h"
 #include "PxTestAudio.h"

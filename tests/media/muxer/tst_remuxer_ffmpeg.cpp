@@ -1,6 +1,6 @@
-#include "remuxer_ffmpeg.h"
+#include "muxer/remuxer_ffmpeg.h"
 
-#include "error_define.h"
+#include "common/error_define.h"
 
 #include "MuxerProbe.h"
 #include "PxTestEnv.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "headers_ffmpeg.h"
+#include "common/headers_ffmpeg.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "capture_input/capture_input_null.h"
 #include "capture_input/capture_input_x11.h"
 
-#include "record_desktop_define.h"
+#include "capture/record_desktop_define.h"
 
 #include "PxTestEnv.h"
 

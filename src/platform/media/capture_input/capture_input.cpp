@@ -3,8 +3,8 @@
 #include "capture_input_null.h"
 #include "capture_input_x11.h"
 
-#include "headers_ffmpeg.h"
-#include "ffmpeg_register.h"
+#include "common/headers_ffmpeg.h"
+#include "common/ffmpeg_register.h"
 
 #include <atomic>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "test_camera_input.h"
 
-#include "record_desktop_define.h"
+#include "capture/record_desktop_define.h"
 
 namespace am {
 

@@ -5,7 +5,7 @@
 #include "v4l2_devices.h"
 #include "window_lookup.h"
 
-#include "record_desktop_define.h"
+#include "capture/record_desktop_define.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,0 +1,175 @@
+// Folders, the small state of "record.ini", the new-feature marks and the
+// webcam overlay settings of the settings store.
+#include "settings/CSettingManager.h"
+
+#include <QDateTime>
+#include <QStandardPaths>
+#include <QVersionNumber>
+
+#include "CPublicFunction.h"
+#include "settings/CSettingsFile.h"
+#include "PXApplication.h"
+#include "common/Util.h"
+
+namespace {
+
+const QString kOutputPath = QStringLiteral("Output_Path");
+const QString kDefaultPath = QStringLiteral("Default_Path");
+const QString kRecentlyUsed = QStringLiteral("RecentlyUsed");
+const QString kTimeFormat = QStringLiteral("yyyyMMdd_HHmmss");
+
+QString appVersion()
+{
+    return PXApplication::s_instance ? PXApplication::s_instance->GetAppValue(QStringLiteral("AppVersion")) : QString();
+}
+
+} // namespace
+
+QString getLargestFreeDisk()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QStringLiteral("/");
+}
+
+void setAutoStart(bool)
+{
+}
+
+QString CSettingManager::DefaultOutputFolder()
+{
+    return getLargestFreeDisk() + QStringLiteral("Vorn Screen Recorder/Recording");
+}
+
+QString CSettingManager::GetOutputPath()
+{
+    if (m_recordMap.contains(kOutputPath))
+        return m_recordMap.value(kOutputPath).toString();
+    const QString folder = DefaultOutputFolder();
+    m_recordMap.insert(kOutputPath, folder);
+    return folder;
+}
+
+QString CSettingManager::GetDefaultPath()
+{
+    if (m_recordMap.contains(kDefaultPath))
+        return m_recordMap.value(kDefaultPath).toString();
+    const QString folder = DefaultOutputFolder();
+    m_recordMap.insert(kDefaultPath, folder);
+    return folder;
+}
+
+void CSettingManager::SetOutputPath(const QString& path)
+{
+    WriteRecordValue(QString(), kOutputPath, kOutputPath, path);
+    MakeRecordDir();
+}
+
+void CSettingManager::MakeRecordDir()
+{
+    const QString output = GetOutputPath();
+    const QString cache = GetRecordCachePath();
+    for (const QString& root : { output, cache }) {
+        PXBase::CPublicFunction::MakeDirPath(root + QStringLiteral("/video/"));
+        PXBase::CPublicFunction::MakeDirPath(root + QStringLiteral("/audio/"));
+        PXBase::CPublicFunction::MakeDirPath(root + QStringLiteral("/screenshot/"));
+    }
+}
+
+QString CSettingManager::GetRecordCachePath()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/temp");
+    PXBase::CPublicFunction::MakeDirPath(path);
+    return path;
+}
+
+QString CSettingManager::MakeVideoOutputName()
+{
+    return GetRecordCachePath() + QStringLiteral("/video/") + QDateTime::currentDateTime().toString(kTimeFormat)
+        + QStringLiteral("_video");
+}
+
+QString CSettingManager::MakeAudioOutputName()
+{
+    return GetRecordCachePath() + QStringLiteral("/audio/") + QDateTime::currentDateTime().toString(kTimeFormat)
+        + QStringLiteral("_audio");
+}
+
+QString CSettingManager::MakeScheduleOutputName(const QString& planName)
+{
+    return GetRecordCachePath() + QStringLiteral("/video/") + Util::toFileNameComponent(planName)
+        + QStringLiteral("_") + QDateTime::currentDateTime().toString(kTimeFormat);
+}
+
+void CSettingManager::SetRecentlyUsed(const QList<QSize>& sizes)
+{
+    CSettingsFile settings(RecordFilePath());
+    settings.beginGroup(kRecentlyUsed);
+    for (int i = 0; i < sizes.size(); ++i)
+        settings.setValue(QStringLiteral("Used_%1").arg(i), sizes.at(i));
+    settings.endGroup();
+}
+
+QList<QSize> CSettingManager::GetRecentlyUsed()
+{
+    QList<QSize> sizes;
+    CSettingsFile settings(RecordFilePath());
+    settings.beginGroup(kRecentlyUsed);
+    for (const QString& key : settings.childKeys())
+        sizes.append(settings.value(key).toSize());
+    settings.endGroup();
+    return sizes;
+}
+
+bool CSettingManager::IsRedDotDue(const QString& storedVersion, const QString& appVersion)
+{
+    if (storedVersion.isEmpty())
+        return true;
+    return QVersionNumber::compare(QVersionNumber::fromString(appVersion), QVersionNumber::fromString(storedVersion))
+        > 0;
+}
+
+bool CSettingManager::ReadRedDot(const QString& key)
+{
+    CSettingsFile settings(RedDotFilePath());
+    return IsRedDotDue(settings.value(key).toString(), appVersion());
+}
+
+bool CSettingManager::WriteRedDot(const QString& key)
+{
+    CSettingsFile settings(RedDotFilePath());
+    settings.setValue(key, appVersion());
+    return true;
+}
+
+bool CSettingManager::QuitOnClose()
+{
+    return m_generalMap.value(QStringLiteral("Exit_program")).toBool();
+}
+
+void CSettingManager::SelectStream(const QString& name)
+{
+    WriteRecordValue(QStringLiteral("Stream"), QStringLiteral("Stream_Name"), QStringLiteral("Stream_Name"), name);
+}
+
+QString CSettingManager::GetSelectedStream()
+{
+    return m_recordMap.value(QStringLiteral("Stream_Name")).toString();
+}
+
+void CSettingManager::SetWebcamSetting(const QString& key, const QVariant& value)
+{
+    m_webcamMap.insert(key, value);
+    WriteWebcamSetting();
+}
+
+void CSettingManager::SetWebcamSetting(const QMap<QString, QVariant>& settings)
+{
+    m_webcamMap = settings;
+    WriteWebcamSetting();
+}
+
+void CSettingManager::WriteWebcamSetting()
+{
+    CSettingsFile settings(WebcamFilePath());
+    for (auto it = m_webcamMap.constBegin(); it != m_webcamMap.constEnd(); ++it)
+        settings.setValue(it.key(), it.value());
+}

@@ -1,6 +1,0 @@
-#include "SpeakerHandler.h"
-
-SpeakerHandler::SpeakerHandler(QObject* parent)
-    : BaseHandler(parent)
-{
-}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "capture/record_desktop.h"
+
+#include "capture_input/capture_input.h"
+#include "pointer_state/pointer_state.h"
+
+#include <memory>
+
+namespace am {
+
+// What the three picture-source kinds share: the input opened through the
+// capture-input layer, the decoder, and the capture thread. A kind gives
+// the options it passes for its settings and how it reads.
+class record_desktop_ffmpeg : public record_desktop
+{
+public:
+    ~record_desktop_ffmpeg() override;
+
+    int init(const RECORD_DESKTOP_RECT& rect, int fps) override;
+    int start() override;
+    int pause() override;
+    int resume() override;
+    int stop() override;
+    int clean_up() override;
+
+    // The options this kind passes to the capture device for rect and fps
+    // with the current mouse settings, in the device's own terms.
+    virtual capture_options device_options(const RECORD_DESKTOP_RECT& rect, int fps) const = 0;
+
+    // The device name this kind opens (kind 1 always opens "desktop").
+    virtual std::string input_device() const;
+
+    // Consecutive try-again or end-of-stream reads a non-blocking kind
+    // tolerates: with 1 ms between tries, about 10 s without a picture.
+    static const int kMaxTryAgain = 9999;
+
+protected:
+    struct read_mode
+    {
+        int kind;
+        bool nonblocking;        // reads answer try-again instead of waiting
+        bool adopt_stream_size;  // rect becomes the size actually captured
+    };
+
+    explicit record_desktop_ffmpeg(const read_mode& mode);
+
+    // Reads the next packet (av_read_frame); the seam for inputs that
+    // cannot be opened for real.
+    virtual int read_packet(AVPacket* packet);
+
+    // Pause between two empty non-blocking reads.
+    int retry_sleep_us = 1000;
+
+    int stream_index = -1;
+    AVFormatContext* fmt_ctx = nullptr;
+    const AVInputFormat* input_fmt = nullptr;
+    AVCodecContext* codec_ctx = nullptr;
+    const AVCodec* codec = nullptr;
+
+private:
+    int open_input(AVDictionary** options);
+    int decode(AVFrame* frame, AVPacket* packet);
+    void mark_click(AVFrame* frame);
+    void record_func();
+
+    const read_mode _mode;
+    // Set when the input asked for clicks it cannot draw itself.
+    std::unique_ptr<pointer_state> _pointer;
+    int _origin_x = 0;
+    int _origin_y = 0;
+};
+
+} // namespace am

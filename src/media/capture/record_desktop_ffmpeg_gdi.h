@@ -1,0 +1,21 @@
+#pragma once
+
+#include "capture/record_desktop_ffmpeg.h"
+
+namespace am {
+
+// Kind 1: the whole desktop device with the rectangle as offsets and size,
+// the fall-back when a screen device does not open. Blocking reads; any
+// read failure ends the capture. rect stays as given, unless it had no
+// extent: then it takes the size actually captured.
+class record_desktop_ffmpeg_gdi : public record_desktop_ffmpeg
+{
+public:
+    record_desktop_ffmpeg_gdi();
+
+    // "framerate", "offset_x", "offset_y" and "video_size", always.
+    capture_options device_options(const RECORD_DESKTOP_RECT& rect, int fps) const override;
+    std::string input_device() const override;
+};
+
+} // namespace am

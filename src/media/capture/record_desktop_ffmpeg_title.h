@@ -1,0 +1,18 @@
+#pragma once
+
+#include "capture/record_desktop_ffmpeg.h"
+
+namespace am {
+
+// Kind 3: the window whose title is device_name. Blocking reads; any read
+// failure ends the capture. After init rect has the window's size.
+class record_desktop_ffmpeg_title : public record_desktop_ffmpeg
+{
+public:
+    record_desktop_ffmpeg_title();
+
+    // "framerate" only: a window is captured at its own size.
+    capture_options device_options(const RECORD_DESKTOP_RECT& rect, int fps) const override;
+};
+
+} // namespace am

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "common/callback_define.h"
+#include "common/headers_ffmpeg.h"
+#include "common/ring_buffer.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace am {
+
+// A video encoder: takes YUV420P pictures of the encoded size through put
+// (on the capture thread), encodes them on its own encode thread and hands
+// each packet to cb_data. The base owns the picture queue and the thread;
+// the kinds own the codec. Install the callbacks before start.
+class encoder_video
+{
+public:
+    // Twelve full-HD YUV420P pictures: room for the capture to run ahead of
+    // the encoder for a while, at 37 MB of memory.
+    static const int kRingBytes = 37324800;
+
+    encoder_video();
+    virtual ~encoder_video();
+
+    encoder_video(const encoder_video&) = delete;
+    encoder_video& operator=(const encoder_video&) = delete;
+
+    // 0, or 34 (no encoder), 35 (no context or no picture buffer), 29 (the
+    // codec does not open). 0 at once, changing nothing, when initialised.
+    virtual int init(int width, int height, int fps, int bit_rate, int qb, int key_seconds) = 0;
+    virtual int get_extradata_size() = 0;
+    virtual const uint8_t* get_extradata() = 0;
+
+    // 0 (also when running), 4 before init, 6 without ring storage. An
+    // encoder that was stopped has flushed its codec; starting it again
+    // opens a fresh one with the same settings.
+    virtual int start();
+    // Encodes every picture still queued, flushes the codec and joins the
+    // thread: after it returns no callback runs.
+    virtual void stop();
+    // Queues one picture of picture_size bytes with the time stamps of frame
+    // (capture µs). 0; 4 before init; 36 once stopped. Capture thread.
+    virtual int put(const uint8_t* data, int data_len, AVFrame* frame);
+    // H.264 once initialised, else AV_CODEC_ID_NONE.
+    virtual AVCodecID get_codec_id() = 0;
+
+    // Bytes of one YUV420P picture of the encoded size (alignment 1).
+    int get_picture_size() const { return picture_size; }
+
+    cb_encoder_data cb_data;
+    cb_encoder_error cb_error;
+
+protected:
+    virtual void cleanup() = 0;
+    virtual void encode_loop() = 0;
+    // The arguments of init, kept so that a restart opens the same codec.
+    struct codec_settings
+    {
+        int width;
+        int height;
+        int fps;
+        int bit_rate;
+        int qb;
+        int key_seconds;
+    };
+    // Opens the kind's codec and picture for s: 0, 34, 35 or 29. A failure
+    // may leave parts allocated; the caller cleans up.
+    virtual int open(const codec_settings& s) = 0;
+
+    // init's common steps: 0 at once when initialised; else opens through
+    // open, cleans up on failure, and remembers s for reopen.
+    int open_codec(const codec_settings& s);
+    // Opens the codec again with the settings of the last init.
+    int reopen();
+    // Allocates picture and its buffer of picture_size bytes for a YUV420P
+    // picture of width x height: 0 or 35.
+    int alloc_picture(int width, int height);
+    // Frees the picture, its buffer and the codec context, and clears
+    // inited: the common part of every kind's cleanup.
+    void free_codec();
+
+    // Sends one picture and hands out every packet: 0, 36 refused, 31.
+    int encode(AVFrame* frame, AVPacket* packet);
+    // The encode thread's body, the same for every kind.
+    void run_loop();
+
+    ring_buffer<AVFrame>* ring;
+    std::atomic<bool> inited{false};
+    std::atomic<bool> running{false};
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable cond_var;
+    bool notified = false;
+
+    AVCodecContext* codec_ctx = nullptr;
+    AVFrame* picture = nullptr;
+    uint8_t* buffer = nullptr;
+    int picture_size = 0;
+
+private:
+    std::atomic<bool> _flushed{false};
+    codec_settings _settings{};
+};
+
+} // namespace am

@@ -1,0 +1,68 @@
+#include "engine/BaseHandler.h"
+
+#include "jobs/FFmpegTool.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+BaseHandler::BaseHandler(QObject* parent)
+    : QThread(parent)
+{
+}
+
+BaseHandler::~BaseHandler() = default;
+
+void BaseHandler::sleepMsec(int ms)
+{
+    if (ms <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void BaseHandler::run()
+{
+}
+
+QString BaseHandler::CutFileName(const QString& recordFile, const QString& recordSuffix)
+{
+    const int dot = recordFile.lastIndexOf(QLatin1Char('.'));
+    return QStringLiteral("%1.%2").arg(recordFile.left(dot < 0 ? recordFile.size() : dot) + QLatin1Char('_'),
+                                      recordSuffix);
+}
+
+QString BaseHandler::FinishRecordedFile(const QString& recordFile, const QString& finalFile,
+                                        const QString& recordSuffix, const QString& outputSuffix, int cutSeconds,
+                                        const std::function<bool(const QString&, const QString&)>& convert)
+{
+    QString current = recordFile;
+    if (cutSeconds > 0) {
+        const QString cutFile = CutFileName(recordFile, recordSuffix);
+        if (FFmpegTool::CutMediaFile(current, cutFile, cutSeconds)) {
+            QFile::remove(recordFile);
+            current = cutFile;
+        } else {
+            // What a failed cut left is no recording: the whole one stays.
+            QFile::remove(cutFile);
+        }
+    }
+
+    const int dot = current.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot < 0 ? QString() : current.mid(dot + 1);
+    if (suffix == outputSuffix) {
+        if (current == finalFile || QFile::rename(current, finalFile))
+            return finalFile;
+        return current;
+    }
+    if (convert && convert(current, finalFile)) {
+        QFile::remove(current);
+        return finalFile;
+    }
+    // A failed conversion may leave a partial file under the final name.
+    if (QFileInfo::exists(current))
+        QFile::remove(finalFile);
+    return current;
+}

@@ -1,0 +1,329 @@
+#include "engine/ScreenHandler.h"
+
+#include "engine/AudioSourceLoans.h"
+#include "jobs/FFmpegTool.h"
+#include "muxer/mux_define.h"
+#include "muxer/muxer_ffmpeg.h"
+#include "capture/record_audio.h"
+#include "capture/record_desktop.h"
+#include "capture/record_desktop_factory.h"
+
+#include <QColor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+unsigned int colorValue(const QVariant& name)
+{
+    // A name that does not parse is an invalid colour, read as opaque black.
+    return QColor(name.toString()).rgba();
+}
+
+// The suffixes whose containers the writer does not write: recorded as MP4
+// and converted after the stop.
+bool recordedAsMp4(const QString& suffix)
+{
+    return suffix == QLatin1String("mpeg") || suffix == QLatin1String("avi") || suffix == QLatin1String("ts");
+}
+
+bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output)
+{
+    if (outputSuffix == QLatin1String("mpeg"))
+        return FFmpegTool::VideoToMPEG(input, output);
+    if (outputSuffix == QLatin1String("avi"))
+        return FFmpegTool::VideoToAVI(input, output);
+    if (outputSuffix == QLatin1String("asf") || outputSuffix == QLatin1String("wmv"))
+        return FFmpegTool::VideoToASF(input, output);
+    return FFmpegTool::VideoChangeFormat(input, output);
+}
+
+} // namespace
+
+RECORD_DESKTOP_RECT toRecordDesktopRect(const QRect& rect, int& index, int screen)
+{
+    index = screen;
+    static const double dpiScale = [] {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const double ratio = primary ? primary->devicePixelRatio() : 1.0;
+        return ratio > 0 ? ratio : 1.0;
+    }();
+    double ratio = dpiScale;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    // An index past the list keeps the primary scale; the capture source
+    // then finds no such screen and the whole-desktop input takes over.
+    if (screen >= 0 && screen < screens.size())
+        ratio = screens.at(screen)->devicePixelRatio();
+
+    RECORD_DESKTOP_RECT r;
+    r.left = int32_t(rect.left() * ratio / dpiScale);
+    r.top = int32_t(rect.top() * ratio / dpiScale);
+    r.right = int32_t(rect.width() * ratio / dpiScale + r.left);
+    r.bottom = int32_t(rect.height() * ratio / dpiScale + r.top);
+    return r;
+}
+
+ScreenHandler::ScreenHandler(QObject* parent)
+    : BaseHandler(parent)
+    , m_strRecordSuffix(QStringLiteral("mp4"))
+{
+}
+
+ScreenHandler::~ScreenHandler()
+{
+    StopRecord(-1, QString(), true);
+    m_post.WaitForAll(kExitWaitMs);
+    m_post.Release();
+}
+
+void ScreenHandler::SetAudioHandle(am::record_audio* micro, am::record_audio* speaker)
+{
+    m_pMicro = micro;
+    m_pSpeaker = speaker;
+}
+
+QString ScreenHandler::RecordFilePath() const
+{
+    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix);
+}
+
+QString ScreenHandler::GetOutputFilePath()
+{
+    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
+}
+
+int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
+{
+    m_mapOption = option;
+    // A second init would lose the pipeline that is already there.
+    if (m_pMuxer)
+        return 0;
+
+    am::record_audio* sources[2] = {nullptr, nullptr};
+    int count = 0;
+    if (m_pMicro && m_pMicro->running)
+        sources[count++] = m_pMicro;
+    if (m_pSpeaker && m_pSpeaker->running)
+        sources[count++] = m_pSpeaker;
+
+    const bool isDesktop = option.value(QStringLiteral("is_desktop")).toBool();
+    const int screen = option.value(QStringLiteral("screen_index")).toInt();
+    const QRect rect = option.value(QStringLiteral("rec_rect")).toRect();
+    const int fps = option.value(QStringLiteral("frame_rate")).toInt();
+    const bool cursor = option.value(QStringLiteral("mouse_cursor")).toBool();
+    const bool click = option.value(QStringLiteral("mouse_click")).toBool();
+    if (rect.left() < 0 || rect.top() < 0 || rect.width() < 1 || rect.height() < 1)
+        return -1;
+
+    int index = 0;
+    const RECORD_DESKTOP_RECT area = toRecordDesktopRect(rect, index, screen);
+
+    int err = 0;
+    if (index >= 0) {
+        err = record_desktop_new(DT_DESKTOP_FFMPEG_DSHOW, &m_pDesktop);
+        if (err != 0)
+            return err;
+        m_pDesktop->set_output_index(screen);
+        m_pDesktop->set_mouse_setting(cursor, click);
+        m_pDesktop->set_device_name(QStringLiteral("Capture screen %1").arg(screen).toStdString());
+        err = m_pDesktop->init(area, fps);
+        if (err != 0)
+            record_desktop_destroy(&m_pDesktop);
+    }
+    if (!m_pDesktop) {
+        err = record_desktop_new(DT_DESKTOP_FFMPEG_GDI, &m_pDesktop);
+        if (err != 0)
+            return err;
+        m_pDesktop->set_mouse_setting(cursor, click);
+        err = m_pDesktop->init(area, fps);
+        if (err != 0) {
+            record_desktop_destroy(&m_pDesktop);
+            return err;
+        }
+    }
+
+    am::MUX_SETTING_T setting;
+    setting.v_frame_rate = fps;
+    setting.v_bit_rate = option.value(QStringLiteral("v_bit_rate")).toInt();
+    setting.v_width = record_rect_width(m_pDesktop->rect);
+    setting.v_height = record_rect_height(m_pDesktop->rect);
+    if (isDesktop)
+        FFmpegTool::get_valid_out_resolution(setting.v_width, setting.v_height, &setting.v_out_width,
+                                             &setting.v_out_height);
+    else
+        FFmpegTool::get_valid_out_resolution(record_rect_width(area), record_rect_height(area),
+                                             &setting.v_out_width, &setting.v_out_height);
+    setting.v_qb = option.value(QStringLiteral("qb")).toInt();
+    setting.v_encoder_id = 0;
+    setting.a_nb_channel = 2;
+    setting.a_sample_rate = option.value(QStringLiteral("sample_rate")).toInt();
+    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
+    setting.a_bit_rate = option.value(QStringLiteral("a_bit_rate")).toInt();
+    setting.a_filter_input = option.value(QStringLiteral("a_filter_input")).toInt();
+    setting.a_filter_output = option.value(QStringLiteral("a_filter_output")).toInt();
+    setting.v_region_x = m_pDesktop->rect.left;
+    setting.v_region_y = m_pDesktop->rect.top;
+    setting.v_is_region = !isDesktop;
+    setting.v_shape = 0;
+    setting.v_flip = 2;
+    setting.v_recognize = 0;
+    setting.v_background.clear();
+
+    const QString suffix = option.value(QStringLiteral("output_suffix")).toString();
+    m_strRecordSuffix = recordedAsMp4(suffix) ? QStringLiteral("mp4") : suffix;
+
+    if (m_pMicro)
+        m_pMicro->set_filter(setting.a_filter_input);
+    if (m_pSpeaker)
+        m_pSpeaker->set_filter(setting.a_filter_output);
+
+    const QString outputName = option.value(QStringLiteral("output_name")).toString();
+    const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
+    m_pMuxer = new am::muxer_ffmpeg();
+    err = m_pMuxer->init(path.constData(), m_pDesktop, sources, count, setting);
+    if (err != 0) {
+        delete m_pMuxer;
+        m_pMuxer = nullptr;
+        record_desktop_destroy(&m_pDesktop);
+        return err;
+    }
+    m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
+    m_pMuxer->registe_duration([this](long long seconds) { on_duration(seconds); });
+    // The sources belong to the sampling: the writer must leave them running.
+    m_pMuxer->own_sources = false;
+    for (int i = 0; i < count; ++i) {
+        AudioSourceLoans::Borrow(sources[i]);
+        m_vecBorrowed.push_back(sources[i]);
+    }
+    m_strOutputName = outputName;
+    m_strOutputSuffix = suffix;
+
+    m_pDesktop->set_mouse_setting(cursor, option.value(QStringLiteral("mouse_highlight")).toBool(), click,
+                                  colorValue(option.value(QStringLiteral("color_highlight"))),
+                                  colorValue(option.value(QStringLiteral("color_left"))),
+                                  colorValue(option.value(QStringLiteral("color_right"))));
+    return 0;
+}
+
+void ScreenHandler::ReleasePipeline(bool stop)
+{
+    if (m_pMuxer && stop)
+        m_pMuxer->stop();
+    // The writer goes first: it still holds the capture source and the
+    // sound sources until it is deleted.
+    delete m_pMuxer;
+    m_pMuxer = nullptr;
+    record_desktop_destroy(&m_pDesktop);
+    for (am::record_audio* source : m_vecBorrowed)
+        AudioSourceLoans::Return(source);
+    m_vecBorrowed.clear();
+}
+
+int ScreenHandler::StartRecord()
+{
+    if (!m_pMuxer)
+        return -1;
+    const int err = m_pMuxer->start();
+    if (err != 0)
+        ReleasePipeline(false);
+    return err;
+}
+
+int ScreenHandler::PauseRecord()
+{
+    if (m_pMuxer)
+        m_pMuxer->pause();
+    return 0;
+}
+
+int ScreenHandler::ResumeRecord()
+{
+    if (m_pMuxer)
+        m_pMuxer->resume();
+    return 0;
+}
+
+int ScreenHandler::CancelRecord()
+{
+    if (!m_pMuxer)
+        return 0;
+    ReleasePipeline(false);
+    QFile::remove(RecordFilePath());
+    return 0;
+}
+
+int ScreenHandler::StopRecord(int cutSeconds, const QString&, bool discard)
+{
+    // Without a pipeline there is no file of this recording: whatever has
+    // the names now belongs to an earlier one.
+    if (!m_pMuxer)
+        return 0;
+    const QString recordFile = RecordFilePath();
+    const QString finalFile = GetOutputFilePath();
+    ReleasePipeline(true);
+    if (discard) {
+        QFile::remove(recordFile);
+        return 0;
+    }
+    const QString recordSuffix = m_strRecordSuffix;
+    const QString outputSuffix = m_strOutputSuffix;
+    m_post.Run(
+        [=]() {
+            return FinishRecordedFile(recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds,
+                                      [outputSuffix](const QString& in, const QString& out) {
+                                          return convertVideo(outputSuffix, in, out);
+                                      });
+        },
+        [this](const QString& result) { emit SignalOperateFinished(result); });
+    return 0;
+}
+
+int ScreenHandler::ReRecord()
+{
+    if (m_pMuxer) {
+        ReleasePipeline(true);
+        QFile::remove(RecordFilePath());
+    }
+    const int err = InitRecord(m_mapOption);
+    if (err != 0)
+        return err;
+    return StartRecord();
+}
+
+void ScreenHandler::OnMouseClicked(unsigned int button)
+{
+    if (m_pDesktop)
+        m_pDesktop->on_mouse_clicked(button);
+}
+
+void ScreenHandler::start_count()
+{
+}
+
+void ScreenHandler::stop_count()
+{
+}
+
+bool ScreenHandler::WaitPostProcessing(int ms)
+{
+    return m_post.WaitForAll(ms);
+}
+
+void ScreenHandler::SlotTimeOut()
+{
+    if (m_pMuxer)
+        emit SignalVideoRecordDuration(int(m_pMuxer->get_record_duration()));
+}
+
+void ScreenHandler::on_record_error(bool video, int error)
+{
+    emit SignalRecordError(video, error);
+}
+
+void ScreenHandler::on_duration(long long seconds)
+{
+    emit SignalVideoRecordDuration(int(seconds));
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/BaseHandler.h"
+#include "engine/PostProcessTracker.h"
+#include "capture/record_desktop_define.h"
+
+#include <QMap>
+#include <QRect>
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+namespace am {
+class record_audio;
+class record_desktop;
+class muxer_file;
+}
+
+// Records a screen or a region of it, with the sound of the sources the
+// audio handler is sampling, into a video file; after a stop it cuts the
+// file and gives it the chosen format on a post-processing thread, then
+// announces the finished file.
+//
+// Threads: every operation on the GUI thread. SignalVideoRecordDuration and
+// SignalRecordError are emitted on the writer's threads,
+// SignalOperateFinished on the post-processing thread: connect them queued
+// (the automatic connection to an object of the GUI thread is).
+class ScreenHandler : public BaseHandler
+{
+    Q_OBJECT
+
+public:
+    // How long the handler's destruction waits for post-processing still
+    // running. A conversion cut off at exit keeps its recorded file, so the
+    // wait only spares the user a second copy to clean up; a long one
+    // would hold up quitting.
+    static constexpr int kExitWaitMs = 10000;
+
+    explicit ScreenHandler(QObject* parent = nullptr);
+    // Discards a recording still in progress, then waits a bounded time for
+    // post-processing.
+    ~ScreenHandler() override;
+
+    // The sampling microphone and system-sound sources (owned by the audio
+    // handler; either may be null). Before every InitRecord.
+    void SetAudioHandle(am::record_audio* micro, am::record_audio* speaker);
+
+    // 0; -1 for a rectangle with a negative corner or without extent; 2 or a
+    // capture source's error (26..29) when no source opens; a writer's error
+    // (34, 35, 38, 42, 44, ...). A pipeline already configured stays and 0
+    // is returned.
+    int InitRecord(const QMap<QString, QVariant>& option) override;
+    // Deletes the pipeline and its file. 0.
+    int CancelRecord() override;
+    // 0; -1 without a configured pipeline; the writer's error, the pipeline
+    // then released.
+    int StartRecord() override;
+    // Finishes the file (cut to cutSeconds when positive, then renamed or
+    // converted) on a post-processing thread that ends with
+    // SignalOperateFinished, or deletes it with discard. Does nothing while
+    // no pipeline exists. text is not used. 0.
+    int StopRecord(int cutSeconds, const QString& text, bool discard) override;
+    int PauseRecord() override;
+    int ResumeRecord() override;
+    // Deletes the file so far and records again with the last options.
+    int ReRecord() override;
+
+    // The latest mouse-button state, for the click effect.
+    void OnMouseClicked(unsigned int button);
+    // The final file: output name and chosen suffix.
+    QString GetOutputFilePath();
+    void start_count();
+    void stop_count();
+
+    // Waits up to ms for post-processing started so far; true when none is
+    // left.
+    bool WaitPostProcessing(int ms);
+
+signals:
+    void SignalVideoRecordDuration(int nDuration);
+    void SignalRecordError(bool bVideo, int error);
+    void SignalOperateFinished(QString strOutput);
+
+private slots:
+    void SlotTimeOut();
+
+private:
+    void on_record_error(bool video, int error);
+    void on_duration(long long seconds);
+    QString RecordFilePath() const;
+    // Stops the writer when asked, then deletes it and the capture source.
+    void ReleasePipeline(bool stop);
+
+    am::record_desktop* m_pDesktop = nullptr;
+    am::record_audio* m_pMicro = nullptr;
+    am::record_audio* m_pSpeaker = nullptr;
+    am::muxer_file* m_pMuxer = nullptr;
+    QString m_strOutputName;
+    QString m_strOutputSuffix;
+    QString m_strRecordSuffix;
+    QMap<QString, QVariant> m_mapOption;
+
+    // The sound sources the writer holds.
+    std::vector<am::record_audio*> m_vecBorrowed;
+    PostProcessTracker m_post;
+};
+
+// The capture rectangle in device pixels of the screen at index screen in
+// the toolkit's list, from a rectangle given in the primary screen's pixel
+// scale (inclusive corners); right and bottom lie one past the last pixel.
+// index is set to screen. GUI thread.
+RECORD_DESKTOP_RECT toRecordDesktopRect(const QRect& rect, int& index, int screen);

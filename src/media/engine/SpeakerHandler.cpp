@@ -1,0 +1,6 @@
+#include "engine/SpeakerHandler.h"
+
+SpeakerHandler::SpeakerHandler(QObject* parent)
+    : BaseHandler(parent)
+{
+}

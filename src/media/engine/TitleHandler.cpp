@@ -1,0 +1,441 @@
+#include "engine/TitleHandler.h"
+
+#include "engine/AudioSourceLoans.h"
+#include "jobs/FFmpegTool.h"
+#include "common/error_define.h"
+#include "common/headers_ffmpeg.h"
+#include "muxer/muxer_ffmpeg.h"
+#include "capture/record_audio.h"
+#include "capture/record_desktop_factory.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRect>
+
+
+namespace {
+
+// The camera part records at this rate whatever the window's.
+const int kWebcamFrameRate = 30;
+// How much shorter than the window recording a merged file may be and still
+// count as complete: the two recordings start a moment apart.
+const qint64 kMergeSlackUs = 1500000;
+
+RECORD_DESKTOP_RECT captureRect(const QMap<QString, QVariant>& option)
+{
+    // Right and bottom lie one past the last pixel, as the sources take them.
+    const QRect r = option.value("rec_rect").toRect();
+    RECORD_DESKTOP_RECT rect;
+    rect.left = r.x();
+    rect.top = r.y();
+    rect.right = r.x() + r.width();
+    rect.bottom = r.y() + r.height();
+    return rect;
+}
+
+void fillSetting(am::MUX_SETTING_T& setting, const QMap<QString, QVariant>& option, int frameRate, int width,
+                 int height, const RECORD_DESKTOP_RECT& rect)
+{
+    setting.v_frame_rate = frameRate;
+    setting.v_bit_rate = option.value("v_bit_rate").toInt();
+    setting.v_width = width;
+    setting.v_height = height;
+    FFmpegTool::get_valid_out_resolution(width, height, &setting.v_out_width, &setting.v_out_height);
+    setting.v_qb = option.value("qb").toInt();
+    setting.v_encoder_id = 0;
+    setting.a_nb_channel = 2;
+    setting.a_sample_rate = option.value("sample_rate").toInt();
+    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
+    setting.a_bit_rate = option.value("a_bit_rate").toInt();
+    setting.a_filter_input = 0;
+    setting.a_filter_output = 0;
+    setting.v_region_x = rect.left;
+    setting.v_region_y = rect.top;
+    setting.v_is_region = false;
+    setting.v_shape = 0;
+    setting.v_flip = 2;
+    setting.v_recognize = 0;
+    setting.v_background.clear();
+}
+
+int openSource(RECORD_DESKTOP_TYPES kind, const QString& device, const RECORD_DESKTOP_RECT& rect, int fps,
+               am::record_desktop** out)
+{
+    am::record_desktop* source = nullptr;
+    int ret = record_desktop_new(kind, &source);
+    if (ret != am::AE_NO)
+        return ret;
+    const QByteArray name = device.toLocal8Bit();
+    source->set_device_name(std::string(name.constData(), size_t(name.size())));
+    ret = source->init(rect, fps);
+    if (ret != am::AE_NO) {
+        record_desktop_destroy(&source);
+        return ret;
+    }
+    *out = source;
+    return am::AE_NO;
+}
+
+QSize evenSize(int width, int height)
+{
+    int w = 0, h = 0;
+    FFmpegTool::get_valid_out_resolution(width, height, &w, &h);
+    return QSize(w, h);
+}
+
+// The container's duration in microseconds, or -1 when the file does not
+// open as a media file.
+qint64 mediaDurationUs(const QString& path)
+{
+    AVFormatContext* ctx = nullptr;
+    const QByteArray utf8 = path.toUtf8();
+    if (avformat_open_input(&ctx, utf8.constData(), nullptr, nullptr) < 0)
+        return -1;
+    qint64 duration = -1;
+    if (avformat_find_stream_info(ctx, nullptr) >= 0 && ctx->duration != AV_NOPTS_VALUE)
+        duration = ctx->duration;
+    avformat_close_input(&ctx);
+    return duration;
+}
+
+// A merge cut off at its time limit leaves a file that opens but stops
+// short; only a whole one may replace its inputs.
+bool mergeComplete(const QString& input, const QString& merged)
+{
+    if (QFileInfo(merged).size() <= 0)
+        return false;
+    const qint64 in = mediaDurationUs(input);
+    const qint64 out = mediaDurationUs(merged);
+    return out >= 0 && (in < 0 || out + kMergeSlackUs >= in);
+}
+
+QString beforeLastDot(const QString& path)
+{
+    const int dot = path.lastIndexOf('.');
+    return dot < 0 ? path : path.left(dot);
+}
+
+struct FinishJob
+{
+    QString recorded;
+    QSize windowSize;
+    QSize cameraSize;
+    int seconds = 0;
+    QString final;
+    QString cameraPath;
+    int corner = 0;
+    QString outputSuffix;
+};
+
+// Lays the camera file over the window recording; the file to go on with.
+QString mergeCamera(const FinishJob& job)
+{
+    QString current = job.recorded;
+    if (!job.cameraPath.isEmpty()) {
+        const QString merged = beforeLastDot(current) + "_.mp4";
+        const QSize overlay = TitleHandler::overlaySize(job.windowSize, job.cameraSize);
+        const bool ran =
+            FFmpegTool::MergeTwoVideoFiles(current, job.windowSize, job.cameraPath, overlay, merged, job.corner);
+        if (ran && mergeComplete(current, merged)) {
+            QFile::remove(current);
+            QFile::remove(job.cameraPath);
+            current = merged;
+        } else {
+            QFile::remove(merged);
+        }
+    }
+    return current;
+}
+
+bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output)
+{
+    if (outputSuffix == QLatin1String("mpeg"))
+        return FFmpegTool::VideoToMPEG(input, output);
+    if (outputSuffix == QLatin1String("avi"))
+        return FFmpegTool::VideoToAVI(input, output);
+    return FFmpegTool::VideoChangeFormat(input, output);
+}
+
+} // namespace
+
+QString changesuffix(const QString& path)
+{
+    // Only the file name's own dot counts, never one of a folder.
+    const int slash = path.lastIndexOf('/');
+    const int dot = path.lastIndexOf('.');
+    return (dot > slash ? path.left(dot) : path) + ".mkv";
+}
+
+QSize TitleHandler::overlaySize(const QSize& windowSize, const QSize& cameraSize)
+{
+    const QSize bound(windowSize.width() / 3, windowSize.height() / 3);
+    const QSize scaled = cameraSize.scaled(bound, Qt::KeepAspectRatio);
+    return cameraSize.width() < scaled.width() ? cameraSize : scaled;
+}
+
+TitleHandler::TitleHandler(QObject* parent)
+    : BaseHandler(parent)
+{
+}
+
+TitleHandler::~TitleHandler()
+{
+    CancelRecord();
+    m_post.WaitForAll(kExitWaitMs);
+    m_post.Release();
+}
+
+bool TitleHandler::WaitPostProcessing(int ms)
+{
+    return m_post.WaitForAll(ms);
+}
+
+void TitleHandler::SetAudioHandle(am::record_audio* micro, am::record_audio* speaker)
+{
+    m_pMicro = micro;
+    m_pSpeaker = speaker;
+}
+
+void TitleHandler::releaseWindowPair()
+{
+    if (m_pMuxer)
+        m_pMuxer->stop();
+    delete m_pMuxer;
+    m_pMuxer = nullptr;
+    record_desktop_destroy(&m_pDesktop);
+    for (am::record_audio* source : m_vecBorrowed)
+        AudioSourceLoans::Return(source);
+    m_vecBorrowed.clear();
+}
+
+void TitleHandler::releaseCameraPair()
+{
+    if (m_pWebcamMuxer)
+        m_pWebcamMuxer->stop();
+    delete m_pWebcamMuxer;
+    m_pWebcamMuxer = nullptr;
+    record_desktop_destroy(&m_pWebcam);
+}
+
+int TitleHandler::InitRecord(const QMap<QString, QVariant>& option)
+{
+    if (m_pMuxer || m_pWebcamMuxer)
+        CancelRecord();
+
+    am::record_audio* sources[2] = {nullptr, nullptr};
+    int count = 0;
+    if (m_pMicro && m_pMicro->running)
+        sources[count++] = m_pMicro;
+    if (m_pSpeaker && m_pSpeaker->running)
+        sources[count++] = m_pSpeaker;
+
+    const RECORD_DESKTOP_RECT rect = captureRect(option);
+    const QString input = QStringLiteral("title=%1").arg(option.value("window_title").toString());
+    const int fps = option.value("frame_rate").toInt();
+
+    int ret = openSource(DT_DESKTOP_WIN_TITLE, input, rect, fps, &m_pDesktop);
+    if (ret != am::AE_NO)
+        return ret;
+    const int width = record_rect_width(m_pDesktop->rect);
+    const int height = record_rect_height(m_pDesktop->rect);
+
+    am::MUX_SETTING_T setting;
+    fillSetting(setting, option, fps, width, height, rect);
+
+    const QString outputName = option.value("output_name").toString();
+    const QByteArray path = QStringLiteral("%1.%2").arg(outputName, QStringLiteral("mp4")).toUtf8();
+    am::muxer_ffmpeg* muxer = new am::muxer_ffmpeg;
+    ret = muxer->init(path.constData(), m_pDesktop, count ? sources : nullptr, count, setting);
+    if (ret != am::AE_NO) {
+        delete muxer;
+        record_desktop_destroy(&m_pDesktop);
+        return ret;
+    }
+    m_pMuxer = muxer;
+    m_pMuxer->registe_cb_error([this](bool video, int error) { emit SignalRecordError(video, error); });
+    m_pMuxer->registe_duration([this](long long seconds) { emit SignalVideoRecordDuration(int(seconds)); });
+    m_pMuxer->cb_yuv = [this](const uint8_t* data, const uint8_t* mask, int size, int w, int h, int type) {
+        emit SignalYUVData(data, mask, size, w, h, type);
+    };
+    m_pMuxer->own_sources = false;
+    m_pMuxer->preview_enabled = true;
+    for (int i = 0; i < count; ++i) {
+        AudioSourceLoans::Borrow(sources[i]);
+        m_vecBorrowed.push_back(sources[i]);
+    }
+
+    // Without a camera the window is recorded alone.
+    init_record_webcam(option);
+
+    m_strOutputName = outputName;
+    m_strOutputSuffix = option.value("output_suffix").toString();
+    return am::AE_NO;
+}
+
+int TitleHandler::init_record_webcam(const QMap<QString, QVariant>& option)
+{
+    m_strWebcamPath.clear();
+    releaseCameraPair();
+    const RECORD_DESKTOP_RECT rect = captureRect(option);
+    const QString input = QStringLiteral("video=%1").arg(option.value("input_name").toString());
+    int ret = openSource(DT_DESKTOP_FFMPEG_DSHOW, input, rect, kWebcamFrameRate, &m_pWebcam);
+    if (ret != am::AE_NO)
+        return ret;
+    am::MUX_SETTING_T setting;
+    fillSetting(setting, option, kWebcamFrameRate, record_rect_width(m_pWebcam->rect),
+                record_rect_height(m_pWebcam->rect), rect);
+    const QString outputName = option.value("output_name").toString();
+    QString path = changesuffix(outputName);
+    // A recording finished as MKV would take the camera file's name.
+    if (path == QStringLiteral("%1.%2").arg(outputName, option.value("output_suffix").toString()))
+        path = outputName + "_camera.mkv";
+    const QByteArray utf8 = path.toUtf8();
+    am::muxer_ffmpeg* muxer = new am::muxer_ffmpeg;
+    ret = muxer->init(utf8.constData(), m_pWebcam, nullptr, 0, setting);
+    if (ret != am::AE_NO) {
+        delete muxer;
+        record_desktop_destroy(&m_pWebcam);
+        return ret;
+    }
+    muxer->own_sources = false;
+    m_pWebcamMuxer = muxer;
+    m_strWebcamPath = path;
+    m_nWebcamLocation = option.value("location_webcam").toInt();
+    return am::AE_NO;
+}
+
+int TitleHandler::StartRecord()
+{
+    const int ret = m_pMuxer ? m_pMuxer->start() : -1;
+    if (ret != am::AE_NO) {
+        releaseWindowPair();
+        releaseCameraPair();
+        return ret;
+    }
+    if (!m_pWebcamMuxer || m_pWebcamMuxer->start() != am::AE_NO) {
+        releaseCameraPair();
+        m_strWebcamPath.clear();
+    }
+    return am::AE_NO;
+}
+
+int TitleHandler::PauseRecord()
+{
+    if (m_pWebcamMuxer)
+        m_pWebcamMuxer->pause();
+    if (m_pMuxer)
+        m_pMuxer->pause();
+    return 0;
+}
+
+int TitleHandler::ResumeRecord()
+{
+    if (m_pWebcamMuxer)
+        m_pWebcamMuxer->resume();
+    if (m_pMuxer)
+        m_pMuxer->resume();
+    return 0;
+}
+
+int TitleHandler::StopRecord(int seconds, const QString& text, bool discard)
+{
+    Q_UNUSED(text);
+    const bool hadRecording = m_pMuxer != nullptr;
+    FinishJob job;
+    job.recorded = QStringLiteral("%1.%2").arg(m_strOutputName, QStringLiteral("mp4"));
+    job.final = QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
+    job.windowSize = m_pDesktop ? evenSize(record_rect_width(m_pDesktop->rect), record_rect_height(m_pDesktop->rect))
+                                : QSize(-1, -1);
+    job.cameraSize = m_pWebcam ? QSize(record_rect_width(m_pWebcam->rect) / 2, record_rect_height(m_pWebcam->rect) / 2)
+                               : QSize(-1, -1);
+    job.seconds = seconds;
+    job.cameraPath = m_pWebcamMuxer ? m_strWebcamPath : QString();
+    job.corner = m_nWebcamLocation;
+    job.outputSuffix = m_strOutputSuffix;
+
+    releaseCameraPair();
+    releaseWindowPair();
+    m_strWebcamPath.clear();
+    if (!hadRecording) {
+        if (!job.cameraPath.isEmpty())
+            QFile::remove(job.cameraPath);
+        return 0;
+    }
+    if (discard) {
+        QFile::remove(job.recorded);
+        if (!job.cameraPath.isEmpty())
+            QFile::remove(job.cameraPath);
+        return 0;
+    }
+    m_post.Run(
+        [job]() {
+            // The cut goes straight into the chosen container.
+            return FinishRecordedFile(mergeCamera(job), job.final, job.outputSuffix, job.outputSuffix, job.seconds,
+                                      [suffix = job.outputSuffix](const QString& in, const QString& out) {
+                                          return convertVideo(suffix, in, out);
+                                      });
+        },
+               [this](const QString& result) { emit SignalOperateFinished(result); });
+    return 0;
+}
+
+int TitleHandler::CancelRecord()
+{
+    if (m_pMuxer) {
+        releaseWindowPair();
+        QFile::remove(QStringLiteral("%1.%2").arg(m_strOutputName, QStringLiteral("mp4")));
+    }
+    if (m_pWebcamMuxer) {
+        releaseCameraPair();
+        if (!m_strWebcamPath.isEmpty())
+            QFile::remove(m_strWebcamPath);
+    }
+    m_strWebcamPath.clear();
+    return 0;
+}
+
+QString TitleHandler::GetOutputFilePath()
+{
+    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
+}
+
+int TitleHandler::start_record_webcam()
+{
+    const int ret = m_pWebcamMuxer ? m_pWebcamMuxer->start() : -1;
+    if (ret != am::AE_NO) {
+        releaseCameraPair();
+        m_strWebcamPath.clear();
+        return ret;
+    }
+    return 0;
+}
+
+int TitleHandler::pause_record_webcam()
+{
+    if (m_pWebcamMuxer)
+        m_pWebcamMuxer->pause();
+    return 0;
+}
+
+int TitleHandler::resume_record_webcam()
+{
+    if (m_pWebcamMuxer)
+        m_pWebcamMuxer->resume();
+    return 0;
+}
+
+int TitleHandler::stop_record_webcam()
+{
+    releaseCameraPair();
+    return 0;
+}
+
+int TitleHandler::cancel_record_webcam()
+{
+    const bool had = m_pWebcamMuxer != nullptr;
+    releaseCameraPair();
+    if (had && !m_strWebcamPath.isEmpty())
+        QFile::remove(m_strWebcamPath);
+    m_strWebcamPath.clear();
+    return 0;
+}

@@ -1,0 +1,516 @@
+#include "engine/WebcamHandler.h"
+
+#include "engine/AudioSourceLoans.h"
+#include "jobs/FFmpegTool.h"
+#include "common/error_define.h"
+#include "common/headers_ffmpeg.h"
+#include "muxer/muxer_audio_ffmpeg.h"
+#include "muxer/muxer_ffmpeg.h"
+#include "capture/record_audio.h"
+#include "capture/record_desktop_factory.h"
+#include "convert/sws_helper.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRect>
+
+
+namespace {
+
+RECORD_DESKTOP_RECT cameraRect(const QMap<QString, QVariant>& option)
+{
+    const QRect r = option.value("rec_rect").toRect();
+    RECORD_DESKTOP_RECT rect;
+    rect.left = r.x();
+    rect.top = r.y();
+    rect.right = r.x() + r.width();
+    rect.bottom = r.y() + r.height();
+    return rect;
+}
+
+// These formats are recorded as MP4 and converted after the stop.
+QString recordSuffixFor(const QString& outputSuffix)
+{
+    if (outputSuffix == QLatin1String("mpeg") || outputSuffix == QLatin1String("avi")
+        || outputSuffix == QLatin1String("ts"))
+        return QStringLiteral("mp4");
+    return outputSuffix;
+}
+
+bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output)
+{
+    if (outputSuffix == QLatin1String("mpeg"))
+        return FFmpegTool::VideoToMPEG(input, output);
+    if (outputSuffix == QLatin1String("avi"))
+        return FFmpegTool::VideoToAVI(input, output);
+    return FFmpegTool::VideoChangeFormat(input, output);
+}
+
+} // namespace
+
+QString operateInputName(const QString& name)
+{
+    if (!name.contains(':'))
+        return name;
+    return name.split(':', Qt::KeepEmptyParts).first();
+}
+
+std::string changesuffix(const char* path)
+{
+    // Only the file name's own dot counts, never one of a folder.
+    const std::string text = path ? path : "";
+    const size_t slash = text.rfind('/');
+    const size_t dot = text.rfind('.');
+    const bool ownDot = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (ownDot ? text.substr(0, dot) : text) + ".aac";
+}
+
+WebcamHandler::WebcamHandler(QObject* parent)
+    : BaseHandler(parent)
+    , m_strRecordSuffix(QStringLiteral("mp4"))
+{
+}
+
+WebcamHandler::~WebcamHandler()
+{
+    StopSample();
+    CancelRecord();
+    m_post.WaitForAll(kExitWaitMs);
+    m_post.Release();
+}
+
+bool WebcamHandler::WaitPostProcessing(int ms)
+{
+    return m_post.WaitForAll(ms);
+}
+
+void WebcamHandler::SetAudioHandle(am::record_audio* micro, am::record_audio* speaker)
+{
+    m_pMicro = micro;
+    m_pSpeaker = speaker;
+}
+
+int WebcamHandler::openCamera(const QMap<QString, QVariant>& option, am::record_desktop** out)
+{
+    const RECORD_DESKTOP_RECT rect = cameraRect(option);
+    const QByteArray device = operateInputName(option.value("input_name").toString()).toLocal8Bit();
+    const int fps = option.value("frame_rate").toInt();
+
+    am::record_desktop* source = nullptr;
+    int ret = record_desktop_new(DT_DESKTOP_FFMPEG_DSHOW, &source);
+    if (ret != am::AE_NO)
+        return ret;
+    // A name longer than the field is refused rather than cut into another
+    // device's name: the camera then does not open.
+    source->set_device_name(std::string(device.constData(), size_t(device.size())));
+    ret = source->init(rect, fps);
+    if (ret != am::AE_NO) {
+        record_desktop_destroy(&source);
+        return ret;
+    }
+    *out = source;
+    return am::AE_NO;
+}
+
+int WebcamHandler::StartSample(const QMap<QString, QVariant>& option)
+{
+    StopSample();
+
+    const int shape = option.value("shape_code").toInt();
+    const int flip = option.value("flip_code").toInt();
+    const int recognize = option.value("recognize_code").toInt();
+    const std::string background = option.value("background_path").toString().toUtf8().toStdString();
+
+    int ret = openCamera(option, &m_pDesktop);
+    if (ret != am::AE_NO)
+        return ret;
+    const int width = record_rect_width(m_pDesktop->rect);
+    const int height = record_rect_height(m_pDesktop->rect);
+
+    m_pDesktop->cb_data = [this](AVFrame* frame) { on_webcam_data(frame); };
+    m_pDesktop->cb_error = [this](int error) { on_webcam_error(error); };
+
+    int outWidth = 0;
+    int outHeight = 0;
+    FFmpegTool::get_valid_out_resolution(width, height, &outWidth, &outHeight);
+    m_pSwsHelper = new am::sws_helper;
+    ret = m_pSwsHelper->init(AVPixelFormat(m_pDesktop->pixel_fmt), width, height, AV_PIX_FMT_YUV420P, outWidth,
+                             outHeight, m_pDesktop->rect.left, m_pDesktop->rect.top, false, shape, flip, recognize,
+                             background);
+    if (ret != am::AE_NO)
+        return ret;
+    return m_pDesktop->start();
+}
+
+int WebcamHandler::StopSample()
+{
+    // The capture thread ends before the converter it uses goes.
+    record_desktop_destroy(&m_pDesktop);
+    delete m_pSwsHelper;
+    m_pSwsHelper = nullptr;
+    return 0;
+}
+
+void WebcamHandler::on_webcam_data(AVFrame* frame)
+{
+    if (!m_pDesktop || !m_pSwsHelper)
+        return;
+    unsigned char* yuv = nullptr;
+    unsigned char* mask = nullptr;
+    int size = 0;
+    if (m_pSwsHelper->convert(frame, &yuv, &mask, &size) == am::AE_NO && yuv && size)
+        emit SignalYUVData(yuv, mask, size, m_pSwsHelper->output_width(), m_pSwsHelper->output_height(), 0);
+}
+
+void WebcamHandler::on_webcam_error(int error)
+{
+    emit SignalSampleError(error);
+}
+
+QSize WebcamHandler::GetWebcamSize()
+{
+    if (m_pSwsHelper)
+        return QSize(m_pSwsHelper->output_width(), m_pSwsHelper->output_height());
+    if (m_pMuxer)
+        return QSize(m_pMuxer->get_out_width(), m_pMuxer->get_out_height());
+    return QSize(-1, -1);
+}
+
+int WebcamHandler::runningSources(am::record_audio** sources)
+{
+    int count = 0;
+    if (m_pMicro && m_pMicro->running)
+        sources[count++] = m_pMicro;
+    if (m_pSpeaker && m_pSpeaker->running)
+        sources[count++] = m_pSpeaker;
+    return count;
+}
+
+int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
+{
+    // A camera opens once: a preview still running would keep the device.
+    StopSample();
+    if (m_pMuxer)
+        releaseRecording();
+
+    m_mapOption = option;
+    m_strAudioPath.clear();
+
+    am::record_audio* sources[2] = {nullptr, nullptr};
+    const int count = runningSources(sources);
+
+    const QString outputSuffix = option.value("output_suffix").toString();
+    m_strRecordSuffix = recordSuffixFor(outputSuffix);
+
+    int ret = openCamera(option, &m_pDesktop);
+    if (ret != am::AE_NO)
+        return ret;
+    const int width = record_rect_width(m_pDesktop->rect);
+    const int height = record_rect_height(m_pDesktop->rect);
+
+    am::MUX_SETTING_T setting;
+    setting.v_frame_rate = option.value("frame_rate").toInt();
+    setting.v_bit_rate = option.value("v_bit_rate").toInt();
+    setting.v_width = width;
+    setting.v_height = height;
+    FFmpegTool::get_valid_out_resolution(width, height, &setting.v_out_width, &setting.v_out_height);
+    setting.v_qb = option.value("qb").toInt();
+    setting.v_encoder_id = 0;
+    setting.a_nb_channel = 2;
+    setting.a_sample_rate = option.value("sample_rate").toInt();
+    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
+    setting.a_bit_rate = option.value("a_bit_rate").toInt();
+    setting.a_filter_input = option.value("a_filter_input").toInt();
+    setting.a_filter_output = option.value("a_filter_output").toInt();
+    setting.v_region_x = m_pDesktop->rect.left;
+    setting.v_region_y = m_pDesktop->rect.top;
+    setting.v_is_region = false;
+    setting.v_shape = option.value("shape_code").toInt();
+    setting.v_flip = option.value("flip_code").toInt();
+    setting.v_recognize = option.value("recognize_code").toInt();
+    setting.v_background = option.value("background_path").toString().toUtf8().toStdString();
+
+    if (m_pMicro)
+        m_pMicro->set_filter(setting.a_filter_input);
+    if (m_pSpeaker)
+        m_pSpeaker->set_filter(setting.a_filter_output);
+
+    const QString outputName = option.value("output_name").toString();
+    const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
+    am::muxer_ffmpeg* muxer = new am::muxer_ffmpeg;
+    ret = muxer->init(path.constData(), m_pDesktop, count ? sources : nullptr, count, setting);
+    if (ret != am::AE_NO) {
+        delete muxer;
+        record_desktop_destroy(&m_pDesktop);
+        return ret;
+    }
+    m_pMuxer = muxer;
+    m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
+    m_pMuxer->registe_duration([this](long long seconds) { on_duration(seconds); });
+    m_pMuxer->cb_yuv = [this](const uint8_t* data, const uint8_t* mask, int size, int w, int h, int type) {
+        on_yuv_data(data, mask, size, w, h, type);
+    };
+    // The sources stay in the audio handler's hands; the preview window
+    // keeps showing the camera from the recording's frames.
+    m_pMuxer->own_sources = false;
+    m_pMuxer->preview_enabled = true;
+    for (int i = 0; i < count; ++i) {
+        AudioSourceLoans::Borrow(sources[i]);
+        m_vecBorrowed.push_back(sources[i]);
+    }
+
+    m_strOutputName = outputName;
+    m_strOutputSuffix = outputSuffix;
+    return am::AE_NO;
+}
+
+void WebcamHandler::on_record_error(bool video, int error)
+{
+    emit SignalRecordError(video, error);
+}
+
+void WebcamHandler::on_duration(long long seconds)
+{
+    emit SignalVideoRecordDuration(int(seconds));
+}
+
+void WebcamHandler::on_yuv_data(const uint8_t* data, const uint8_t* mask, int size, int width, int height, int type)
+{
+    emit SignalYUVData(data, mask, size, width, height, type);
+}
+
+void WebcamHandler::releaseAudioMuxer()
+{
+    delete m_pAudioMuxer;
+    m_pAudioMuxer = nullptr;
+    for (am::record_audio* source : m_vecAudioBorrowed)
+        AudioSourceLoans::Return(source);
+    m_vecAudioBorrowed.clear();
+}
+
+// Stops the writer (which stops the camera), then frees both.
+void WebcamHandler::releaseRecording()
+{
+    if (m_pMuxer)
+        m_pMuxer->stop();
+    // The writer goes first: it holds the camera and the sound sources
+    // until it is deleted.
+    delete m_pMuxer;
+    m_pMuxer = nullptr;
+    record_desktop_destroy(&m_pDesktop);
+    for (am::record_audio* source : m_vecBorrowed)
+        AudioSourceLoans::Return(source);
+    m_vecBorrowed.clear();
+}
+
+int WebcamHandler::StartRecord()
+{
+    if (!m_pMuxer) {
+        record_desktop_destroy(&m_pDesktop);
+        releaseAudioMuxer();
+        return -1;
+    }
+    const int ret = m_pMuxer->start();
+    if (ret != am::AE_NO) {
+        releaseRecording();
+        releaseAudioMuxer();
+        return ret;
+    }
+    if (m_pAudioMuxer && m_pAudioMuxer->start() != am::AE_NO)
+        releaseAudioMuxer();
+    return am::AE_NO;
+}
+
+int WebcamHandler::PauseRecord()
+{
+    if (m_pMuxer)
+        m_pMuxer->pause();
+    if (m_pAudioMuxer)
+        m_pAudioMuxer->pause();
+    return 0;
+}
+
+int WebcamHandler::ResumeRecord()
+{
+    if (m_pMuxer)
+        m_pMuxer->resume();
+    if (m_pAudioMuxer)
+        m_pAudioMuxer->resume();
+    return 0;
+}
+
+int WebcamHandler::StopRecord(int seconds, const QString& text, bool discard)
+{
+    Q_UNUSED(text);
+    const QString recorded = QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix);
+    const QString final = QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
+    releaseAudioMuxer();
+    const bool hadRecording = m_pMuxer != nullptr;
+    releaseRecording();
+    if (!hadRecording)
+        return 0;
+    if (discard) {
+        QFile::remove(recorded);
+        if (!m_strAudioPath.isEmpty())
+            QFile::remove(m_strAudioPath);
+        return 0;
+    }
+    const QString recordSuffix = m_strRecordSuffix;
+    const QString outputSuffix = m_strOutputSuffix;
+    m_post.Run(
+        [=]() {
+            return FinishRecordedFile(recorded, final, recordSuffix, outputSuffix, seconds,
+                                      [outputSuffix](const QString& in, const QString& out) {
+                                          return convertVideo(outputSuffix, in, out);
+                                      });
+        },
+        [this](const QString& result) { emit SignalOperateFinished(result); });
+    return 0;
+}
+
+int WebcamHandler::CancelRecord()
+{
+    if (m_pMuxer) {
+        releaseRecording();
+        QFile::remove(QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix));
+    }
+    if (m_pAudioMuxer) {
+        releaseAudioMuxer();
+        if (!m_strAudioPath.isEmpty())
+            QFile::remove(m_strAudioPath);
+    }
+    return 0;
+}
+
+int WebcamHandler::ReRecord()
+{
+    if (m_pMuxer) {
+        releaseAudioMuxer();
+        releaseRecording();
+        QFile::remove(QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix));
+        if (!m_strAudioPath.isEmpty())
+            QFile::remove(m_strAudioPath);
+    }
+    const int ret = InitRecord(m_mapOption);
+    if (ret != am::AE_NO)
+        return ret;
+    return StartRecord();
+}
+
+int WebcamHandler::ReRecord(const QMap<QString, QVariant>& map)
+{
+    for (const char* key : {"recognize_code", "shape_code", "flip_code", "background_path"})
+        m_mapOption[QString::fromLatin1(key)] = map.value(QString::fromLatin1(key));
+    return ReRecord();
+}
+
+void WebcamHandler::SetShape(int shape)
+{
+    if (m_pSwsHelper)
+        m_pSwsHelper->set_shape(shape);
+    if (m_pMuxer)
+        m_pMuxer->set_shape(shape);
+}
+
+void WebcamHandler::SetFlip(int flip)
+{
+    if (m_pSwsHelper)
+        m_pSwsHelper->set_flip(flip);
+    if (m_pMuxer)
+        m_pMuxer->set_flip(flip);
+}
+
+void WebcamHandler::SetRecognize(int code)
+{
+    if (m_pSwsHelper)
+        m_pSwsHelper->set_recognize(code);
+    if (m_pMuxer)
+        m_pMuxer->set_recognize(code);
+}
+
+void WebcamHandler::SetBackground(const QString& path)
+{
+    const std::string utf8 = path.toUtf8().toStdString();
+    if (m_pSwsHelper)
+        m_pSwsHelper->set_background(utf8);
+    if (m_pMuxer)
+        m_pMuxer->set_background(utf8);
+}
+
+QString WebcamHandler::GetOutputFilePath()
+{
+    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
+}
+
+int WebcamHandler::init_record_audio(const char* path)
+{
+    am::record_audio* sources[2] = {nullptr, nullptr};
+    const int count = runningSources(sources);
+    if (m_pAudioMuxer || count == 0)
+        return -1;
+    am::MUX_SETTING_T setting;
+    setting.a_nb_channel = 2;
+    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
+    setting.a_sample_rate = m_mapOption.value("sample_rate").toInt();
+    setting.a_bit_rate = m_mapOption.value("a_bit_rate").toInt();
+    setting.a_filter_input = m_mapOption.value("a_filter_input").toInt();
+    setting.a_filter_output = m_mapOption.value("a_filter_output").toInt();
+    const std::string file = changesuffix(path);
+    am::muxer_audio_ffmpeg* muxer = new am::muxer_audio_ffmpeg;
+    const int ret = muxer->init(file.c_str(), nullptr, sources, count, setting);
+    if (ret != am::AE_NO) {
+        delete muxer;
+        return ret;
+    }
+    muxer->own_sources = false;
+    m_pAudioMuxer = muxer;
+    for (int i = 0; i < count; ++i) {
+        AudioSourceLoans::Borrow(sources[i]);
+        m_vecAudioBorrowed.push_back(sources[i]);
+    }
+    // The file actually written, so that a cancel removes the sound file and
+    // never the video of the same name.
+    m_strAudioPath = QString::fromUtf8(file.c_str());
+    return am::AE_NO;
+}
+
+int WebcamHandler::start_record_audio()
+{
+    if (!m_pAudioMuxer)
+        return -1;
+    const int ret = m_pAudioMuxer->start();
+    if (ret != am::AE_NO) {
+        releaseAudioMuxer();
+        return ret;
+    }
+    return am::AE_NO;
+}
+
+int WebcamHandler::pause_record_audio()
+{
+    if (m_pAudioMuxer)
+        m_pAudioMuxer->pause();
+    return 0;
+}
+
+int WebcamHandler::resume_record_audio()
+{
+    if (m_pAudioMuxer)
+        m_pAudioMuxer->resume();
+    return 0;
+}
+
+int WebcamHandler::stop_record_audio()
+{
+    releaseAudioMuxer();
+    return 0;
+}
+
+int WebcamHandler::cancel_record_audio()
+{
+    const bool had = m_pAudioMuxer != nullptr;
+    releaseAudioMuxer();
+    if (had && !m_strAudioPath.isEmpty())
+        QFile::remove(m_strAudioPath);
+    return 0;
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/BaseHandler.h"
+#include "engine/PostProcessTracker.h"
+
+#include <QMap>
+#include <QSize>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct AVFrame;
+
+namespace am {
+class muxer_file;
+class record_audio;
+class record_desktop;
+class sws_helper;
+} // namespace am
+
+// The camera: a preview that hands out every frame, converted with the live
+// effects (shape, mirroring, background removal, background picture), and a
+// webcam-only recording with the running sound sources. All operations run
+// on the GUI thread; frames are handed out on the camera's capture thread.
+class WebcamHandler : public BaseHandler
+{
+    Q_OBJECT
+
+public:
+    // How long the handler's destruction waits for post-processing still
+    // running; a conversion cut off at exit keeps its recorded file.
+    static const int kExitWaitMs = 10000;
+
+    explicit WebcamHandler(QObject* parent = nullptr);
+    // Stops a running preview and discards an unfinished recording.
+    ~WebcamHandler() override;
+
+    // The audio handler's sources, borrowed for the next InitRecord; either
+    // may be null.
+    void SetAudioHandle(am::record_audio* micro, am::record_audio* speaker);
+
+    // Preview: opens the camera named by "input_name" at the size of
+    // "rec_rect" and "frame_rate", with the effect codes of the map. A new
+    // call replaces a running preview. 0 or a pipeline error number.
+    int StartSample(const QMap<QString, QVariant>& option);
+    int StopSample();
+    int PauseSample() { return 0; }
+    int ResumeSample() { return 0; }
+
+    // The size handed out: the preview's, else the recording's, else
+    // (-1, -1).
+    QSize GetWebcamSize();
+
+    int InitRecord(const QMap<QString, QVariant>& option) override;
+    int CancelRecord() override;
+    int StartRecord() override;
+    int StopRecord(int seconds, const QString& text, bool discard) override;
+    int PauseRecord() override;
+    int ResumeRecord() override;
+    int ReRecord() override;
+    // Takes the effect codes and the background of map, then starts again.
+    int ReRecord(const QMap<QString, QVariant>& map);
+
+    // Live effects on the preview and the recording.
+    void SetShape(int shape);
+    void SetFlip(int flip);
+    void SetRecognize(int code);
+    void SetBackground(const QString& path);
+
+    QString GetOutputFilePath();
+    // Waits up to ms for post-processing started so far; true when none is
+    // left.
+    bool WaitPostProcessing(int ms);
+
+    // A separate sound file beside the recording (the path's suffix becomes
+    // ".aac").
+    int init_record_audio(const char* path);
+    int start_record_audio();
+    int pause_record_audio();
+    int resume_record_audio();
+    int stop_record_audio();
+    int cancel_record_audio();
+
+signals:
+    // One frame, planar YUV 4:2:0 with a mask of width x height bytes (or
+    // null); both valid during the emission only. Capture thread.
+    void SignalYUVData(const uint8_t* data, const uint8_t* mask, int size, int width, int height, int type);
+    void SignalSampleError(int error);
+    void SignalRecordError(bool bVideo, int error);
+    void SignalVideoRecordDuration(int nDuration);
+    // Post-processing thread.
+    void SignalOperateFinished(QString strOutput);
+
+protected:
+    void run() override {}
+
+private:
+    void on_webcam_data(AVFrame* frame);
+    void on_webcam_error(int error);
+    void on_record_error(bool video, int error);
+    void on_duration(long long seconds);
+    void on_yuv_data(const uint8_t* data, const uint8_t* mask, int size, int width, int height, int type);
+    int openCamera(const QMap<QString, QVariant>& option, am::record_desktop** out);
+    void releaseRecording();
+    void releaseAudioMuxer();
+    int runningSources(am::record_audio** sources);
+
+    am::record_desktop* m_pDesktop = nullptr;
+    am::sws_helper* m_pSwsHelper = nullptr;
+    am::muxer_file* m_pMuxer = nullptr;
+    QString m_strOutputName;
+    QString m_strOutputSuffix;
+    QString m_strRecordSuffix;
+    am::record_audio* m_pMicro = nullptr;
+    am::record_audio* m_pSpeaker = nullptr;
+    am::muxer_file* m_pAudioMuxer = nullptr;
+    QString m_strAudioPath;
+    QMap<QString, QVariant> m_mapOption;
+
+    // The sound sources the recording's writer and the sound file's writer
+    // hold.
+    std::vector<am::record_audio*> m_vecBorrowed;
+    std::vector<am::record_audio*> m_vecAudioBorrowed;
+    PostProcessTracker m_post;
+};
+
+// The capture device string of a camera name: the part before the first
+// ":", or the whole name.
+QString operateInputName(const QString& name);
+
+// The path up to its last "." followed by ".aac" (".aac" appended without
+// a ".").
+std::string changesuffix(const char* path);

@@ -1,0 +1,214 @@
+// What the recording handlers share: the steps after a stop, the tracking of
+// their threads, the loans of the sound sources, the one-time set-up.
+#include "engine/AudioSourceLoans.h"
+#include "engine/BaseHandler.h"
+#include "jobs/FFmpegBase.h"
+#include "engine/PostProcessTracker.h"
+#include "capture/record_audio.h"
+
+#include "PxTestEnv.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Exposes the shared steps; the operations themselves do nothing.
+class StepsHandler : public BaseHandler
+{
+public:
+    using BaseHandler::FinishRecordedFile;
+    int InitRecord(const QMap<QString, QVariant>&) override { return 0; }
+    int CancelRecord() override { return 0; }
+    int StartRecord() override { return 0; }
+    int StopRecord(int, const QString&, bool) override { return 0; }
+    int PauseRecord() override { return 0; }
+    int ResumeRecord() override { return 0; }
+    int ReRecord() override { return 0; }
+};
+
+// A source that only tells when it is deleted.
+class CountedSource : public am::record_audio
+{
+public:
+    explicit CountedSource(std::atomic<int>* deleted) : m_deleted(deleted) {}
+    ~CountedSource() override { ++*m_deleted; }
+    int init(const std::string&, const std::string&, bool) override { return 0; }
+    int start() override { return 0; }
+    int pause() override { return 0; }
+    int resume() override { return 0; }
+    int stop() override { return 0; }
+    AVRational get_time_base() override { return AVRational{1, 1000000}; }
+    int64_t get_start_time() override { return 0; }
+
+private:
+    std::atomic<int>* m_deleted;
+};
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QStringList filesIn(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestBaseHandler : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString makeClip(const QString& path, int seconds)
+    {
+        const PxTest::ProgramResult r = PxTest::runProgram(QStringLiteral("ffmpeg"),
+            {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25", "-t",
+             QString::number(seconds), "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", path});
+        return r.exitCode == 0 ? path : QString();
+    }
+
+private slots:
+    void initTwiceIsHarmless()
+    {
+        FFmpegBase::InitFFmpeg();
+        FFmpegBase::InitFFmpeg();
+        QVERIFY(av_find_input_format("x11grab") || av_find_input_format("lavfi"));
+    }
+
+    void sleepWaits()
+    {
+        StepsHandler h;
+        QElapsedTimer t;
+        t.start();
+        h.sleepMsec(0);
+        h.sleepMsec(-5);
+        QVERIFY(t.elapsed() < 100);
+        h.sleepMsec(150);
+        QVERIFY(t.elapsed() >= 140);
+    }
+
+    void cutFileName()
+    {
+        QCOMPARE(BaseHandler::CutFileName("/c/video/20240101_120000_video.mp4", "mp4"),
+                 QStringLiteral("/c/video/20240101_120000_video_.mp4"));
+        QCOMPARE(BaseHandler::CutFileName("/c/a.b/rec.aac", "aac"), QStringLiteral("/c/a.b/rec_.aac"));
+    }
+
+    void stepsAfterAStop()
+    {
+        QTemporaryDir dir;
+        const QString rec = dir.filePath("rec.mp4");
+        QVERIFY(!makeClip(rec, 3).isEmpty());
+        int converted = 0;
+        const auto convert = [&](const QString& in, const QString& out) {
+            ++converted;
+            return QFile::copy(in, out);
+        };
+
+        // Cut, then the suffix already matches: a rename.
+        QString result = StepsHandler::FinishRecordedFile(rec, dir.filePath("final.mp4"), "mp4", "mp4", 1, convert);
+        QCOMPARE(result, dir.filePath("final.mp4"));
+        QCOMPARE(filesIn(dir.path()), QStringList{"final.mp4"});
+        const double d = PxTest::probeDuration(PxTest::probe(result));
+        QVERIFY2(d > 0.3 && d < 2.0, qPrintable(QString::number(d)));
+        QCOMPARE(converted, 0);
+
+        // Another suffix: converted, the recording removed.
+        result = StepsHandler::FinishRecordedFile(result, dir.filePath("final.ts"), "mp4", "ts", 0, convert);
+        QCOMPARE(result, dir.filePath("final.ts"));
+        QCOMPARE(filesIn(dir.path()), QStringList{"final.ts"});
+        QCOMPARE(converted, 1);
+    }
+
+    void failedStepsKeepTheRecording()
+    {
+        QTemporaryDir dir;
+        const QString rec = dir.filePath("rec.mp4");
+        QVERIFY(writeFile(rec, "not a video"));
+
+        // A cut that fails leaves no cut file and the whole recording.
+        const auto failing = [](const QString&, const QString& out) {
+            writeFile(out, "partial");
+            return false;
+        };
+        QString result = StepsHandler::FinishRecordedFile(rec, dir.filePath("final.avi"), "mp4", "avi", 5, failing);
+        QCOMPARE(result, rec);
+        // A failed conversion announces the recording, not its partial output.
+        QCOMPARE(filesIn(dir.path()), QStringList{"rec.mp4"});
+
+        // A rename that cannot happen announces the file that exists.
+        result = StepsHandler::FinishRecordedFile(rec, dir.filePath("no/such/folder/final.mp4"), "mp4", "mp4", 0,
+                                                  failing);
+        QCOMPARE(result, rec);
+        QVERIFY(QFileInfo::exists(rec));
+
+        // The same name: nothing to rename.
+        QCOMPARE(StepsHandler::FinishRecordedFile(rec, rec, "mp4", "mp4", 0, failing), rec);
+    }
+
+    void trackerAnnouncesWhileItsOwnerLives()
+    {
+        std::atomic<int> announced{0};
+        std::atomic<bool> go{false};
+        {
+            PostProcessTracker tracker;
+            tracker.Run([] { return QStringLiteral("a"); }, [&](const QString& s) { announced += s == "a"; });
+            QVERIFY(tracker.WaitForAll(30000));
+            QCOMPARE(announced.load(), 1);
+
+            // A job still running when the owner goes announces nothing.
+            tracker.Run(
+                [&] {
+                    while (!go)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    return QStringLiteral("late");
+                },
+                [&](const QString&) { ++announced; });
+            QVERIFY(!tracker.WaitForAll(50));
+            QCOMPARE(tracker.Running(), 1);
+        }
+        go = true;
+        QTest::qWait(300);
+        QCOMPARE(announced.load(), 1);
+    }
+
+    void sourcesOnLoanOutliveTheirOwner()
+    {
+        std::atomic<int> deleted{0};
+        auto* free = new CountedSource(&deleted);
+        AudioSourceLoans::Retire(free);
+        QCOMPARE(deleted.load(), 1);
+
+        auto* lent = new CountedSource(&deleted);
+        AudioSourceLoans::Borrow(lent);
+        AudioSourceLoans::Borrow(lent);
+        QCOMPARE(AudioSourceLoans::Loans(lent), 2);
+        AudioSourceLoans::Retire(lent);
+        QCOMPARE(deleted.load(), 1);
+        AudioSourceLoans::Return(lent);
+        QCOMPARE(deleted.load(), 1);
+        AudioSourceLoans::Return(lent);
+        QCOMPARE(deleted.load(), 2);
+
+        // Returning a source its owner keeps deletes nothing.
+        CountedSource kept(&deleted);
+        AudioSourceLoans::Borrow(&kept);
+        AudioSourceLoans::Return(&kept);
+        QCOMPARE(deleted.load(), 2);
+        QCOMPARE(AudioSourceLoans::Loans(&kept), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBaseHandler)
+#include "tst_basehandler.moc"

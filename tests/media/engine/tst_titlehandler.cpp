@@ -1,0 +1,174 @@
+// The window handler: the overlay's size, the camera file's name, and a
+// window of this test recorded with the test camera laid over a corner.
+#include "engine/TitleHandler.h"
+
+#include "PxTestEnv.h"
+
+#include "capture_input/capture_input.h"
+
+#include <QColor>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QtTest>
+
+namespace {
+
+// A plain window of this process to record, filled with one colour.
+class PlainWindow : public QRasterWindow
+{
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor(32, 128, 192)); }
+};
+
+} // namespace
+
+class TestTitleHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void overlay_size_data();
+    void overlay_size();
+    void camera_file_name_data();
+    void camera_file_name();
+    void nothing_to_record();
+    void records_a_window_with_the_camera_over_it();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestTitleHandler::overlay_size_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("camera");
+    QTest::addColumn<QSize>("overlay");
+    QTest::newRow("1280x720 camera over full HD") << QSize(1920, 1080) << QSize(640, 360) << QSize(640, 360);
+    QTest::newRow("never enlarged") << QSize(2880, 1800) << QSize(640, 360) << QSize(640, 360);
+    QTest::newRow("shrunk into a third") << QSize(960, 540) << QSize(640, 360) << QSize(320, 180);
+    QTest::newRow("aspect kept") << QSize(900, 900) << QSize(640, 360) << QSize(300, 168);
+}
+
+void TestTitleHandler::overlay_size()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, camera);
+    QFETCH(QSize, overlay);
+    QCOMPARE(TitleHandler::overlaySize(window, camera), overlay);
+}
+
+void TestTitleHandler::camera_file_name_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("camera");
+    QTest::newRow("no suffix") << "/tmp/x_video" << "/tmp/x_video.mkv";
+    QTest::newRow("suffix replaced") << "/tmp/x_video.mp4" << "/tmp/x_video.mkv";
+    QTest::newRow("dot only in a folder") << "/home/u/.cache/video/x_video" << "/home/u/.cache/video/x_video.mkv";
+}
+
+void TestTitleHandler::camera_file_name()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, camera);
+    QCOMPARE(changesuffix(path), camera);
+}
+
+void TestTitleHandler::nothing_to_record()
+{
+    TitleHandler handler;
+    QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
+    QCOMPARE(handler.ReRecord(), 0);
+    QCOMPARE(handler.StartRecord(), -1);
+    QCOMPARE(handler.StopRecord(0, QString(), false), 0);
+    QMap<QString, QVariant> o;
+    o["window_title"] = QStringLiteral("no window has this title 5c1e");
+    o["rec_rect"] = QRect(0, 0, 320, 240);
+    o["frame_rate"] = 15;
+    o["output_name"] = m_dir.filePath("none");
+    o["output_suffix"] = QStringLiteral("mp4");
+    QVERIFY(handler.InitRecord(o) != 0);
+    QCOMPARE(handler.CancelRecord(), 0);
+    QTest::qWait(200);
+    QVERIFY(done.isEmpty());
+    QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestTitleHandler::records_a_window_with_the_camera_over_it()
+{
+    if (!PxTest::hasDisplay())
+        QSKIP("no X display");
+    PlainWindow window;
+    const QString title = QStringLiteral("Window recording test %1").arg(QCoreApplication::applicationPid());
+    window.setTitle(title);
+    window.resize(480, 360);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300);
+
+    const QString name = m_dir.filePath("window_video");
+    QMap<QString, QVariant> o;
+    o["window_title"] = title;
+    o["rec_rect"] = QRect(0, 0, 480, 360);
+    o["frame_rate"] = 15;
+    o["v_bit_rate"] = 1000000;
+    o["qb"] = 60;
+    o["sample_rate"] = 44100;
+    o["a_bit_rate"] = 128000;
+    o["input_name"] = QString::fromLatin1(am::capture_input::kTestCameraName);
+    o["location_webcam"] = 3;
+    o["output_name"] = name;
+    o["output_suffix"] = QStringLiteral("mkv");
+
+    TitleHandler handler;
+    QSignalSpy duration(&handler, &TitleHandler::SignalVideoRecordDuration);
+    QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
+    QCOMPARE(handler.InitRecord(o), 0);
+    QCOMPARE(handler.StartRecord(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().first().toInt() >= 2, 60000);
+    QCOMPARE(handler.StopRecord(0, QString(), false), 0);
+    QVERIFY(done.wait(120000) || !done.isEmpty());
+    const QString result = done.first().first().toString();
+    QCOMPARE(result, name + ".mkv");
+
+    const QJsonObject probe = PxTest::probe(result);
+    QCOMPARE(PxTest::probeCodecs(probe), QStringList{"h264"});
+    const QJsonObject video = probe.value("streams").toArray().first().toObject();
+    QCOMPARE(video.value("width").toInt(), 480);
+    QCOMPARE(video.value("height").toInt(), 360);
+    // The merge replaced both inputs (the camera file kept clear of the
+    // final name, which has its suffix).
+    QVERIFY(!QFileInfo::exists(name + ".mp4"));
+    QVERIFY(!QFileInfo::exists(name + "_.mp4"));
+    QVERIFY(!QFileInfo::exists(name + "_camera.mkv"));
+
+    // The camera sits in the bottom-right corner, the window's colour
+    // everywhere else.
+    const PxTest::ProgramResult frame = PxTest::runProgram(
+        "ffmpeg", {"-nostdin", "-v", "error", "-i", result, "-vf", "select=gte(n\\,5)", "-frames:v", "1", "-f",
+                   "rawvideo", "-pix_fmt", "rgb24", "-"});
+    QVERIFY(frame.finished && frame.exitCode == 0);
+    QCOMPARE(frame.out.size(), 480 * 360 * 3);
+    auto pixel = [&](int x, int y) {
+        const int at = (y * 480 + x) * 3;
+        return QColor(uint8_t(frame.out[at]), uint8_t(frame.out[at + 1]), uint8_t(frame.out[at + 2]));
+    };
+    auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
+    };
+    const QColor blue(32, 128, 192);
+    QVERIFY2(near(pixel(60, 60), blue), qPrintable(pixel(60, 60).name()));
+    QVERIFY2(near(pixel(420, 60), blue), qPrintable(pixel(420, 60).name()));
+    int cameraPixels = 0;
+    for (int y = 250; y < 358; y += 6)
+        for (int x = 330; x < 478; x += 6)
+            if (!near(pixel(x, y), blue))
+                ++cameraPixels;
+    QVERIFY2(cameraPixels > 100, qPrintable(QString::number(cameraPixels)));
+}
+
+QTEST_MAIN(TestTitleHandler)
+#include "tst_titlehandler.moc"

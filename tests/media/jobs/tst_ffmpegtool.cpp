@@ -1,0 +1,272 @@
+// The jobs with the real ffmpeg program, and the thumbnail and duration
+// readers on clips made for the test.
+#include "jobs/FFmpegTool.h"
+
+#include "PxTestEnv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <future>
+
+namespace {
+
+// Makes a clip from FFmpeg's test sources: video (size, rate, seconds or a
+// frame count) with an optional tone, or a tone alone.
+bool makeClip(const QString& path, const QString& video, double seconds, bool sound, const QStringList& extra = {})
+{
+    QStringList args{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-y")};
+    if (!video.isEmpty())
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i") << video;
+    if (sound)
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+             << QStringLiteral("sine=frequency=440:sample_rate=48000");
+    if (seconds > 0)
+        args << QStringLiteral("-t") << QString::number(seconds);
+    args << extra << path;
+    const PxTest::ProgramResult r = PxTest::runProgram(QStringLiteral("ffmpeg"), args, 120000);
+    if (r.exitCode != 0)
+        qWarning() << r.err;
+    return r.finished && r.exitCode == 0;
+}
+
+const QStringList kH264{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                        QStringLiteral("ultrafast"), QStringLiteral("-bf"), QStringLiteral("0"),
+                        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")};
+
+template <typename F>
+bool bounded(F job)
+{
+    auto future = std::async(std::launch::async, job);
+    if (future.wait_for(std::chrono::seconds(150)) != std::future_status::ready)
+        return false;
+    return future.get();
+}
+
+} // namespace
+
+class TestFFmpegTool : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_clip;
+    QString m_aac;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_clip = path(QStringLiteral("three seconds.mp4"));
+        QVERIFY(makeClip(m_clip, QStringLiteral("testsrc=size=320x240:rate=25"), 3, true,
+                         kH264 + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac")}));
+        // What the audio recorder writes before its conversion.
+        m_aac = path(QStringLiteral("three seconds.aac"));
+        QVERIFY(makeClip(m_aac, QString(), 3, true));
+    }
+
+    void cutKeepsTheFirstSecondsAndOverwrites()
+    {
+        const QString out = path(QStringLiteral("cut.mp4"));
+        QFile stale(out);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("an older file of the same name");
+        stale.close();
+        QVERIFY(bounded([&] { return FFmpegTool::CutMediaFile(m_clip, out, 1); }));
+        const QJsonObject probe = PxTest::probe(out);
+        const double d = PxTest::probeDuration(probe);
+        QVERIFY2(d > 0.5 && d < 2.0, qPrintable(QString::number(d)));
+        QCOMPARE(PxTest::probeCodecs(probe), QStringList({"h264", "aac"}));
+        QVERIFY(QFileInfo::exists(m_clip));
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("codecs");
+        QTest::newRow("ts, streams copied") << 0 << "out.ts" << QStringList{"h264", "aac"};
+        QTest::newRow("asf") << 1 << "out.wmv" << QStringList{"h264", "aac"};
+        QTest::newRow("avi") << 2 << "out.avi" << QStringList{"mpeg4", "aac"};
+        QTest::newRow("mpeg") << 3 << "out.mpeg" << QStringList{"mpeg2video", "mp2"};
+        QTest::newRow("audio to mp3") << 4 << "out.mp3" << QStringList{"mp3"};
+    }
+
+    void conversions()
+    {
+        QFETCH(int, job);
+        QFETCH(QString, name);
+        QFETCH(QStringList, codecs);
+        const QString out = path(name);
+        // A file already there is replaced.
+        QFile stale(out);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("old");
+        stale.close();
+        QVERIFY(bounded([&] {
+            switch (job) {
+            case 0: return FFmpegTool::VideoChangeFormat(m_clip, out);
+            case 1: return FFmpegTool::VideoToASF(m_clip, out);
+            case 2: return FFmpegTool::VideoToAVI(m_clip, out);
+            case 3: return FFmpegTool::VideoToMPEG(m_clip, out);
+            default: return FFmpegTool::AudioChangeFormat(m_aac, out);
+            }
+        }));
+        const QJsonObject probe = PxTest::probe(out);
+        QStringList got = PxTest::probeCodecs(probe);
+        got.removeAll(QStringLiteral("png")); // cover art some muxers add
+        QCOMPARE(got, codecs);
+        const double d = PxTest::probeDuration(probe);
+        QVERIFY2(d > 2.0 && d < 4.0, qPrintable(QString::number(d)));
+    }
+
+    void failedJobsLeaveTheInput()
+    {
+        QVERIFY(!FFmpegTool::CutMediaFile(path(QStringLiteral("missing.mp4")), path(QStringLiteral("x.mp4")), 1));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("x.mp4"))));
+        // A container the program does not know.
+        QVERIFY(!FFmpegTool::VideoChangeFormat(m_clip, path(QStringLiteral("x.nosuchformat"))));
+        QVERIFY(QFileInfo(m_clip).size() > 0);
+    }
+
+    void durationRule_data()
+    {
+        QTest::addColumn<qlonglong>("us");
+        QTest::addColumn<qlonglong>("seconds");
+        QTest::newRow("0.4 s") << 400000LL << 1LL;
+        QTest::newRow("1 s") << 1000000LL << 1LL;
+        QTest::newRow("just under 1 s") << 999999LL << 1LL;
+        QTest::newRow("59.9 s") << 59900000LL << 59LL;
+        QTest::newRow("empty") << 0LL << 0LL;
+        QTest::newRow("no duration") << qlonglong(INT64_MIN) << 0LL;
+    }
+
+    void durationRule()
+    {
+        QFETCH(qlonglong, us);
+        QFETCH(qlonglong, seconds);
+        QCOMPARE(FFmpegTool::DurationSeconds(us), seconds);
+    }
+
+    void thumbnails_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<qlonglong>("duration");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("thumb");
+        QTest::newRow("2.5 s landscape") << "testsrc=size=1920x1080:rate=25" << 2.5 << true << 2LL
+                                         << QSize(1920, 1080) << QSize(64, 36);
+        QTest::newRow("0.5 s portrait") << "testsrc=size=1080x1920:rate=30" << 0.5 << true << 1LL
+                                        << QSize(1080, 1920) << QSize(22, 40);
+        QTest::newRow("5 frames") << "testsrc=size=320x240:rate=25" << 0.2 << false << 1LL << QSize() << QSize();
+    }
+
+    void thumbnails()
+    {
+        QFETCH(QString, source);
+        QFETCH(double, seconds);
+        QFETCH(bool, made);
+        QFETCH(qlonglong, duration);
+        QFETCH(QSize, size);
+        QFETCH(QSize, thumb);
+        const QString clip = path(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') + ".mp4");
+        QVERIFY(makeClip(clip, source, seconds, false, kH264));
+
+        QImage image(3, 3, QImage::Format_RGB32);
+        long long d = -5;
+        QSize s(7, 7);
+        QCOMPARE(FFmpegTool::getVideoThumbnail(clip, image, d, s), made);
+        QCOMPARE(qlonglong(d), duration);
+        if (made) {
+            QCOMPARE(s, size);
+            QCOMPARE(image.size(), thumb);
+        } else {
+            QCOMPARE(s, QSize(7, 7));
+            QCOMPARE(image.size(), QSize(3, 3));
+        }
+        QPixmap pixmap;
+        d = -5;
+        QCOMPARE(FFmpegTool::getVideoThumbnail(clip, pixmap, d, s), made);
+        QCOMPARE(qlonglong(d), duration);
+        if (made)
+            QCOMPARE(pixmap.size(), thumb);
+    }
+
+    void smallThumbnailOwnsItsPixels()
+    {
+        // A picture that already fits is not scaled: its pixels must still
+        // outlive the decoder's buffers.
+        const QString clip = path(QStringLiteral("red.mp4"));
+        QVERIFY(makeClip(clip, QStringLiteral("color=c=red:size=64x40:rate=25"), 1, false, kH264));
+        QImage image;
+        long long d = 0;
+        QSize s;
+        QVERIFY(FFmpegTool::getVideoThumbnail(clip, image, d, s));
+        QCOMPARE(image.size(), QSize(64, 40));
+        const QColor c = image.pixelColor(32, 20);
+        QVERIFY2(c.red() > 200 && c.green() < 60 && c.blue() < 60, qPrintable(c.name()));
+    }
+
+    void soundOnlyAndNoDuration()
+    {
+        const QString mp3 = path(QStringLiteral("tone.mp3"));
+        QVERIFY(makeClip(mp3, QString(), 2.5, true));
+        QImage image(3, 3, QImage::Format_RGB32);
+        long long d = -5;
+        QSize s(7, 7);
+        QVERIFY(!FFmpegTool::getVideoThumbnail(mp3, image, d, s));
+        QCOMPARE(d, 2LL);
+        QCOMPARE(s, QSize(7, 7));
+        d = -5;
+        QVERIFY(FFmpegTool::getAudioDuration(mp3, d));
+        QCOMPARE(d, 2LL);
+        d = -5;
+        QVERIFY(FFmpegTool::getAudioDuration(m_clip, d));
+        QCOMPARE(d, 3LL);
+
+        // A raw stream has no container duration at all.
+        const QString raw = path(QStringLiteral("raw.h264"));
+        QVERIFY(makeClip(raw, QStringLiteral("testsrc=size=160x120:rate=25"), 1, false, kH264));
+        d = -5;
+        QVERIFY(FFmpegTool::getVideoThumbnail(raw, image, d, s));
+        QCOMPARE(d, 0LL);
+        QCOMPARE(s, QSize(160, 120));
+        d = -5;
+        QVERIFY(!FFmpegTool::getAudioDuration(raw, d));
+        QCOMPARE(d, -5LL);
+    }
+
+    void missingFile()
+    {
+        QImage image(3, 3, QImage::Format_RGB32);
+        long long d = -5;
+        QSize s(7, 7);
+        QVERIFY(!FFmpegTool::getVideoThumbnail(path(QStringLiteral("none.mp4")), image, d, s));
+        QVERIFY(!FFmpegTool::getAudioDuration(path(QStringLiteral("none.mp4")), d));
+        QCOMPARE(d, -5LL);
+        QCOMPARE(s, QSize(7, 7));
+        QCOMPARE(image.size(), QSize(3, 3));
+    }
+
+    void readsFromAnotherThread()
+    {
+        QImage image;
+        long long d = 0;
+        QSize s;
+        QVERIFY(bounded([&] { return FFmpegTool::getVideoThumbnail(m_clip, image, d, s); }));
+        QCOMPARE(s, QSize(320, 240));
+        QCOMPARE(image.size(), QSize(53, 40));
+    }
+};
+
+QTEST_MAIN(TestFFmpegTool)
+#include "tst_ffmpegtool.moc"
