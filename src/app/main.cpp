@@ -1,27 +1,85 @@
 #include <QLabel>
 #include <QSurfaceFormat>
 
+#include "CGaReportManager.h"
+#include "ConfigManager.h"
 #include "LoggerObject.h"
 #include "PXApplication.h"
+#include "CBuildSettings.h"
+#include "shell/startup/CrashReporter.h"
+#include "shell/startup/ParserCmd.h"
+#include "shell/startup/SingleAppControl.h"
+#include "shell/startup/callback_SleepWake.h"
+#include "sleepwake/Notif_SleepWake.h"
+
+namespace {
+const char kInstanceKey[] = "VornCap";
+
+void bringToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
+    PXBase::LoggerObject::info("brought to the front by a later start");
+}
+}
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_MAC_WANTS_LAYER", "1");
     // The application-data folder is named after these.
     QCoreApplication::setOrganizationName(QStringLiteral("VornCapture"));
     QCoreApplication::setApplicationName(QStringLiteral("VornCapture"));
+
+    SingleAppControl single{QString::fromLatin1(kInstanceKey)};
+    const QStringList args = SingleAppControl::ParseAppCommandLine(argc, argv);
+    if (single.m_bAlreadyRunning) {
+        // Only the hand-over runs in a second instance: no logger, no
+        // windows. The socket needs an event dispatcher.
+        QCoreApplication handOver(argc, argv);
+        single.SendAppArg(args);
+        return 0;
+    }
+
+    qputenv("QT_MAC_WANTS_LAYER", "1");
     PXApplication::EnableHighDPISupport(false);
     PXApplication app(argc, argv);
+    // Power messages need the bus connection of the application object;
+    // without a system bus start-up goes on without them.
+    g_NtfSleepWake.init_SleepWakeNotifications(callback_SleepWake, nullptr, nullptr);
     // The main view decides when the program ends, not its last window.
     app.setQuitOnLastWindowClosed(false);
 
+    InitCrashReporter();
+    const QString version = app.GetAppValue(QStringLiteral("AppVersion"));
     PXBase::LoggerObject::InitLogger("VornCapture.log");
-    PXBase::LoggerObject::info("App Start ##:main:19##");
+    PXBase::LoggerObject::info(QStringLiteral("AppVersion:%1").arg(version).toUtf8().constData());
     QSurfaceFormat format;
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);
     QSurfaceFormat::setDefaultFormat(format);
+
+    PXBase::LoggerObject::info("Init Skin");
+    const bool autorun = args.contains(QStringLiteral("-autorun"));
     app.InitSkin();
+
+    const QString deviceId = app.GetAppValue(QStringLiteral("PCID"));
+    PXBase::CGaReportManager* reports = PXBase::CGaReportManager::getInstance();
+    reports->InitGaData(ConfigManager::getInstance()->ConfigDirPath() + QStringLiteral("/ga/ga_mac.json"), deviceId,
+                        PXBase::CBuildSettings::Value(QStringLiteral("ga4/measurement_id")),
+                        PXBase::CBuildSettings::Value(QStringLiteral("ga4/api_secret")));
+    // No report server set: no endpoint, and nothing is sent.
+    const QString reportHost = app.GetAppValue(QStringLiteral("FormalReport"));
+    reports->InitKpData(reportHost.isEmpty() ? QString() : reportHost + QStringLiteral("/log/v1/api/report"), deviceId,
+                        app.GetProductID(), version, app.GetAppValue(QStringLiteral("qd")));
+
+    if (ParserCmd(app)) {
+        g_NtfSleepWake.remove_SleepWakeNotifications();
+        PXBase::LoggerObject::ReleaseLogger();
+        return 0;
+    }
 
     // Stands in for the main view until the shell exists: closing it ends
     // the program.
@@ -31,10 +89,17 @@ int main(int argc, char* argv[])
     window->setAlignment(Qt::AlignCenter);
     window->resize(880, 560);
     QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
-    window->show();
+    app.m_pMainWindow = window;
+    if (!autorun)
+        window->show();
+    // A later start brings this one to the front.
+    single.Listen([&app](const QStringList&) { bringToFront(app.m_pMainWindow); });
 
     const int rc = app.exec();
-    PXBase::LoggerObject::info("App Exit ##:main:37##");
+    PXBase::LoggerObject::info("App Exit");
+    PXBase::LoggerObject::info("Detach Shared");
+    single.DetachShared();
+    g_NtfSleepWake.remove_SleepWakeNotifications();
     PXBase::LoggerObject::ReleaseLogger();
     return rc;
 }
