@@ -5,7 +5,7 @@
 #include "CPublicFunction.h"
 #include "LoggerObject.h"
 #include "schedule/CScheduleHandler.h"
-#include "CSettingManager.h"
+#include "settings/CSettingManager.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "power/CPowerControl.h"
 #include "schedule/CScheduleHandler.h"
 #include "schedule/CScheduleManager.h"
-#include "CSettingManager.h"
+#include "settings/CSettingManager.h"
 
 namespace {
 
@@ -139,6 +139,7 @@ private slots:
     void lateTickStillStarts();
     void missedRunIsRecorded();
     void reevaluationKeepsTheRun();
+    void textsFollowTheLanguage();
 
 private:
     std::shared_ptr<FakePower> m_power;
@@ -361,6 +362,22 @@ void tst_CScheduleManager::reevaluationKeepsTheRun()
     QCOMPARE(plan.m_strFile, QString("/out/run.mp4"));
     QCOMPARE(int(plan.m_enState), int(EN_STATE_EXPIRED));
     QTRY_COMPARE_WITH_TIMEOUT(m_power->suspends, 1, kWaitMs);
+}
+
+void tst_CScheduleManager::textsFollowTheLanguage()
+{
+    CSchedule plan;
+    plan.m_enRepeat = EN_REPEAT_MONTHLY;
+    plan.SetStartTime(EN_REPEAT_MONTHLY, QString("03/06/2024 09:30:00"));
+    PXApplication::s_instance->SetCurrentLanguage("German");
+    const QString weekday = WeekdayString(1);
+    const QString shown = plan.GetShowTime();
+    const QString repeat = plan.GetRepeatString();
+    PXApplication::s_instance->SetCurrentLanguage("English");
+    QCOMPARE(weekday, QString("Montag"));
+    QCOMPARE(shown, QString("6., 09:30:00 Uhr"));
+    QCOMPARE(repeat, QString("Monatlich"));
+    QCOMPARE(plan.GetShowTime(), QString("6th, 09:30:00"));
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bn">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Monday</source>
+        <translation>সোমবার</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>মঙ্গলবার</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>বুধবার</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>বৃহস্পতিবার</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>শুক্রবার</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>শনিবার</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>রবিবার</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>কখনও না</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>প্রতিদিন</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>প্রতি সপ্তাহে</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>প্রতি মাসে</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>সক্রিয়</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>নিষ্ক্রিয়</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>মেয়াদোত্তীর্ণ</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ঘণ্টা</translation>
+    </message>
+    <message>
+        <source>mins</source>
+        <translation>মিনিট</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>সেকেন্ড</translation>
+    </message>
+</context>
+</TS>
