@@ -1,128 +1,16 @@
-#include <QElapsedTimer>
-#include <QThread>
-#include <QTimer>
+#include <QRegularExpression>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 #include "AppTestEnv.h"
 #include "PXApplication.h"
+#include "ScheduleTestOwner.h"
 #include "power/CPowerControl.h"
-#include "schedule/CScheduleHandler.h"
-#include "schedule/CScheduleManager.h"
-#include "settings/CSettingManager.h"
 
-namespace {
+using namespace ScheduleTest;
 
-// Counts what would have put the machine to sleep or switched it off.
-class FakePower : public PXBase::IPowerCommands
-{
-public:
-    void Suspend() override { ++suspends; }
-    void PowerOff() override { ++powerOffs; }
-    int suspends = 0;
-    int powerOffs = 0;
-};
-
-// Stands in for the main view: answers the start signal with a file, and
-// ends the run when asked to stop, as a recording that stops would.
-class Owner : public QObject
-{
-public:
-    explicit Owner(CScheduleManager& manager)
-        : m_manager(manager)
-    {
-        connect(&manager, &CScheduleManager::SignalStartScheduleRecord, this,
-            [this](QString name, QRect, int, QString& output) {
-                startNames << name;
-                startLeads << QDateTime::currentDateTime().msecsTo(planStart);
-                output = QStringLiteral("/out/%1.mp4").arg(name);
-                if (onStart)
-                    onStart();
-            });
-        connect(&manager, &CScheduleManager::SignalStopScheduleRecord, this, [this]() {
-            ++stops;
-            stoppedAt = QDateTime::currentDateTime();
-            if (finishOnStop) {
-                QTimer::singleShot(0, this, [this]() {
-                    finishedAt.start();
-                    m_manager.FinishScheduleRecord(true);
-                });
-            }
-        });
-        connect(&manager, &CScheduleManager::SignalShowCountCountDown, this,
-            [this](QString name, QString time) { texts << QStringList({ name, time }); });
-    }
-
-    QDateTime planStart;
-    QStringList startNames;
-    QList<qint64> startLeads;   // ms from each start signal to the plan's start
-    std::function<void()> onStart;
-    int stops = 0;
-    QDateTime stoppedAt;
-    bool finishOnStop = true;
-    QElapsedTimer finishedAt;
-    QList<QStringList> texts;
-
-private:
-    CScheduleManager& m_manager;
-};
-
-CScheduleHandler* store()
-{
-    return CScheduleHandler::getInstance();
-}
-
-// Whole seconds from now, as plans are stored.
-QDateTime secondsAhead(int secs)
-{
-    const QDateTime now = QDateTime::currentDateTime().addSecs(secs);
-    return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
-}
-
-CSchedule addPlan(const QString& id, ENRepeat repeat, const QDateTime& start, int duration, ENAfter after = EN_AFTER_NOTHING)
-{
-    CSchedule plan;
-    plan.m_strId = id;
-    plan.m_strTaskName = id;
-    plan.SetStartTime(repeat, start);
-    plan.m_enRepeat = repeat;
-    plan.m_nDuration = duration;
-    plan.m_enAfter = after;
-    plan.m_nIndex = 0;
-    store()->AddSchedule(plan);
-    return plan;
-}
-
-CSchedule stored(const QString& id)
-{
-    for (int i = 0; i < store()->GetScheduleCount(); ++i) {
-        if (store()->GetSchedule(i).m_strId == id)
-            return store()->GetSchedule(i);
-    }
-    return CSchedule();
-}
-
-void setCountdown(bool on)
-{
-    CSettingManager::getInstance()->m_generalMap.insert("Disable_Countdown", !on);
-}
-
-QTimer* countTimer(CScheduleManager& manager)
-{
-    for (QTimer* timer : manager.findChildren<QTimer*>()) {
-        if (timer->interval() == CScheduleManager::kCountIntervalMs)
-            return timer;
-    }
-    return nullptr;
-}
-
-// Generous: a loaded machine may run the one-second ticks late.
-constexpr int kWaitMs = 20000;
-
-} // namespace
-
+// The count, the start and stop signals, the finish and the after-action.
 class tst_CScheduleManager : public QObject
 {
     Q_OBJECT
@@ -136,9 +24,6 @@ private slots:
     void timerEndedRunSleepsAfterwards();
     void userStoppedRunAndNextDay();
     void busyOwnerStartsOnce();
-    void lateTickStillStarts();
-    void missedRunIsRecorded();
-    void reevaluationKeepsTheRun();
     void textsFollowTheLanguage();
 
 private:
@@ -147,10 +32,7 @@ private:
 
 void tst_CScheduleManager::init()
 {
-    store()->DeleteAllSchedule();
-    setCountdown(true);
-    m_power = std::make_shared<FakePower>();
-    PXBase::CPowerControl::SetCommandsForTests(m_power);
+    m_power = startClean();
 }
 
 void tst_CScheduleManager::cleanup()
@@ -291,79 +173,6 @@ void tst_CScheduleManager::busyOwnerStartsOnce()
     QCOMPARE(int(stored("daily").m_enState), int(EN_STATE_ACTIVE));
 }
 
-// The event loop stands still across the start: the start still happens,
-// once, late, and the stop still comes at the end of the duration.
-void tst_CScheduleManager::lateTickStillStarts()
-{
-    setCountdown(false);
-    CScheduleManager manager;
-    Owner owner(manager);
-    owner.planStart = secondsAhead(2);
-    addPlan("late", EN_REPEAT_NEVER, owner.planStart, 6, EN_AFTER_SHUTDOWN);
-    QVERIFY(manager.Contains24hSchedule());
-    QThread::sleep(4);
-
-    QTRY_COMPARE_WITH_TIMEOUT(owner.startNames.size(), 1, kWaitMs);
-    QVERIFY(owner.startLeads.first() < 0);
-    QTRY_COMPARE_WITH_TIMEOUT(owner.stops, 1, kWaitMs);
-    QVERIFY(owner.stoppedAt >= owner.planStart.addSecs(6));
-    QCOMPARE(owner.startNames.size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_power->powerOffs, 1, kWaitMs);
-    QCOMPARE(stored("late").m_strFile, QString("/out/late.mp4"));
-}
-
-// Its whole time passes unstarted: recorded as a failed run, no stop
-// signal, and the timers move on.
-void tst_CScheduleManager::missedRunIsRecorded()
-{
-    setCountdown(false);
-    CScheduleManager manager;
-    Owner owner(manager);
-    owner.planStart = secondsAhead(2);
-    addPlan("missed", EN_REPEAT_NEVER, owner.planStart, 2, EN_AFTER_SLEEP);
-    addPlan("next", EN_REPEAT_NEVER, secondsAhead(3600), 60);
-    QVERIFY(manager.Contains24hSchedule());
-    QCOMPARE(manager.GetCurrentSchedule().m_strId, QString("missed"));
-    QThread::sleep(5);
-
-    QTRY_COMPARE_WITH_TIMEOUT(manager.GetCurrentSchedule().m_strId, QString("next"), kWaitMs);
-    QCOMPARE(int(stored("missed").m_enState), int(EN_STATE_EXPIRED));
-    QCOMPARE(int(CScheduleHandler().GetSchedule(1).m_enState), int(EN_STATE_EXPIRED));
-    QTest::qWait(2000);
-    QVERIFY(owner.startNames.isEmpty());
-    QCOMPARE(owner.stops, 0);
-    QCOMPARE(m_power->suspends, 0);
-}
-
-// Refresh, an edit or a wake during a run: the run still stops at its end,
-// and the finish updates that run's plan with the edit kept.
-void tst_CScheduleManager::reevaluationKeepsTheRun()
-{
-    setCountdown(false);
-    CScheduleManager manager;
-    Owner owner(manager);
-    owner.planStart = secondsAhead(2);
-    addPlan("run", EN_REPEAT_NEVER, owner.planStart, 3, EN_AFTER_SLEEP);
-    QVERIFY(manager.Contains24hSchedule());
-    QTRY_COMPARE_WITH_TIMEOUT(owner.startNames.size(), 1, kWaitMs);
-
-    CSchedule edited = stored("run");
-    edited.m_strTaskName = "renamed while recording";
-    store()->ModifySchedule(edited);
-    // Once the one-off plan's start has passed, choosing again passes over it.
-    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTime() > owner.planStart, kWaitMs);
-    QVERIFY(!manager.Contains24hSchedule());
-    QVERIFY(manager.IsRecording());
-
-    QTRY_COMPARE_WITH_TIMEOUT(owner.stops, 1, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(owner.finishedAt.isValid(), kWaitMs);
-    const CSchedule plan = stored("run");
-    QCOMPARE(plan.m_strTaskName, QString("renamed while recording"));
-    QCOMPARE(plan.m_strFile, QString("/out/run.mp4"));
-    QCOMPARE(int(plan.m_enState), int(EN_STATE_EXPIRED));
-    QTRY_COMPARE_WITH_TIMEOUT(m_power->suspends, 1, kWaitMs);
-}
-
 void tst_CScheduleManager::textsFollowTheLanguage()
 {
     CSchedule plan;
@@ -379,6 +188,7 @@ void tst_CScheduleManager::textsFollowTheLanguage()
     QCOMPARE(repeat, QString("Monatlich"));
     QCOMPARE(plan.GetShowTime(), QString("6th, 09:30:00"));
 }
+
 
 int main(int argc, char** argv)
 {
