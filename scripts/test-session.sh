@@ -47,6 +47,10 @@ mkdir -p "$HOME/Videos"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$px_session/no-system-bus"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$px_session/no-session-bus"
 
+# The recorder's camera lists offer the capture input's generated test
+# camera, so the webcam panels have a camera on a machine without one.
+export PX_TEST_CAMERA=1
+
 # PulseAudio: a null sink is the system sound; a second null sink's monitor,
 # remapped, is the microphone. Tests play into "mic_feed" to speak into it.
 cat >"$px_session/ci.pa" <<'PA'

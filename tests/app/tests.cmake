@@ -19,3 +19,9 @@ target_sources(tst_startup PRIVATE
 target_include_directories(tst_startup PRIVATE
   "${CMAKE_SOURCE_DIR}/tests/platform/base/support" "${CMAKE_SOURCE_DIR}/tests/base/support")
 set_tests_properties(tst_startup PROPERTIES RESOURCE_LOCK x_pointer)
+
+# Each feature folder may set its own tests' properties.
+file(GLOB px_app_feature_tests "${CMAKE_CURRENT_LIST_DIR}/*/tests.cmake")
+foreach(f IN LISTS px_app_feature_tests)
+  include("${f}")
+endforeach()

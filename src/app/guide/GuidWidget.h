@@ -4,7 +4,8 @@
 #include <QRect>
 #include <QWidget>
 
-class BubbleGuidWidget;
+#include "guide/BubbleGuidWidget.h"
+
 class QPainter;
 
 // The first-run guide over the main view: everything dimmed but one

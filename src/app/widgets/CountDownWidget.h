@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 
 #include "TransparentWidget.h"
 
-class QLabel;
 
 // The 3-2-1 countdown shown before a recording starts: one playback of the
 // countdown picture (31 frames of 100 ms, about 3.1 s), the hot keys that

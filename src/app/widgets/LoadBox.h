@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
 class QMovie;
 class QTimer;
 

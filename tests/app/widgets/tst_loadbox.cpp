@@ -32,13 +32,12 @@ void tst_LoadBox::startTwiceKeepsOneMaskAndTheFirstTimeOut()
     QCOMPARE(box->Movie()->state(), QMovie::Running);
     QVERIFY(box->TimeOut()->isActive());
     QCOMPARE(box->TimeOut()->interval(), LoadBox::kTimeOutMs);
-    QTest::qWait(300);
     const int left = box->TimeOut()->remainingTime();
+    QTest::qWait(300);
     box->StartLoad(&page, true);
     QCOMPARE(page.findChildren<QLabel*>("label_mask_ex").size(), 1);
     QCOMPARE(box->Movie()->state(), QMovie::Running);
-    QVERIFY(box->TimeOut()->remainingTime() <= left);
-    QVERIFY(box->TimeOut()->remainingTime() < LoadBox::kTimeOutMs - 200);
+    QVERIFY(box->TimeOut()->remainingTime() <= left - 200);
 }
 
 void tst_LoadBox::maskKeepsItsFirstName()
@@ -58,6 +57,7 @@ void tst_LoadBox::adjustCentresOnlyWhileShown()
     page.resize(600, 401);
     auto* box = new LoadBox(&page);
     page.show();
+    box->hide();
     box->StartLoad(&page, false);
     box->move(5, 5);
     box->AdjustParentSize();   // the box itself is hidden

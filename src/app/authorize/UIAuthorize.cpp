@@ -1,4 +1,4 @@
-#include "permissions/UIAuthorize.h"
+#include "authorize/UIAuthorize.h"
 
 #include "CBuildSettings.h"
 #include "CPublicFunction.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PXDialog.h"
-#include "permissions/UIAuthorizeForm.h"
+#include "authorize/UIAuthorizeForm.h"
 
 class QTimer;
 

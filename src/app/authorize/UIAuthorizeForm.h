@@ -10,7 +10,7 @@
 
 #include "CDialogTitleBar.h"
 #include "PXApplication.h"
-#include "permissions/CLoadButton.h"
+#include "authorize/CLoadButton.h"
 
 // The permission dialog's form, written by hand because it is built from
 // the program's own title bar and row buttons.

@@ -1,4 +1,4 @@
-#include "permissions/CLoadButton.h"
+#include "authorize/CLoadButton.h"
 
 #include "ConfigManager.h"
 

@@ -1,0 +1,1 @@
+set_tests_properties(tst_uiauthorize PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -1,0 +1,65 @@
+// The notice of hot keys another program holds.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "AppTestEnv.h"
+#include "PXApplication.h"
+#include "shell/ShortcutsTipBox.h"
+
+class tst_ShortcutsTipBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsOnePerLine();
+    void yesAcceptsLaterRejects_data();
+    void yesAcceptsLaterRejects();
+};
+
+void tst_ShortcutsTipBox::listsOnePerLine()
+{
+    ShortcutsTipBox box;
+    box.SetShortcuts({"Screenshot", "Pause"});
+    auto* list = box.findChild<QPlainTextEdit*>();
+    QVERIFY(list && list->isReadOnly());
+    QCOMPARE(list->toPlainText(), QString("Screenshot\nPause"));
+    QCOMPARE(list->document()->blockCount(), 2);
+}
+
+void tst_ShortcutsTipBox::yesAcceptsLaterRejects_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Yes") << "button_ok" << int(QDialog::Accepted);
+    QTest::newRow("Later") << "button_cancel" << int(QDialog::Rejected);
+}
+
+void tst_ShortcutsTipBox::yesAcceptsLaterRejects()
+{
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    ShortcutsTipBox box;
+    box.SetShortcuts({"Start/Stop"});
+    QTimer::singleShot(0, &box, [&box, button] {
+        QPushButton* b = box.findChild<QPushButton*>(button);
+        QVERIFY(b);
+        b->click();
+    });
+    QCOMPARE(box.exec(), result);
+}
+
+int main(int argc, char** argv)
+{
+    PxAppTest::isolateHome();
+    QCoreApplication::setOrganizationName("VornCapture");
+    QCoreApplication::setApplicationName("tst_shortcutstipbox");
+    PXApplication app(argc, argv);
+    app.InitSkin();
+    tst_ShortcutsTipBox tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_shortcutstipbox.moc"
