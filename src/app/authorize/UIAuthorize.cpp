@@ -60,8 +60,11 @@ void UIAuthorize::InitConnect()
     connect(form.label_link, &QLabel::linkActivated, this, &UIAuthorize::SlotLinkActivated);
 }
 
-void UIAuthorize::StartRequest(CLoadButton* button, QTimer*& timer, GrantTest granted)
+void UIAuthorize::StartRequest(CLoadButton* button, QTimer*& timer, Request request, GrantTest granted)
 {
+    m_bCanClose = false;
+    form.button_ok->setEnabled(true);
+    request();
     button->StartLoad();
     if (timer)
         return;
@@ -78,34 +81,26 @@ void UIAuthorize::StartRequest(CLoadButton* button, QTimer*& timer, GrantTest gr
 
 void UIAuthorize::SlotClickedAuthScreen()
 {
-    m_bCanClose = false;
-    form.button_ok->setEnabled(true);
-    CPublicFunction::RequestScreenRecordAccess();
-    StartRequest(form.button_screen, m_pScreenTimer, &CPublicFunction::IsScreenRecordAuthorized);
+    StartRequest(form.button_screen, m_pScreenTimer, &CPublicFunction::RequestScreenRecordAccess,
+                 &CPublicFunction::IsScreenRecordAuthorized);
 }
 
 void UIAuthorize::SlotClickedAuthCamera()
 {
-    m_bCanClose = false;
-    form.button_ok->setEnabled(true);
-    CPublicFunction::RequestWebcamAccess();
-    StartRequest(form.button_camera, m_pCameraTimer, &CPublicFunction::IsWebcamAuthorized);
+    StartRequest(form.button_camera, m_pCameraTimer, [] { CPublicFunction::RequestWebcamAccess(); },
+                 &CPublicFunction::IsWebcamAuthorized);
 }
 
 void UIAuthorize::SlotClickedAuthMicro()
 {
-    m_bCanClose = false;
-    form.button_ok->setEnabled(true);
-    CPublicFunction::RequestMicroAccess();
-    StartRequest(form.button_micro, m_pMicroTimer, &CPublicFunction::IsMicroAuthorized);
+    StartRequest(form.button_micro, m_pMicroTimer, [] { CPublicFunction::RequestMicroAccess(); },
+                 &CPublicFunction::IsMicroAuthorized);
 }
 
 void UIAuthorize::SlotClickedInstall()
 {
-    m_bCanClose = false;
-    form.button_ok->setEnabled(true);
-    CPublicFunction::InstallSoundDriver();
-    StartRequest(form.button_install, m_pInstallTimer, &CPublicFunction::IsSoundDriverInstalled);
+    StartRequest(form.button_install, m_pInstallTimer, [] { CPublicFunction::InstallSoundDriver(); },
+                 &CPublicFunction::IsSoundDriverInstalled);
 }
 
 void UIAuthorize::SlotClickedDone()

@@ -47,8 +47,10 @@ private slots:
     void SlotLinkActivated();
 
 private:
+    typedef void (*Request)();
     typedef bool (*GrantTest)();
-    void StartRequest(CLoadButton* button, QTimer*& timer, GrantTest granted);
+    // Asks the system, shows the row loading and polls until granted.
+    void StartRequest(CLoadButton* button, QTimer*& timer, Request request, GrantTest granted);
 
     int m_bCanClose = false;
     QTimer* m_pScreenTimer = nullptr;

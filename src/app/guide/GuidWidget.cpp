@@ -54,27 +54,27 @@ void GuidWidget::SlotUpdateBubbleGuid()
 {
     if (!m_pBubble)
         return;
-    switch (m_pBubble->Step()) {
-    case 1:
-        m_rectSelect = QRect(QPoint(8, 42), QPoint(55, 209));
-        m_bEllipse = false;
-        m_pBubble->setDerection(BubbleWidget::Left);
-        m_pBubble->myMove(68, 122);
-        break;
-    case 2:
-        m_rectSelect = QRect(QPoint(695, 60), QPoint(830, 195));
-        m_bEllipse = true;
-        m_pBubble->setDerection(BubbleWidget::Right);
-        m_pBubble->myMove(690, 122);
-        break;
-    case 3:
-        m_rectSelect = QRect(QPoint(12, 222), QPoint(m_nSelectWidth + 11, 253));
-        m_bEllipse = false;
-        m_pBubble->setDerection(BubbleWidget::Bottom);
-        m_pBubble->myMove(88, 218);
-        break;
-    default:
-        break;
+    struct Step
+    {
+        QRect highlight;
+        bool ellipse;
+        BubbleWidget::Derection arrow;
+        QPoint tip;
+    };
+    // The mode buttons, the panel's record button, the recordings-list
+    // button, in the main view's coordinates.
+    const Step steps[] = {
+        {QRect(QPoint(8, 42), QPoint(55, 209)), false, BubbleWidget::Left, QPoint(68, 122)},
+        {QRect(QPoint(695, 60), QPoint(830, 195)), true, BubbleWidget::Right, QPoint(690, 122)},
+        {QRect(QPoint(12, 222), QPoint(m_nSelectWidth + 11, 253)), false, BubbleWidget::Bottom, QPoint(88, 218)},
+    };
+    const int step = m_pBubble->Step();
+    if (step >= 1 && step <= BubbleGuidWidget::kSteps) {
+        const Step& s = steps[step - 1];
+        m_rectSelect = s.highlight;
+        m_bEllipse = s.ellipse;
+        m_pBubble->setDerection(s.arrow);
+        m_pBubble->myMove(s.tip.x(), s.tip.y());
     }
     update();
 }

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "PXApplication.h"
 #include "PXMessageBox.h"
 #include "permissions/CPrivacyPermissions.h"
@@ -21,6 +21,7 @@ class tst_UIAuthorize : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void openedWithMask5();
@@ -34,6 +35,13 @@ private:
     UIAuthorize* openDialog();
     PXMessageBox* restartBox(UIAuthorize* dialog);
 };
+
+void tst_UIAuthorize::initTestCase()
+{
+    // No sound server: system sound cannot be recorded, so the driver row
+    // is offered.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+}
 
 void tst_UIAuthorize::init()
 {
@@ -171,18 +179,6 @@ void tst_UIAuthorize::pollTurnsTheRowDoneOnceGranted()
     delete dialog.data();
 }
 
-int main(int argc, char** argv)
-{
-    PxAppTest::isolateHome();
-    // No sound server: system sound cannot be recorded, the driver row is
-    // offered.
-    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
-    QCoreApplication::setOrganizationName("VornCapture");
-    QCoreApplication::setApplicationName("tst_uiauthorize");
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    tst_UIAuthorize tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PX_APP_TEST_MAIN(tst_UIAuthorize, "tst_uiauthorize")
 
 #include "tst_uiauthorize.moc"

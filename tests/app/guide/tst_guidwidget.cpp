@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "ConfigManager.h"
 #include "PXApplication.h"
 #include "guide/BubbleGuidWidget.h"
@@ -115,15 +115,6 @@ void tst_GuidWidget::languageChangeRetranslatesTheStep()
     QTRY_COMPARE(next->text(), QString("Next (2/3)"));
 }
 
-int main(int argc, char** argv)
-{
-    PxAppTest::isolateHome();
-    QCoreApplication::setOrganizationName("VornCapture");
-    QCoreApplication::setApplicationName("tst_guidwidget");
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    tst_GuidWidget tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PX_APP_TEST_MAIN(tst_GuidWidget, "tst_guidwidget")
 
 #include "tst_guidwidget.moc"

@@ -2,7 +2,7 @@
 // over the real list with the test camera switched on.
 #include <QtTest>
 
-#include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "PXApplication.h"
 #include "cameras/CCameraList.h"
 #include "shell/RecordManager.h"
@@ -218,14 +218,6 @@ void tst_RecordManager::realListHoldsTheTestCameraOnlyWhenAsked()
     QCOMPARE(manager.GetSelectedWebcamResolution(name), QSize(1920, 1080));
 }
 
-int main(int argc, char** argv)
-{
-    PxAppTest::isolateHome();
-    QCoreApplication::setOrganizationName("VornCapture");
-    QCoreApplication::setApplicationName("tst_recordmanager");
-    PXApplication app(argc, argv);
-    tst_RecordManager tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PX_APP_TEST_MAIN(tst_RecordManager, "tst_recordmanager")
 
 #include "tst_recordmanager.moc"

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "PXApplication.h"
 #include "PxTestEnv.h"
 #include "ScopedCompositor.h"
@@ -127,15 +127,6 @@ void tst_ShellWindows::windows()
     save(window.data(), QString("shell_%1_%2").arg(which, language));
 }
 
-int main(int argc, char** argv)
-{
-    PxAppTest::isolateHome();
-    QCoreApplication::setOrganizationName("VornCapture");
-    QCoreApplication::setApplicationName("tst_shellwindows");
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    tst_ShellWindows tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PX_APP_TEST_MAIN(tst_ShellWindows, "tst_shellwindows")
 
 #include "tst_shellwindows.moc"

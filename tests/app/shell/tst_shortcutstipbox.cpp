@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "PXApplication.h"
 #include "shell/ShortcutsTipBox.h"
 
@@ -51,15 +51,6 @@ void tst_ShortcutsTipBox::yesAcceptsLaterRejects()
     QCOMPARE(box.exec(), result);
 }
 
-int main(int argc, char** argv)
-{
-    PxAppTest::isolateHome();
-    QCoreApplication::setOrganizationName("VornCapture");
-    QCoreApplication::setApplicationName("tst_shortcutstipbox");
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    tst_ShortcutsTipBox tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PX_APP_TEST_MAIN(tst_ShortcutsTipBox, "tst_shortcutstipbox")
 
 #include "tst_shortcutstipbox.moc"

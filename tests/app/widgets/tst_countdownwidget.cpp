@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "ConfigManager.h"
 #include "PXApplication.h"
 #include "settings/CSettingManager.h"
@@ -23,6 +23,7 @@ private Q_SLOTS:
     void cancelEndsWithoutRecording();
     void showsTheHotKeys();
     void maskCoversTheParentOnce();
+    void dimmedWindowGoingFirst();
 };
 
 void tst_CountDownWidget::pictureHolds31FramesOf100ms()
@@ -107,15 +108,21 @@ void tst_CountDownWidget::maskCoversTheParentOnce()
     QVERIFY(!CountDownWidget::m_bOpen);
 }
 
-int main(int argc, char** argv)
+void tst_CountDownWidget::dimmedWindowGoingFirst()
 {
-    PxAppTest::isolateHome();
-    QCoreApplication::setOrganizationName("VornCapture");
-    QCoreApplication::setApplicationName("tst_countdownwidget");
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    tst_CountDownWidget tc;
-    return QTest::qExec(&tc, argc, argv);
+    // The dimmed window takes its mask with it; the countdown must not
+    // delete it a second time.
+    auto* window = new QWidget();
+    window->resize(300, 200);
+    auto* countdown = new CountDownWidget();
+    countdown->ShowMask(window);
+    delete window;
+    countdown->SlotHideMask();
+    countdown->ShowMask(nullptr);
+    delete countdown;
+    QVERIFY(!CountDownWidget::m_bOpen);
 }
+
+PX_APP_TEST_MAIN(tst_CountDownWidget, "tst_countdownwidget")
 
 #include "tst_countdownwidget.moc"

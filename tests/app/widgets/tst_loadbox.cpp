@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "PXApplication.h"
 #include "widgets/LoadBox.h"
 
@@ -96,15 +96,6 @@ void tst_LoadBox::stopAndTimeOut()
     QVERIFY(!box->TimeOut()->isActive());
 }
 
-int main(int argc, char** argv)
-{
-    PxAppTest::isolateHome();
-    QCoreApplication::setOrganizationName("VornCapture");
-    QCoreApplication::setApplicationName("tst_loadbox");
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    tst_LoadBox tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PX_APP_TEST_MAIN(tst_LoadBox, "tst_loadbox")
 
 #include "tst_loadbox.moc"
