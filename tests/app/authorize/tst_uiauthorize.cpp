@@ -1,7 +1,10 @@
 // The permission dialog with the camera refused through the permission
 // seam and no sound server to record system sound from: rows, requests,
 // polls, and how Escape, Done and the restart question end it.
+#include <QDesktopServices>
 #include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QMovie>
 #include <QSignalSpy>
 #include <QtTest>
@@ -15,6 +18,18 @@
 using PXBase::CPrivacyPermissions;
 using PXBase::EPermissionStatus;
 using PXBase::EPrivacyPermission;
+
+// Takes the addresses the program hands the desktop to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
 
 class tst_UIAuthorize : public QObject
 {
@@ -30,6 +45,7 @@ private Q_SLOTS:
     void restartQuestion_data();
     void restartQuestion();
     void pollTurnsTheRowDoneOnceGranted();
+    void helpLinkOpensTheFaqOfTheBuild();
 
 private:
     UIAuthorize* openDialog();
@@ -176,6 +192,28 @@ void tst_UIAuthorize::pollTurnsTheRowDoneOnceGranted()
     // The other rows are untouched, and Done is still offered.
     QVERIFY(dialog->form.button_install->isEnabled());
     QVERIFY(dialog->form.button_ok->isEnabled());
+    delete dialog.data();
+}
+
+void tst_UIAuthorize::helpLinkOpensTheFaqOfTheBuild()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("build_settings.ini");
+    qputenv("PX_BUILD_SETTINGS", ini.toUtf8());
+    QPointer<UIAuthorize> dialog = openDialog();
+    // Not set in the build: there is no page to open.
+    emit dialog->form.label_link->linkActivated("trouble");
+    QVERIFY(catcher.urls.isEmpty());
+
+    QSettings settings(ini, QSettings::IniFormat);
+    settings.setValue("product/faq_host", "http://127.0.0.1:9");
+    settings.sync();
+    emit dialog->form.label_link->linkActivated("trouble");
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl("http://127.0.0.1:9/faqs?tag=Vorn%20Capture")});
+    QDesktopServices::unsetUrlHandler("http");
+    qunsetenv("PX_BUILD_SETTINGS");
     delete dialog.data();
 }
 
