@@ -31,11 +31,11 @@ RecordManager::~RecordManager() = default;
 int RecordManager::GetWebcamDevices(QList<QMap<QString, QVariant> >& list, QMap<QString, QVariant>& def)
 {
     list.clear();
+    // The system's default camera is the first it lists.
     const QList<CameraDevice> devices = CCameraList::Devices();
-    const QString defaultId = CCameraList::DefaultDevice().id;
     for (const CameraDevice& device : devices) {
         QMap<QString, QVariant> map;
-        map.insert(QStringLiteral("is_default"), !defaultId.isEmpty() && device.id == defaultId);
+        map.insert(QStringLiteral("is_default"), list.isEmpty());
         map.insert(QStringLiteral("id"), device.id);
         map.insert(QStringLiteral("name"), device.name);
         if (map.value(QStringLiteral("is_default")).toBool())

@@ -57,12 +57,6 @@ QList<CameraDevice> CCameraList::Devices()
     return devices;
 }
 
-CameraDevice CCameraList::DefaultDevice()
-{
-    const QList<CameraDevice> devices = Devices();
-    return devices.isEmpty() ? CameraDevice() : devices.first();
-}
-
 QList<QSize> CCameraList::Resolutions(const QString& id)
 {
     if (id == TestCameraName())

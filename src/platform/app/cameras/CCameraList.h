@@ -3,7 +3,7 @@
 #include "cameras/ICameraLister.h"
 
 // The process's camera list: the system's cameras, the first of them the
-// default one, and, only when the test session asks for it through the
+// one the system would pick, and, only when the test session asks for it through the
 // environment variable PX_TEST_CAMERA=1, the capture input's generated test
 // camera after them, so that a user's list holds only real cameras while
 // headless tests still have one to pick. GUI thread only.
@@ -11,9 +11,6 @@ class CCameraList
 {
 public:
     static QList<CameraDevice> Devices();
-    // The device the system would pick: the first listed; an empty id when
-    // there is no camera.
-    static CameraDevice DefaultDevice();
     static QList<QSize> Resolutions(const QString& id);
     static QList<int> FrameRates(const QString& id);
 
