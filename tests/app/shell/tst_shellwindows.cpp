@@ -1,10 +1,9 @@
 // The shell's windows as the user sees them on the X display with a
 // compositing manager, in English and German: every text fits its label
-// or button, and a picture of each goes to the build's gallery folder.
-#include <QDir>
+// or button, inside the window. (scripts/gallery.sh saves pictures of
+// them.)
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QtTest>
 
 #include "AppTestMain.h"
@@ -28,7 +27,6 @@ private Q_SLOTS:
 private:
     QWidget* build(const QString& which);
     void checkTextsFit(QWidget* window);
-    void save(QWidget* window, const QString& name);
 };
 
 void tst_ShellWindows::initTestCase()
@@ -100,17 +98,6 @@ void tst_ShellWindows::checkTextsFit(QWidget* window)
     }
 }
 
-void tst_ShellWindows::save(QWidget* window, const QString& name)
-{
-    const QString folder = PxTest::treeDir() + "/../gallery";
-    QDir().mkpath(folder);
-    QScreen* screen = window->screen();
-    const QRect area = window->frameGeometry();
-    const QPixmap shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    QVERIFY(!shot.isNull());
-    QVERIFY(shot.save(folder + "/" + name + ".png"));
-}
-
 void tst_ShellWindows::windows()
 {
     QFETCH(QString, which);
@@ -124,7 +111,6 @@ void tst_ShellWindows::windows()
     // Let the pictures load and the countdown move on from its first frame.
     QTest::qWait(1200);
     checkTextsFit(window.data());
-    save(window.data(), QString("shell_%1_%2").arg(which, language));
 }
 
 PX_APP_TEST_MAIN(tst_ShellWindows, "tst_shellwindows")
