@@ -238,12 +238,12 @@ void tst_PXMainWindow::redDotFollowsTheMessages()
     QTRY_VERIFY_WITH_TIMEOUT(dot->isVisibleTo(m_window->MessageButton()), 15000);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    SaveToGallery(m_window, "main_window");
     QTest::mouseClick(m_window->MessageButton(), Qt::LeftButton);
     UIMessageCenter* center = CMessageManager::getInstance()->MessageCenter();
     QTRY_VERIFY(center->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!dot->isVisibleTo(m_window->MessageButton()), 15000);
     QVERIFY(CMessageHandler::getInstance()->IsMarkRead(1));
-    SaveToGallery(m_window, "main_window");
     center->close();
 }
 

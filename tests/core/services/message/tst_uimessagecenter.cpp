@@ -246,7 +246,8 @@ void tst_UIMessageCenter::bannerRunsUntilClosedThenSaves()
         auto* banner = window.findChild<UIBanner*>();
         QVERIFY(banner);
         QTRY_COMPARE_WITH_TIMEOUT(banner->Picture()->GetLoadState(), int(CNetworkImage::Shown), 15000);
-        shown = banner->isVisible() && banner->size() == QSize(708, 456) && window.findChild<QLabel*>("label_mask_no");
+        shown = banner->isVisible() && banner->Picture()->size() == QSize(708, 456)
+                && window.findChild<QLabel*>("label_mask_no");
         SaveToGallery(banner, "banner");
         banner->close();
     });
@@ -282,6 +283,10 @@ void tst_UIMessageCenter::gallery()
     CNetworkImage* view = center.Items().at(0)->GetNetworkImage(nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(view->GetLoadState(), int(CNetworkImage::Shown), 15000);
     SaveToGallery(&center, "message_center");
+    PXApplication::s_instance->SetCurrentLanguage("German");
+    QTRY_VERIFY(center.findChild<QLabel*>("label_text")->text().contains("Alle als gelesen markieren"));
+    SaveToGallery(&center, "message_center_de");
+    PXApplication::s_instance->SetCurrentLanguage("English");
     center.close();
 }
 

@@ -165,10 +165,11 @@ void tst_CNetworkImage::textsFollowTheLanguage()
         return all;
     };
     QCOMPARE(texts(), QStringList({"Loading...", "Loading failed."}));
+    // The language change reaches the widgets as posted events.
     PXApplication::s_instance->SetCurrentLanguage("German");
-    QCOMPARE(texts(), QStringList({"Wird geladen...", "Laden fehlgeschlagen."}));
+    QTRY_COMPARE(texts(), QStringList({"Wird geladen...", "Laden fehlgeschlagen."}));
     PXApplication::s_instance->SetCurrentLanguage("English");
-    QCOMPARE(texts(), QStringList({"Loading...", "Loading failed."}));
+    QTRY_COMPARE(texts(), QStringList({"Loading...", "Loading failed."}));
 }
 
 int main(int argc, char** argv)
