@@ -6,3 +6,17 @@ foreach(t tst_pxevent tst_configmanager tst_clanguagemgr tst_cmenumgr tst_pxappl
     set_tests_properties(${t} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endforeach()
+
+# The product services talk to a local HTTPS server of the test's own, with
+# certificates of a test authority made by the base tests' helper.
+set(px_service_tests tst_cmessagehandler tst_cmessagemanager tst_uimessagecenter tst_cnetworkimage tst_pxmainwindow)
+foreach(t IN LISTS px_service_tests)
+  if(TARGET ${t})
+    target_sources(${t} PRIVATE
+      "${CMAKE_SOURCE_DIR}/tests/core/services/common/ServiceTestServer.cpp"
+      "${CMAKE_SOURCE_DIR}/tests/base/support/LocalHttpServer.cpp")
+    target_include_directories(${t} PRIVATE
+      "${CMAKE_SOURCE_DIR}/tests/core/services/common" "${CMAKE_SOURCE_DIR}/tests/base/support")
+    set_tests_properties(${t} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endforeach()

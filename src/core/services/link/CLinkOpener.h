@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The one way the product services open a link in the user's browser. Text
+// from the maker's servers and from posted commands is not trusted: only
+// https links, and local files below the program's own cache and log
+// folders, are opened; anything else is logged and dropped. GUI thread.
+class CLinkOpener
+{
+public:
+    // Whether the link would be opened.
+    static bool IsAllowed(const QString& url);
+    // Opens the link when it is allowed; returns whether it was handed on.
+    static bool Open(const QString& url);
+};

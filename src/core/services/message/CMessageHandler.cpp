@@ -1,0 +1,210 @@
+#include "services/message/CMessageHandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "CHttpPostRequest.h"
+#include "ConfigManager.h"
+#include "CoreLog.h"
+#include "PXApplication.h"
+#include "services/message/STMessageInfo.h"
+#include "services/server/CServiceServer.h"
+
+namespace {
+
+// The page size the server is asked for; the message center pages by it too.
+constexpr int kPageSize = 10;
+constexpr int kSuccessCode = 2000;
+
+QDate s_testToday;
+
+const QString kReadGroup = QStringLiteral("read");
+const QString kPopupGroup = QStringLiteral("popup");
+
+bool IsCurrent(const QString& endDate)
+{
+    const QDate end = QDate::fromString(endDate, STMessageInfo::kDateFormat);
+    return end.isValid() && end >= CMessageHandler::Today();
+}
+
+} // namespace
+
+CMessageHandler* CMessageHandler::getInstance()
+{
+    static CMessageHandler* instance = new CMessageHandler;
+    return instance;
+}
+
+QDate CMessageHandler::Today()
+{
+    return s_testToday.isValid() ? s_testToday : QDate::currentDate();
+}
+
+void CMessageHandler::SetTodayForTests(const QDate& date)
+{
+    s_testToday = date;
+}
+
+QString CMessageHandler::RecordFilePath() const
+{
+    return ConfigManager::getInstance()->CacheDirPath() + QStringLiteral("/message/message.ini");
+}
+
+void CMessageHandler::InitData()
+{
+    ParseLocalRecord();
+}
+
+void CMessageHandler::ParseLocalRecord()
+{
+    QSettings file(RecordFilePath(), QSettings::IniFormat);
+    file.beginGroup(kReadGroup);
+    for (const QString& key : file.childKeys()) {
+        const QString value = file.value(key).toString();
+        if (IsCurrent(value))
+            m_mapRead.insert(key, value);
+    }
+    file.endGroup();
+    file.beginGroup(kPopupGroup);
+    for (const QString& key : file.childKeys()) {
+        const QString value = file.value(key).toString();
+        // A value without "#" was never written by the program: dropped.
+        const QStringList parts = value.split(QLatin1Char('#'));
+        if (parts.size() >= 2 && IsCurrent(parts.at(1)))
+            m_mapPopup.insert(key, value);
+    }
+    file.endGroup();
+}
+
+void CMessageHandler::SlotRequestMessage(QString strVip, int nPage)
+{
+    PXApplication* app = PXApplication::s_instance;
+    const QString lang = app ? app->CurrentAppleLanguage() : QStringLiteral("en");
+    const QUrl url = CServiceServer::ApiUrl(QStringLiteral("/app/message"));
+    if (!url.isValid()) {
+        // No server in this build: the request fails as a lost network would,
+        // and as late, so the windows leave their loading page the same way.
+        QTimer::singleShot(0, this, [this, lang, strVip]() { Q_EMIT SignalRequestMessageResult(-1, lang, strVip); });
+        return;
+    }
+    QJsonObject body;
+    body.insert(QStringLiteral("product"), app ? app->GetProductID() : QString());
+    body.insert(QStringLiteral("lang"), lang);
+    body.insert(QStringLiteral("vip"), strVip);
+    body.insert(QStringLiteral("page"), nPage);
+    body.insert(QStringLiteral("size"), kPageSize);
+
+    auto* request = new PXBase::CHttpPostRequest(this);
+    auto failed = [this, request, lang, strVip]() {
+        request->deleteLater();
+        Q_EMIT SignalRequestMessageResult(-1, lang, strVip);
+    };
+    connect(request, &PXBase::CHttpPostRequest::SignalRequestTimeout, this, failed);
+    connect(request, &PXBase::CHttpPostRequest::SignalRequestCancel, this, failed);
+    connect(request, &PXBase::CHttpPostRequest::SignalRequestResult, this,
+            [this, request, lang, strVip](QByteArray data, int status) {
+                request->deleteLater();
+                int result = -1;
+                if (CServiceServer::IsAcceptableReply(data, status))
+                    result = ParseResult(data);
+                else
+                    PX_CORE_INFO(QStringLiteral("message request failed, status %1, %2 bytes").arg(status).arg(data.size()));
+                Q_EMIT SignalRequestMessageResult(result, lang, strVip);
+            });
+    request->StartRequestAsync(url, body);
+}
+
+int CMessageHandler::ParseResult(const QByteArray& body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return -1;
+    const QJsonObject object = document.object();
+    if (object.isEmpty())
+        return -1;
+    const int code = object.value(QStringLiteral("code")).toInt();
+    if (code == kSuccessCode) {
+        m_listItems.clear();
+        m_listItems = object.value(QStringLiteral("data")).toObject().value(QStringLiteral("list")).toArray().toVariantList();
+    }
+    return code;
+}
+
+void CMessageHandler::MarkMessageRead(int id, const QString& endDate)
+{
+    const QString key = QString::number(id);
+    if (!m_mapRead.contains(key))
+        m_mapRead.insert(key, endDate);
+}
+
+bool CMessageHandler::IsMarkRead(int id) const
+{
+    return m_mapRead.contains(QString::number(id));
+}
+
+void CMessageHandler::MarkMessagePopup(int id, const QString& endDate)
+{
+    m_mapPopup.insert(QString::number(id),
+                      QStringLiteral("%1#%2").arg(Today().toString(STMessageInfo::kDateFormat), endDate));
+    MarkMessageRead(id, endDate);
+}
+
+bool CMessageHandler::IsNeedPopup(int id, int autoValue) const
+{
+    if (autoValue <= 0)
+        return false;
+    const auto record = m_mapPopup.constFind(QString::number(id));
+    if (record == m_mapPopup.constEnd())
+        return true;
+    if (autoValue == 1)
+        return false;
+    const QDate last = QDate::fromString(record.value().section(QLatin1Char('#'), 0, 0), STMessageInfo::kDateFormat);
+    const qint64 days = last.isValid() ? last.daysTo(Today()) : 0;
+    return days >= autoValue - 1;
+}
+
+bool CMessageHandler::SaveRecordToFile()
+{
+    const QString path = RecordFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString temp = path + QStringLiteral(".part");
+    QFile::remove(temp);
+    {
+        QSettings file(temp, QSettings::IniFormat);
+        file.beginGroup(kReadGroup);
+        for (auto it = m_mapRead.constBegin(); it != m_mapRead.constEnd(); ++it)
+            file.setValue(it.key(), it.value());
+        file.endGroup();
+        file.beginGroup(kPopupGroup);
+        for (auto it = m_mapPopup.constBegin(); it != m_mapPopup.constEnd(); ++it)
+            file.setValue(it.key(), it.value());
+        file.endGroup();
+        file.sync();
+        if (file.status() != QSettings::NoError) {
+            PX_CORE_ERROR(QStringLiteral("message records not written"));
+            QFile::remove(temp);
+            return false;
+        }
+    }
+    // With no records at all the settings object writes no file.
+    if (!QFile::exists(temp)) {
+        QFile empty(temp);
+        if (!empty.open(QIODevice::WriteOnly))
+            return false;
+    }
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+        PX_CORE_ERROR(QStringLiteral("message records not replaced"));
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+}

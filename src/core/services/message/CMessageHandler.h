@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// The client of the maker's message service and the store of what the user
+// has read and what has popped up ("message/message.ini" in the cache
+// folder). Process-wide, GUI thread only; the HTTP exchange runs on the
+// request's own worker thread and comes back queued.
+class CMessageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    static CMessageHandler* getInstance();
+
+    // Loads the record file; called once by the message manager.
+    void InitData();
+    // Adds the file's records whose end date is today or later.
+    void ParseLocalRecord();
+
+    // Parses a reply body; on code 2000 its "list" becomes the current
+    // items. Returns the code, or -1 for a body that is not a JSON object.
+    int ParseResult(const QByteArray& body);
+    // The items of the last reply with code 2000, in the server's order.
+    QList<QVariant> CurrentItems() const { return m_listItems; }
+
+    void MarkMessageRead(int id, const QString& endDate);
+    bool IsMarkRead(int id) const;
+    // Records today's popup (replacing an earlier one) and marks it read.
+    void MarkMessagePopup(int id, const QString& endDate);
+    // The popup rule: auto 0 never, 1 once, n > 1 at most every n - 1 days.
+    bool IsNeedPopup(int id, int autoValue) const;
+    // Rewrites the whole record file from memory. The file is replaced in
+    // one step, so a crash leaves the old or the new file, never half of it.
+    bool SaveRecordToFile();
+    QString RecordFilePath() const;
+
+    // The calendar date the records are kept by. Tests fix it; an invalid
+    // date gives the real clock back.
+    static QDate Today();
+    static void SetTodayForTests(const QDate& date);
+
+public Q_SLOTS:
+    // Asks the server for a page of messages; returns at once, the result
+    // follows by SignalRequestMessageResult.
+    void SlotRequestMessage(QString strVip = QString(), int nPage = 1);
+
+Q_SIGNALS:
+    // One per request: the reply code, -1 for no usable reply (time-out,
+    // cancel, network error, non-2xx, no server set); the language code and
+    // vip text the request carried.
+    void SignalRequestMessageResult(int nResult, QString strLang, QString strVip);
+
+private:
+    CMessageHandler() = default;
+
+    QList<QVariant> m_listItems;
+    QMap<QString, QString> m_mapRead;
+    QMap<QString, QString> m_mapPopup;
+};

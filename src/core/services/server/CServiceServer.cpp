@@ -1,0 +1,42 @@
+#include "services/server/CServiceServer.h"
+
+#include "CBuildSettings.h"
+#include "PXApplication.h"
+
+namespace {
+
+bool DevServerAllowed()
+{
+#ifndef NDEBUG
+    return true;
+#else
+    // A stray "dev.data" must not send an installed program to the test
+    // server: release builds need the build's explicit consent.
+    const QString value = PXBase::CBuildSettings::Value(QStringLiteral("product/allow_dev_data")).trimmed();
+    return value == QLatin1String("1") || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+#endif
+}
+
+} // namespace
+
+QString CServiceServer::BaseUrl()
+{
+    PXApplication* app = PXApplication::s_instance;
+    if (!app)
+        return QString();
+    const bool test = app->HasDevData() && DevServerAllowed();
+    return app->GetAppValue(test ? QStringLiteral("TestServer") : QStringLiteral("FormalServer")).trimmed();
+}
+
+QUrl CServiceServer::ApiUrl(const QString& path)
+{
+    const QString base = BaseUrl();
+    if (base.isEmpty())
+        return QUrl();
+    return QUrl(base + path);
+}
+
+bool CServiceServer::IsAcceptableReply(const QByteArray& body, int status)
+{
+    return status >= 200 && status < 300 && body.size() <= kMaxReplyBytes;
+}

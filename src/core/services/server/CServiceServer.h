@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+// Where the product services talk to the maker's API server, and which of
+// its replies they accept. The addresses are settings of the build
+// ("product/FormalServer", "product/TestServer"), empty by default: with none
+// set nothing is requested.
+class CServiceServer
+{
+public:
+    // Larger replies are not messages, pictures or update notes: a failure.
+    static constexpr int kMaxReplyBytes = 10 * 1024 * 1024;
+
+    // The test server when "dev.data" lies beside the executable and test
+    // servers are allowed (a development build, or "product/allow_dev_data"
+    // set to true), else the formal server. Empty when that one is not set.
+    static QString BaseUrl();
+    // The base followed by the path; an invalid URL when there is no base.
+    static QUrl ApiUrl(const QString& path);
+    // A reply the services read: HTTP 2xx with a body no larger than the limit.
+    static bool IsAcceptableReply(const QByteArray& body, int status);
+};

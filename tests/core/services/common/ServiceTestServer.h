@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+// The maker's API server for the product-service tests: an HTTPS server
+// (data/service_server.py) on 127.0.0.1 with a certificate of a test
+// authority that the test trusts, started by the test, stopped by its pid.
+//
+// The framework reads the server address from the settings of the build
+// when the application object is made, so main() calls PrepareBuildSettings
+// first and Start once the application exists.
+class ServiceTestServer
+{
+public:
+    ServiceTestServer();
+    ~ServiceTestServer();
+
+    // Picks the port, writes a settings file naming "https://127.0.0.1:port"
+    // as the formal server (plus the extra "group/key=value" lines) and
+    // points PX_BUILD_SETTINGS at it. Before the application object.
+    void PrepareBuildSettings(const QStringList& extraLines = QStringList());
+    // Makes the certificates, trusts the authority and starts the server.
+    bool Start();
+
+    QString BaseUrl() const;
+    QUrl Url(const QString& path) const { return QUrl(BaseUrl() + path); }
+
+    // Answers for a path (the query is not matched).
+    void Route(const QString& path, int status, const QByteArray& body,
+               const QString& contentType = QStringLiteral("application/json"), int delayMs = 0);
+    void RouteFile(const QString& path, const QString& file, const QString& contentType);
+    void RouteBytes(const QString& path, int bytes);
+    void RemoveRoute(const QString& path);
+
+    // The requests received so far, oldest first: method, path, headers, body.
+    QList<QJsonObject> Requests() const;
+    QList<QJsonObject> RequestsTo(const QString& path) const;
+    void ClearRequests();
+
+    QString Folder() const { return m_dir.path(); }
+
+private:
+    void WriteRoutes();
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    int m_port = 0;
+    QJsonObject m_routes;
+};
+
+// Saves a picture of the widget into $PX_GALLERY_DIR as <name>.png when the
+// variable is set, so the windows can be looked at after a run.
+void SaveToGallery(class QWidget* widget, const QString& name);
