@@ -1,4 +1,3 @@
-#include <QLabel>
 #include <QSurfaceFormat>
 
 #include "CGaReportManager.h"
@@ -6,6 +5,7 @@
 #include "LoggerObject.h"
 #include "PXApplication.h"
 #include "CBuildSettings.h"
+#include "shell/mainview/MainView.h"
 #include "shell/startup/CrashReporter.h"
 #include "shell/startup/ParserCmd.h"
 #include "shell/startup/SingleAppControl.h"
@@ -81,17 +81,10 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    // Stands in for the main view until the shell exists: closing it ends
-    // the program.
-    auto* window = new QLabel(app.GetAppValue(QStringLiteral("Title")));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(app.GetAppValue(QStringLiteral("Title")));
-    window->setAlignment(Qt::AlignCenter);
-    window->resize(880, 560);
-    QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
-    app.m_pMainWindow = window;
-    if (!autorun)
-        window->show();
+    auto* view = new MainView(nullptr);
+    view->AutoRun(autorun);
+    app.m_pMainWindow = view;
+    app.installNativeEventFilter(view);
     // A later start brings this one to the front.
     single.Listen([&app](const QStringList&) { bringToFront(app.m_pMainWindow); });
 
@@ -101,5 +94,7 @@ int main(int argc, char* argv[])
     single.DetachShared();
     g_NtfSleepWake.remove_SleepWakeNotifications();
     PXBase::LoggerObject::ReleaseLogger();
+    app.removeNativeEventFilter(view);
+    delete view;
     return rc;
 }

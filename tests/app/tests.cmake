@@ -10,16 +10,6 @@ set_tests_properties(tst_cshortcutmanager PROPERTIES RESOURCE_LOCK "x_keyboard;x
 # The store's tests need no display.
 set_tests_properties(tst_csettingmanager PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
-# Start-up: a fake login manager on a private bus, a local report server,
-# and recorders started on the shared display (their windows could take the
-# clicks of the tests that drive the pointer).
-target_sources(tst_startup PRIVATE
-  "${CMAKE_SOURCE_DIR}/tests/platform/base/support/PrivateServices.cpp"
-  "${CMAKE_SOURCE_DIR}/tests/base/support/CaptureHttpServer.cpp")
-target_include_directories(tst_startup PRIVATE
-  "${CMAKE_SOURCE_DIR}/tests/platform/base/support" "${CMAKE_SOURCE_DIR}/tests/base/support")
-set_tests_properties(tst_startup PROPERTIES RESOURCE_LOCK x_pointer)
-
 # Each feature folder may set its own tests' properties.
 file(GLOB px_app_feature_tests "${CMAKE_CURRENT_LIST_DIR}/*/tests.cmake")
 foreach(f IN LISTS px_app_feature_tests)

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QButtonGroup>
+#include <QMenu>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <string>
+
+#include "PXMainWindow.h"
+#include "shell/mainview/MainViewForm.h"
+
+class CSettingManager;
+class LoadBox;
+class QAction;
+class QLabel;
+class RecordManager;
+
+// The recorder's main window: the mode buttons and recording panels, the
+// page buttons over the recordings list, the tools and the schedule, the
+// status item and its menu, and the answers to hot keys and application
+// commands. GUI thread only.
+class MainView : public PXMainWindow, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    enum RecordMode { ModeScreen = 0, ModeAudio = 1, ModeGame = 2, ModeStream = 3 };
+
+    static constexpr int kWidth = 880;
+    static constexpr int kFoldedHeight = 263;
+    static constexpr int kUnfoldedHeight = 621;
+
+    explicit MainView(QWidget* parent = nullptr);
+    ~MainView() override;
+
+    void ChangeCurrentMode(RecordMode mode);
+    int CurrentMode() const { return m_nCurrentMode; }
+    // An autorun start stays in the status item, where one exists: with no
+    // status item the window is the only way back, so it is shown.
+    void AutoRun(bool autorun);
+    void ShowMainWindow();
+    void UpdateSystemMenu(bool recording);
+    // A visible application-modal window exists.
+    static bool IsExistModalWindow();
+    // The window is busy: a tool window, the countdown or the screenshot
+    // window is open. Start, stop and full-screen commands are dropped.
+    bool IsBusy() const;
+    // The engine records, pauses or is initialised.
+    bool IsEngineBusy() const;
+
+    QMenu* TrayMenu() { return &m_trayMenu; }
+    QSystemTrayIcon* SystemTray() { return &m_systemTray; }
+    Ui_MainView& Form() { return ui; }
+    bool IsQuitRequested() const { return m_bQuit; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
+
+    void UpdateText() override;
+
+public slots:
+    void SlotSystemTrayClicked();
+    void SlotHideMainView();
+    void SlotShowMainView();
+    void SlotSemaphoreWrite(QStringList list);
+    void SlotClickedMenu(QAction* action);
+    void SlotSystemTrayContext() {}
+    void SlotShortcutsStart();
+    void SlotShortcutsStop();
+    void SlotShortcutsStartOrStop();
+    void SlotShortcutsPauseOrResume();
+    void SlotRegisterShortcuts();
+    void SlotGroupButtonClicked(QAbstractButton* button);
+    void SlotToolButtonClicked(QAbstractButton* button);
+    void SlotStartLoadList();
+    void SlotStopLoadList();
+    void SlotScheduleChanged();
+    void SlotOpenApp();
+    void SlotShowGuidWidget();
+    void MonitorSemaphoreWrite(const QString&) {}
+
+protected:
+    // Whether the desktop shows status items. Without one a hidden main
+    // view could never be reached again, so closing it quits instead and an
+    // autorun start shows it.
+    virtual bool HasStatusItem() const;
+
+    void customEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void SlotApplicationActivate() override;
+    void SlotApplicationQuit() override;
+    void SlotFirstOpenApp() override;
+    void SlotMacSystemWillSleep() override;
+    void SlotMacSystemHasPoweredOn() override;
+
+private:
+    void InitSetting();
+    void InitRecordManager();
+    void InitView();
+    void InitButtonGroup();
+    void InitConnect();
+    void InitSystemTray();
+    void InitScheduleTimer();
+    void InitRecordSchedule();
+    void AdjustWindowSize();
+    void ShowDropPanel(bool show);
+    void SetFixedHeight(int height);
+
+    // What the current mode's recording panel does for the commands; a mode
+    // whose panel is not there yet does nothing and says so in the log.
+    void StartRecordOfMode();
+    void StopRecordOfMode();
+    void PauseOrResumeRecordOfMode();
+    void CloseRecordOfMode();
+    void StartFullRecord();
+    void TakeScreenShot();
+    void TakeFullScreenShot();
+    void SwitchKeyboard();
+    void SwitchWebcamsOff();
+    void SetRegionVisibleOfMode(int mode, bool visible);
+
+    Ui_MainView ui;
+    QButtonGroup m_modeGroup;
+    QButtonGroup m_pageGroup;
+    int m_nCurrentMode = -1;
+    int m_nOpenPage = -1;
+    // Pages whose panels come with their features; until then an empty page
+    // holds each place, so the stacks' indices stay the modes and pages.
+    QWidget* m_pModePages[4] = {nullptr, nullptr, nullptr, nullptr};
+    QWidget* m_pRecordListPage = nullptr;
+    QWidget* m_pRecordToolPage = nullptr;
+    QWidget* m_pSchedulePage = nullptr;
+    QPointer<LoadBox> m_pLoadBox;
+    RecordManager* m_pRecordManager = nullptr;
+    CSettingManager* m_pSettingManager = nullptr;
+    QSystemTrayIcon m_systemTray;
+    QMenu m_trayMenu;
+    bool m_bQuit = false;
+    QAction* m_pActionOpen = nullptr;
+    QAction* m_pActionFullRecord = nullptr;
+    QAction* m_pActionScreenshot = nullptr;
+    QAction* m_pActionExit = nullptr;
+    QAction* m_pActionStop = nullptr;
+    QAction* m_pActionPause = nullptr;
+    QAction* m_pIdleSeparator = nullptr;
+    QPointer<QWidget> m_pCompressor;
+    QPointer<QWidget> m_pEditor;
+    QPointer<QWidget> m_pDenoiser;
+    QLabel* m_pLabelProgress = nullptr;
+    QLabel* m_pLabelTime = nullptr;
+};
+
+// The decimal text of the number.
+std::string int2string(int value);

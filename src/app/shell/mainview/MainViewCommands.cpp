@@ -1,0 +1,242 @@
+// How the main view answers the status-item menu, hot keys, application
+// commands and closing.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "LoggerObject.h"
+#include "PXEvent.h"
+#include "settings/CSettingManager.h"
+#include "shell/ShortcutsTipBox.h"
+#include "shell/mainview/MainView.h"
+#include "widgets/CountDownWidget.h"
+
+namespace {
+constexpr int kButtonClickMs = 100;
+// The hot keys' commands: 70000 plus the hot key's type.
+constexpr int kStartStop = 70000;
+constexpr int kPause = 70001;
+constexpr int kScreenshot = 70002;
+constexpr int kFullScreenshot = 70003;
+constexpr int kFullScreenRecord = 70004;
+constexpr int kKeyboard = 70005;
+// The settings dialog's page of the hot keys.
+constexpr int kShortcutPage = 4;
+
+struct ShortcutName
+{
+    const char* key;
+    const char* label;
+};
+// By hot-key type: the bit RegisterShortcuts sets when that key is taken.
+const ShortcutName kShortcutNames[] = {
+    {"Start_Stop", QT_TR_NOOP("Start/Stop")},
+    {"Pause", QT_TR_NOOP("Pause/Resume")},
+    {"Screenshot", QT_TR_NOOP("Screenshot")},
+    {"FullScreenshot", QT_TR_NOOP("Full-screen Screenshot")},
+    {"FullScreenRecord", QT_TR_NOOP("Full-screen Recording")},
+    {"Keyboard", QT_TR_NOOP("Show/Hide Keyboard")},
+    {"AnnotationBar", QT_TR_NOOP("Show/Hide Annotation Bar")},
+    {"Pencil", QT_TR_NOOP("Pencil")},
+    {"Rectangle", QT_TR_NOOP("Rectangle")},
+    {"Ellipse", QT_TR_NOOP("Ellipse")},
+    {"Arrow", QT_TR_NOOP("Arrow")},
+    {"Line", QT_TR_NOOP("Line")},
+    {"Text", QT_TR_NOOP("Text")},
+};
+
+void logInfo(const char* text)
+{
+    PXBase::LoggerObject::info(text);
+}
+}
+
+void MainView::SlotClickedMenu(QAction* action)
+{
+    if (action == m_pActionExit) {
+        m_bQuit = true;
+        close();
+    } else if (action == m_pActionOpen) {
+        SlotSystemTrayClicked();
+    } else if (action == m_pActionFullRecord) {
+        StartFullRecord();
+    } else if (action == m_pActionScreenshot) {
+        TakeScreenShot();
+    } else if (action == m_pActionStop) {
+        if (IsEngineBusy())
+            StopRecordOfMode();
+    } else if (action == m_pActionPause) {
+        if (IsEngineBusy())
+            PauseOrResumeRecordOfMode();
+    }
+}
+
+void MainView::customEvent(QEvent* event)
+{
+    if (event->type() == PXEvent::eventType) {
+        switch (static_cast<PXEvent*>(event)->m_nCommand) {
+        case kStartStop: SlotShortcutsStartOrStop(); break;
+        case kPause: SlotShortcutsPauseOrResume(); break;
+        case kScreenshot: TakeScreenShot(); break;
+        case kFullScreenshot: TakeFullScreenShot(); break;
+        case kFullScreenRecord: StartFullRecord(); break;
+        case kKeyboard: SwitchKeyboard(); break;
+        default: break;
+        }
+    }
+    PXMainWindow::customEvent(event);
+}
+
+void MainView::SlotShortcutsStart()
+{
+    if (IsExistModalWindow() || IsEngineBusy())
+        return;
+    show();
+    activateWindow();
+    StartRecordOfMode();
+}
+
+void MainView::SlotShortcutsStop()
+{
+    if (IsEngineBusy())
+        StopRecordOfMode();
+}
+
+void MainView::SlotShortcutsStartOrStop()
+{
+    if (IsBusy() || IsExistModalWindow())
+        return;
+    if (IsEngineBusy())
+        SlotShortcutsStop();
+    else
+        SlotShortcutsStart();
+}
+
+void MainView::SlotShortcutsPauseOrResume()
+{
+    if (IsEngineBusy())
+        PauseOrResumeRecordOfMode();
+}
+
+void MainView::StartFullRecord()
+{
+    if (IsBusy() || IsExistModalWindow() || IsEngineBusy())
+        return;
+    ui.radio_screen->animateClick(kButtonClickMs);
+    logInfo("full-screen recording asked for: the screen panel is not there yet");
+}
+
+void MainView::SlotRegisterShortcuts()
+{
+    const int failed = m_pSettingManager->RegisterShortcuts();
+    if (failed <= 0)
+        return;
+    QStringList names;
+    for (int bit = 0; bit < int(sizeof(kShortcutNames) / sizeof(kShortcutNames[0])); ++bit)
+        if (failed & (1 << bit))
+            names << QStringLiteral("%1 (%2)").arg(QObject::tr(kShortcutNames[bit].label),
+                                                   m_pSettingManager->GetShortcutsNativeText(
+                                                       QLatin1String(kShortcutNames[bit].key)));
+    if (IsEngineBusy() || CountDownWidget::m_bOpen)
+        return;
+    ShowMainWindow();
+    ShortcutsTipBox box(this);
+    box.SetShortcuts(names);
+    box.ShowMask(this);
+    if (box.exec() == QDialog::Accepted)
+        SlotSettings(kShortcutPage);
+}
+
+void MainView::SlotApplicationActivate()
+{
+    if (!IsEngineBusy())
+        SlotSystemTrayClicked();
+}
+
+void MainView::SlotApplicationQuit()
+{
+    if (!IsEngineBusy()) {
+        m_bQuit = true;
+        PXMainWindow::SlotApplicationQuit();
+        return;
+    }
+    // A quit during a recording ends and saves the recording; the program
+    // keeps running.
+    CloseRecordOfMode();
+}
+
+void MainView::SlotFirstOpenApp()
+{
+    PXMainWindow::SlotFirstOpenApp();
+}
+
+void MainView::SlotMacSystemWillSleep() {}
+
+void MainView::SlotMacSystemHasPoweredOn() {}
+
+void MainView::closeEvent(QCloseEvent* event)
+{
+    if (m_bQuit) {
+        ShowMainWindow();
+        ShowReview(QStringLiteral("unknown"));
+        SwitchWebcamsOff();
+        event->accept();
+        QCoreApplication::exit(0);
+        return;
+    }
+    SetRegionVisibleOfMode(ModeScreen, false);
+    SetRegionVisibleOfMode(ModeStream, false);
+    SwitchWebcamsOff();
+    if (!m_pSettingManager->QuitOnClose() && HasStatusItem()) {
+        hide();
+        event->ignore();
+        return;
+    }
+    ShowReview(QStringLiteral("unknown"));
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+bool MainView::nativeEventFilter(const QByteArray&, void*, long*)
+{
+    return false;
+}
+
+// The recording panels bring these; until a mode's panel is there, its
+// commands have nothing to act on.
+void MainView::StartRecordOfMode()
+{
+    logInfo("start asked for: this mode's panel is not there yet");
+}
+
+void MainView::StopRecordOfMode()
+{
+    logInfo("stop asked for: this mode's panel is not there yet");
+}
+
+void MainView::PauseOrResumeRecordOfMode()
+{
+    logInfo("pause asked for: this mode's panel is not there yet");
+}
+
+void MainView::CloseRecordOfMode()
+{
+    logInfo("close asked for: this mode's panel is not there yet");
+}
+
+void MainView::TakeScreenShot()
+{
+    logInfo("screenshot asked for: the screenshot window is not there yet");
+}
+
+void MainView::TakeFullScreenShot()
+{
+    logInfo("full-screen screenshot asked for: not there yet");
+}
+
+void MainView::SwitchKeyboard() {}
+
+void MainView::SwitchWebcamsOff() {}
+
+void MainView::SetRegionVisibleOfMode(int, bool) {}

@@ -1,0 +1,204 @@
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QDesktopServices>
+#include <QCheckBox>
+#include <QDialog>
+#include <QMenu>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "AppTestEnv.h"
+#include "CRedDotCheckBox.h"
+#include "PXApplication.h"
+#include "PXEvent.h"
+#include "PxTestEnv.h"
+#include "settings/CSettingManager.h"
+#include "guide/BubbleGuidWidget.h"
+#include "guide/GuidWidget.h"
+#include "shell/mainview/MainView.h"
+#include "widgets/CountDownWidget.h"
+
+namespace {
+// A main view on a desktop that shows status items, or one that does not.
+class TestView : public MainView
+{
+public:
+    bool statusItem = true;
+
+protected:
+    bool HasStatusItem() const override { return statusItem; }
+};
+
+QStringList menuContent(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text().section(QLatin1Char(' '), 0, 0));
+    return texts;
+}
+}
+
+class tst_MainView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void foldAndUnfold();
+    void changeMode_data();
+    void changeMode();
+    void statusMenuKeepsOneSeparator();
+    void startDroppedWhileBusy_data();
+    void startDroppedWhileBusy();
+    void closeButton_data();
+    void closeButton();
+
+private:
+    std::unique_ptr<TestView> m_view;
+};
+
+void tst_MainView::initTestCase()
+{
+    m_view = std::make_unique<TestView>();
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QCOMPARE(m_view->size(), QSize(MainView::kWidth, MainView::kFoldedHeight));
+    QVERIFY(!m_view->Form().radio_game->isVisible());
+    QCOMPARE(m_view->CurrentMode(), int(MainView::ModeScreen));
+}
+
+void tst_MainView::foldAndUnfold()
+{
+    Ui_MainView& ui = m_view->Form();
+    QTest::mouseClick(ui.chk_list, Qt::LeftButton);
+    QTRY_COMPARE(m_view->size(), QSize(MainView::kWidth, MainView::kUnfoldedHeight));
+    QCOMPARE(ui.stack_page->currentIndex(), 0);
+    // Another page's button switches pages without folding.
+    QTest::mouseClick(ui.chk_tool, Qt::LeftButton);
+    QCOMPARE(ui.stack_page->currentIndex(), 1);
+    QCOMPARE(m_view->size(), QSize(MainView::kWidth, MainView::kUnfoldedHeight));
+    QVERIFY(!ui.chk_tool->IsRedDotVisible());
+    // The open page's button folds the stack and comes out unchecked.
+    QTest::mouseClick(ui.chk_tool, Qt::LeftButton);
+    QTRY_COMPARE(m_view->size(), QSize(MainView::kWidth, MainView::kFoldedHeight));
+    QVERIFY(!ui.chk_tool->isChecked());
+    QVERIFY(!ui.stack_page->isVisible());
+}
+
+void tst_MainView::changeMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("audio") << int(MainView::ModeAudio);
+    QTest::newRow("stream") << int(MainView::ModeStream);
+    QTest::newRow("game") << int(MainView::ModeGame);
+    QTest::newRow("screen") << int(MainView::ModeScreen);
+}
+
+void tst_MainView::changeMode()
+{
+    QFETCH(int, mode);
+    m_view->ChangeCurrentMode(MainView::RecordMode(mode));
+    QCOMPARE(m_view->CurrentMode(), mode);
+    QCOMPARE(m_view->Form().stack_mode->currentIndex(), mode);
+    // The same mode again changes nothing, even when the stack was moved.
+    m_view->Form().stack_mode->setCurrentIndex((mode + 1) % 4);
+    m_view->ChangeCurrentMode(MainView::RecordMode(mode));
+    QCOMPARE(m_view->Form().stack_mode->currentIndex(), (mode + 1) % 4);
+    m_view->Form().stack_mode->setCurrentIndex(mode);
+}
+
+void tst_MainView::statusMenuKeepsOneSeparator()
+{
+    QMenu* menu = m_view->TrayMenu();
+    const QStringList idle = menuContent(menu);
+    QCOMPARE(idle.size(), 5);
+    QCOMPARE(idle.at(3), QStringLiteral("-"));
+    for (int i = 0; i < 10; ++i) {
+        m_view->UpdateSystemMenu(true);
+        QCOMPARE(menu->actions().size(), 2);
+        m_view->UpdateSystemMenu(false);
+    }
+    QCOMPARE(menuContent(menu), idle);
+}
+
+void tst_MainView::startDroppedWhileBusy_data()
+{
+    QTest::addColumn<QString>("busy");
+    QTest::newRow("idle") << QString();
+    QTest::newRow("countdown open") << QStringLiteral("countdown");
+    QTest::newRow("modal window") << QStringLiteral("modal");
+}
+
+void tst_MainView::startDroppedWhileBusy()
+{
+    // The start hot key shows the hidden main view before its panel starts;
+    // while busy it does nothing at all.
+    QFETCH(QString, busy);
+    m_view->hide();
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    if (busy == QLatin1String("countdown"))
+        CountDownWidget::m_bOpen = true;
+    if (busy == QLatin1String("modal"))
+        modal.show();
+    PXEvent::Post(m_view.get(), 70000);
+    QTest::qWait(200);
+    CountDownWidget::m_bOpen = false;
+    QCOMPARE(m_view->isVisible(), busy.isEmpty());
+    m_view->show();
+}
+
+void tst_MainView::closeButton_data()
+{
+    QTest::addColumn<bool>("statusItem");
+    QTest::addColumn<bool>("hidden");
+    // "Exit_program" is off by default: the window goes to the status item.
+    QTest::newRow("status item") << true << true;
+    // With no status item the program could not be reached again: it quits.
+    QTest::newRow("no status item") << false << false;
+}
+
+void tst_MainView::closeButton()
+{
+    QFETCH(bool, statusItem);
+    QFETCH(bool, hidden);
+    QVERIFY(!CSettingManager::getInstance()->QuitOnClose());
+    m_view->statusItem = statusItem;
+    m_view->show();
+    m_view->close();
+    QCOMPARE(!m_view->isVisible(), hidden || !statusItem);
+    m_view->statusItem = true;
+    m_view->show();
+}
+
+namespace {
+// Links the view opens (the first-run page) end here, not in a browser.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+}
+
+int main(int argc, char** argv)
+{
+    PxAppTest::isolateHome();
+    // The recorder's own names, so its folders are the ones this test sees.
+    QCoreApplication::setOrganizationName(QStringLiteral("VornCapture"));
+    QCoreApplication::setApplicationName(QStringLiteral("VornCapture"));
+    PXApplication app(argc, argv);
+    UrlSink links;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &links, "open");
+    app.InitSkin();
+    tst_MainView test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainview.moc"
