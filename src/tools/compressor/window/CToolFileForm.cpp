@@ -53,7 +53,6 @@ QLineEdit* CToolFileForm::NewPathField(QWidget* parent, QPushButton** browse)
 void CToolFileForm::SetupHome(QWidget* window, const HomeLayout& measures)
 {
     stackedWidget = new QStackedWidget(window);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
 
     auto* page = new QWidget(stackedWidget);
     page->setObjectName(QStringLiteral("widget_main"));

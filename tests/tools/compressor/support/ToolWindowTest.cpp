@@ -1,0 +1,109 @@
+#include "ToolWindowTest.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace ToolWindowTest {
+
+namespace {
+
+// How often a pending answer looks for its box, and for how long.
+const int kPollMs = 50;
+const int kPollTimes = 400;
+
+QString boxText(QWidget* box)
+{
+    QLabel* text = box->findChild<QLabel*>(QStringLiteral("box_text"));
+    return text ? text->text() : QString();
+}
+
+void answerWhenOpen(const std::shared_ptr<QString>& text, int triesLeft)
+{
+    QTimer::singleShot(kPollMs, [text, triesLeft]() {
+        // Nobody waits for this answer any more.
+        if (text.use_count() == 1)
+            return;
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (triesLeft > 0)
+                answerWhenOpen(text, triesLeft - 1);
+            return;
+        }
+        *text = boxText(box);
+        box->done(0);
+    });
+}
+
+} // namespace
+
+void isolateUserData()
+{
+    static QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    qputenv("XDG_DATA_HOME", root + "/data");
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
+    QDir().mkpath(dir.path() + QStringLiteral("/config"));
+}
+
+std::shared_ptr<QString> answerNextBox()
+{
+    auto text = std::make_shared<QString>();
+    answerWhenOpen(text, kPollTimes);
+    return text;
+}
+
+QPushButton* visibleButton(QWidget* root, const QString& text)
+{
+    for (QPushButton* button : root->findChildren<QPushButton*>()) {
+        if (button->text() == text && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
+QString takeChildBox(QWidget* window)
+{
+    for (QDialog* box : window->findChildren<QDialog*>()) {
+        if (box->isVisible()) {
+            const QString text = boxText(box);
+            box->done(0);
+            return text;
+        }
+    }
+    return QString();
+}
+
+void saveShot(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("PX_GALLERY_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    // Layouts follow text changes on the next pass of the event loop.
+    QApplication::processEvents();
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+UrlSink::UrlSink()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+}
+
+UrlSink::~UrlSink()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void UrlSink::open(const QUrl& url)
+{
+    opened << url;
+}
+
+} // namespace ToolWindowTest
