@@ -103,6 +103,14 @@ ProgramResult runBesideFakeFFmpeg(int timeoutMs)
     return result;
 }
 
+QByteArray failuresBesideFakeFFmpeg()
+{
+    const ProgramResult child = runBesideFakeFFmpeg();
+    const bool passed = child.finished && child.exitCode == 0 && child.out.contains("Totals:")
+        && child.out.contains(" 0 failed");
+    return passed ? QByteArray() : child.out + "\n(the relocated copy failed)";
+}
+
 QList<QStringList> fakeFFmpegCalls(const QString& log)
 {
     QList<QStringList> calls;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include "PxTestEnv.h"
 
@@ -32,6 +33,10 @@ bool isBesideFakeFFmpeg();
 // out holds what it printed.
 ProgramResult runBesideFakeFFmpeg(int timeoutMs = 240000);
 
+// Runs the copy as runBesideFakeFFmpeg does; empty when all its tests
+// passed, else what it printed.
+QByteArray failuresBesideFakeFFmpeg();
+
 // The argument lists the stand-in logged, one list per run; lines the
 // stand-in adds of its own ("answer=...") are left out.
 QList<QStringList> fakeFFmpegCalls(const QString& log);
@@ -39,5 +44,18 @@ QList<QStringList> fakeFFmpegCalls(const QString& log);
 // What the log says the stand-in read as its answer, empty when it asked
 // nothing.
 QString fakeFFmpegAnswer(const QString& log);
+
+// Runs the tests of Beside in the relocated copy and those of InTree
+// elsewhere; InTree usually calls failuresBesideFakeFFmpeg().
+template <typename Beside, typename InTree>
+int execBesideOrInTree(int argc, char** argv)
+{
+    if (isBesideFakeFFmpeg()) {
+        Beside tests;
+        return QTest::qExec(&tests, argc, argv);
+    }
+    InTree tests;
+    return QTest::qExec(&tests, argc, argv);
+}
 
 } // namespace PxTest

@@ -28,13 +28,6 @@ using namespace ToolWindowTest;
 
 namespace {
 
-void touch(const QString& path)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("x");
-}
-
 struct Parts
 {
     QStackedWidget* stack;
@@ -85,8 +78,7 @@ private Q_SLOTS:
     {
         qputenv("FAKE_FFMPEG_MODE", "slow");
         QPointer<CompWindow> w = new CompWindow;
-        w->show();
-        w->OpenTargetFile(m_in);
+        openShown(w, m_in);
         Parts p = parts(w);
         QTest::mouseClick(p.ok, Qt::LeftButton);
         CExportWidget* panel = w->ExportWidget();
@@ -122,8 +114,7 @@ private Q_SLOTS:
         qputenv("FAKE_FFMPEG_MODE", "ok");
         UrlSink sink;
         CompWindow w;
-        w.show();
-        w.OpenTargetFile(m_in);
+        openShown(&w, m_in);
         Parts p = parts(&w);
         p.low->click();
         QCOMPARE(p.name->text(), QString("clip_Compress_L"));
@@ -150,8 +141,7 @@ private Q_SLOTS:
     {
         qputenv("FAKE_FFMPEG_MODE", "fail");
         CompWindow w;
-        w.show();
-        w.OpenTargetFile(m_in);
+        openShown(&w, m_in);
         QTest::mouseClick(parts(&w).ok, Qt::LeftButton);
         CExportWidget* panel = w.ExportWidget();
         QTRY_VERIFY_WITH_TIMEOUT(panel->CurrentPage() == CExportWidget::FailurePage, 20000);
@@ -238,10 +228,8 @@ private Q_SLOTS:
     void levelsRetagTheName()
     {
         const QString path = m_dir.filePath("clip.mp4");
-        touch(path);
         CompWindow w;
-        w.show();
-        w.OpenTargetFile(path);
+        openShown(&w, path);
         Parts p = parts(&w);
         p.high->click();
         QCOMPARE(p.name->text(), QString("clip_Compress_H"));
@@ -264,10 +252,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, tip);
         const QString path = m_dir.filePath("clip.mp4");
-        touch(path);
         CompWindow w;
-        w.show();
-        w.OpenTargetFile(path);
+        openShown(&w, path);
         Parts p = parts(&w);
         p.name->setText(name);
         QTest::mouseClick(p.ok, Qt::LeftButton);
@@ -284,10 +270,8 @@ private Q_SLOTS:
     void folderNotWritable()
     {
         const QString path = m_dir.filePath("clip.mp4");
-        touch(path);
         CompWindow w;
-        w.show();
-        w.OpenTargetFile(path);
+        openShown(&w, path);
         Parts p = parts(&w);
         p.output->setText("/proc");
         std::shared_ptr<QString> box = answerNextBox();
@@ -299,16 +283,9 @@ private Q_SLOTS:
 
     void missingProgramShowsTheFailurePage()
     {
-        const QString path = m_dir.filePath("clip.mp4");
-        touch(path);
-        QTemporaryDir empty;
-        const QByteArray searchPath = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(empty.path()));
         CompWindow w;
-        w.show();
-        w.OpenTargetFile(path);
-        QTest::mouseClick(parts(&w).ok, Qt::LeftButton);
-        qputenv("PATH", searchPath);
+        openShown(&w, m_dir.filePath("clip.mp4"));
+        clickWithoutFFmpeg(parts(&w).ok);
         CExportWidget* panel = w.ExportWidget();
         QVERIFY(panel && panel->isVisible());
         QCOMPARE(panel->CurrentPage(), int(CExportWidget::FailurePage));
@@ -354,41 +331,26 @@ private Q_SLOTS:
     void gallery()
     {
         QFETCH(QString, language);
-        PXApplication::s_instance->SetCurrentLanguage(language);
-        const auto restore = qScopeGuard([] { PXApplication::s_instance->SetCurrentLanguage("English"); });
+        LanguageGuard guard(language);
         const QString suffix = QStringLiteral("_") + language;
-        const QString path = m_dir.filePath("Holiday in the mountains.mp4");
-        touch(path);
         CompWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.findChild<QLabel*>("label_title")->text(),
                  language == "German" ? QString("Videokompressor") : QString("Video Compressor"));
         saveShot(&w, "compressor_drop" + suffix);
-        w.OpenTargetFile(path);
+        openShown(&w, m_dir.filePath("Holiday in the mountains.mp4"));
         saveShot(&w, "compressor_settings" + suffix);
         parts(&w).name->setText("a:b");
         w.CheckFileName();
         saveShot(&w, "compressor_name_error" + suffix);
-        // The panel's pages over the window, as a job shows them.
-        auto* panel = new CExportWidget(&w);
-        panel->setProperty("margin", false);
-        panel->setGeometry(w.rect());
-        panel->show();
-        panel->SetExportStart();
-        panel->SetExportProcess(42);
-        saveShot(&w, "compressor_progress" + suffix);
-        panel->SetExportFailed();
-        saveShot(&w, "compressor_failure" + suffix);
-        panel->SetExportSucess();
-        saveShot(&w, "compressor_success" + suffix);
+        savePanelShots(&w, "compressor", suffix, 42);
     }
 
     void againstTheStandIn()
     {
-        const PxTest::ProgramResult child = PxTest::runBesideFakeFFmpeg();
-        QVERIFY2(child.finished && child.exitCode == 0, child.out.constData());
-        QVERIFY2(child.out.contains("Totals:") && child.out.contains(" 0 failed"), child.out.constData());
+        const QByteArray failures = PxTest::failuresBesideFakeFFmpeg();
+        QVERIFY2(failures.isEmpty(), failures.constData());
     }
 };
 
@@ -397,12 +359,7 @@ int main(int argc, char** argv)
     isolateUserData();
     PXApplication app(argc, argv);
     app.InitSkin();
-    if (PxTest::isBesideFakeFFmpeg()) {
-        FakeCompWindow fake;
-        return QTest::qExec(&fake, argc, argv);
-    }
-    tst_CompWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return PxTest::execBesideOrInTree<FakeCompWindow, tst_CompWindow>(argc, argv);
 }
 
 #include "tst_compwindow.moc"

@@ -18,17 +18,8 @@ namespace {
 // The panel of a window whose job could not start (no ffmpeg anywhere).
 QWidget* failedPanel(CToolFileWindow* w, const QString& file)
 {
-    QFile f(file);
-    f.open(QIODevice::WriteOnly);
-    f.write("x");
-    f.close();
-    QTemporaryDir empty;
-    const QByteArray searchPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(empty.path()));
-    w->show();
-    w->OpenTargetFile(file);
-    QTest::mouseClick(w->findChild<QPushButton*>("button_ok"), Qt::LeftButton);
-    qputenv("PATH", searchPath);
+    ToolWindowTest::openShown(w, file);
+    ToolWindowTest::clickWithoutFFmpeg(w->findChild<QPushButton*>("button_ok"));
     return w->ExportWidget();
 }
 

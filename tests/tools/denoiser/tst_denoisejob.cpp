@@ -123,21 +123,15 @@ private Q_SLOTS:
 
     void againstTheStandIn()
     {
-        const PxTest::ProgramResult child = PxTest::runBesideFakeFFmpeg();
-        QVERIFY2(child.finished && child.exitCode == 0, child.out.constData());
-        QVERIFY2(child.out.contains("Totals:") && child.out.contains(" 0 failed"), child.out.constData());
+        const QByteArray failures = PxTest::failuresBesideFakeFFmpeg();
+        QVERIFY2(failures.isEmpty(), failures.constData());
     }
 };
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (PxTest::isBesideFakeFFmpeg()) {
-        FakeDenoiseJob fake;
-        return QTest::qExec(&fake, argc, argv);
-    }
-    tst_DenoiseJob test;
-    return QTest::qExec(&test, argc, argv);
+    return PxTest::execBesideOrInTree<FakeDenoiseJob, tst_DenoiseJob>(argc, argv);
 }
 
 #include "tst_denoisejob.moc"

@@ -25,13 +25,6 @@ using namespace ToolWindowTest;
 
 namespace {
 
-void touch(const QString& path)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("x");
-}
-
 QStackedWidget* stack(QWidget* w)
 {
     return w->findChild<QStackedWidget*>("main_widget");
@@ -75,10 +68,8 @@ private Q_SLOTS:
     {
         qputenv("FAKE_FFMPEG_MODE", "slow");
         const QString in = m_dir.filePath("talk.mp3");
-        touch(in);
         DenoiseWindow w;
-        w.show();
-        w.OpenTargetFile(in);
+        openShown(&w, in);
         QTest::mouseClick(startButton(&w), Qt::LeftButton);
         CExportWidget* panel = w.ExportWidget();
         QVERIFY(panel->isVisible());
@@ -102,10 +93,8 @@ private Q_SLOTS:
     {
         qputenv("FAKE_FFMPEG_MODE", "ok");
         const QString in = m_dir.filePath("clip.mov");
-        touch(in);
         DenoiseWindow w;
-        w.show();
-        w.OpenTargetFile(in);
+        openShown(&w, in);
         QTest::mouseClick(startButton(&w), Qt::LeftButton);
         CExportWidget* panel = w.ExportWidget();
         QTRY_VERIFY_WITH_TIMEOUT(panel->CurrentPage() == CExportWidget::SuccessPage, 20000);
@@ -161,10 +150,8 @@ private Q_SLOTS:
     void emptyNameStartsNothing()
     {
         const QString path = m_dir.filePath("talk.mp3");
-        touch(path);
         DenoiseWindow w;
-        w.show();
-        w.OpenTargetFile(path);
+        openShown(&w, path);
         nameField(&w)->clear();
         QTest::mouseClick(startButton(&w), Qt::LeftButton);
         QCOMPARE(w.findChild<QLabel*>("label_tip")->text(), QString("The input field cannot be empty"));
@@ -183,8 +170,7 @@ private Q_SLOTS:
         const QString english = "Supported Video Format: MP4, WMV, AVI, MKV, MOV, FLV, MPEG, ASF, TS\n"
                                 "Supported Audio Format: MP3, WAV, AAC, WMA, FLAC, OGG, MP2, M4A, AC3";
         QCOMPARE(formats->text(), english);
-        PXApplication::s_instance->SetCurrentLanguage("German");
-        const auto restore = qScopeGuard([] { PXApplication::s_instance->SetCurrentLanguage("English"); });
+        LanguageGuard guard("German");
         QTRY_COMPARE(formats->text(), QString("Unterstützte Videoformate: MP4, WMV, AVI, MKV, MOV, FLV, MPEG, ASF, TS\n"
                                           "Unterstützte Audioformate: MP3, WAV, AAC, WMA, FLAC, OGG, MP2, M4A, AC3"));
         PXApplication::s_instance->SetCurrentLanguage("English");
@@ -193,16 +179,9 @@ private Q_SLOTS:
 
     void missingProgramShowsTheFailurePage()
     {
-        const QString path = m_dir.filePath("talk.mp3");
-        touch(path);
-        QTemporaryDir empty;
-        const QByteArray searchPath = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(empty.path()));
         DenoiseWindow w;
-        w.show();
-        w.OpenTargetFile(path);
-        QTest::mouseClick(startButton(&w), Qt::LeftButton);
-        qputenv("PATH", searchPath);
+        openShown(&w, m_dir.filePath("talk.mp3"));
+        clickWithoutFFmpeg(startButton(&w));
         CExportWidget* panel = w.ExportWidget();
         QVERIFY(panel && panel->isVisible());
         QCOMPARE(panel->CurrentPage(), int(CExportWidget::FailurePage));
@@ -236,35 +215,21 @@ private Q_SLOTS:
     void gallery()
     {
         QFETCH(QString, language);
-        PXApplication::s_instance->SetCurrentLanguage(language);
-        const auto restore = qScopeGuard([] { PXApplication::s_instance->SetCurrentLanguage("English"); });
+        LanguageGuard guard(language);
         const QString suffix = QStringLiteral("_") + language;
-        const QString path = m_dir.filePath("Interview with the mayor.m4a");
-        touch(path);
         DenoiseWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         saveShot(&w, "denoiser_drop" + suffix);
-        w.OpenTargetFile(path);
+        openShown(&w, m_dir.filePath("Interview with the mayor.m4a"));
         saveShot(&w, "denoiser_settings" + suffix);
-        auto* panel = new CExportWidget(&w);
-        panel->setProperty("margin", false);
-        panel->setGeometry(w.rect());
-        panel->show();
-        panel->SetExportStart();
-        panel->SetExportProcess(67);
-        saveShot(&w, "denoiser_progress" + suffix);
-        panel->SetExportFailed();
-        saveShot(&w, "denoiser_failure" + suffix);
-        panel->SetExportSucess();
-        saveShot(&w, "denoiser_success" + suffix);
+        savePanelShots(&w, "denoiser", suffix, 67);
     }
 
     void againstTheStandIn()
     {
-        const PxTest::ProgramResult child = PxTest::runBesideFakeFFmpeg();
-        QVERIFY2(child.finished && child.exitCode == 0, child.out.constData());
-        QVERIFY2(child.out.contains("Totals:") && child.out.contains(" 0 failed"), child.out.constData());
+        const QByteArray failures = PxTest::failuresBesideFakeFFmpeg();
+        QVERIFY2(failures.isEmpty(), failures.constData());
     }
 };
 
@@ -273,12 +238,7 @@ int main(int argc, char** argv)
     isolateUserData();
     PXApplication app(argc, argv);
     app.InitSkin();
-    if (PxTest::isBesideFakeFFmpeg()) {
-        FakeDenoiseWindow fake;
-        return QTest::qExec(&fake, argc, argv);
-    }
-    tst_DenoiseWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return PxTest::execBesideOrInTree<FakeDenoiseWindow, tst_DenoiseWindow>(argc, argv);
 }
 
 #include "tst_denoisewindow.moc"

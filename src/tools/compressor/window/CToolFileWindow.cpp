@@ -214,7 +214,7 @@ void CToolFileWindow::EnsureExportWidget()
     connect(m_pExportWidget, &CExportWidget::SignalClickedMin, this, &QWidget::showMinimized, Qt::QueuedConnection);
     connect(m_pExportWidget, &CExportWidget::SignalClickedOpenFolder, this, &CToolFileWindow::SlotOpenFolder);
     connect(m_pExportWidget, &CExportWidget::SignalClickedOpenFile, this, &CToolFileWindow::SlotOpenFile);
-    connect(m_pExportWidget, &CExportWidget::SignalClickedRetry, this, [this]() { StartFromUser(); });
+    connect(m_pExportWidget, &CExportWidget::SignalClickedRetry, this, &CToolFileWindow::StartFromUser);
     connect(m_pExportWidget, &CExportWidget::SignalClickedClose, this, &CToolFileWindow::SlotSucessClose);
 }
 
@@ -225,6 +225,18 @@ void CToolFileWindow::ShowExportWidget()
     m_pExportWidget->move(0, 0);
     m_pExportWidget->setFocus();
     m_pExportWidget->resize(size());
+}
+
+void CToolFileWindow::StartFromUser()
+{
+    setCloseBtnEnabled(true);
+    StartPressed();
+    setProperty("process", false);
+    if (!CheckFileName())
+        return;
+    if (!StartJob())
+        return;
+    OpenExportWidget();
 }
 
 void CToolFileWindow::OpenExportWidget()

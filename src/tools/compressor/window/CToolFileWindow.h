@@ -67,7 +67,10 @@ protected:
     virtual QString DefaultName(const QString& inputPath) const = 0;
     virtual bool IsJobFinished() const = 0;
     virtual void StopRunningJob() = 0;
-    virtual void StartFromUser() = 0;
+    // The tool's start procedure: true when a job started.
+    virtual bool StartJob() = 0;
+    // Told when the user presses the start button (or "Retry").
+    virtual void StartPressed() {}
     virtual void UpdateText();
     virtual void ResetWidget();
     virtual void AfterCancel() {}
@@ -79,6 +82,9 @@ protected:
     // The close button off and "process" true until the end.
     void MarkJobStarted();
     void OpenExportWidget();
+    // The start button's steps: the name checked, the job started, the
+    // panel shown over the window.
+    void StartFromUser();
     // The user asked to stop: the job stops, the panel goes.
     void CancelJob();
     void JobFinished(bool bSuccess, bool bDelete);

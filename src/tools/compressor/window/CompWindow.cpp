@@ -59,21 +59,19 @@ void CompWindow::StopRunningJob()
         m_pCompressor->StopCompress();
 }
 
-void CompWindow::StartFromUser()
+bool CompWindow::StartJob()
 {
-    SlotClickedCompress();
+    return StartCompressVideo();
+}
+
+void CompWindow::StartPressed()
+{
+    SendEvent("Video");
 }
 
 void CompWindow::SlotClickedCompress()
 {
-    setCloseBtnEnabled(true);
-    SendEvent("Video");
-    setProperty("process", false);
-    if (!CheckFileName())
-        return;
-    if (!StartCompressVideo())
-        return;
-    OpenExportWidget();
+    StartFromUser();
 }
 
 bool CompWindow::StartCompressVideo()

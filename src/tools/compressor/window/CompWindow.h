@@ -26,7 +26,8 @@ protected:
     QString DefaultName(const QString& inputPath) const override;
     bool IsJobFinished() const override;
     void StopRunningJob() override;
-    void StartFromUser() override;
+    bool StartJob() override;
+    void StartPressed() override;
     void UpdateText() override;
     void ResetWidget() override;
 

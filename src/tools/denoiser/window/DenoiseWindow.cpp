@@ -56,20 +56,14 @@ void DenoiseWindow::StopRunningJob()
         m_pDenoiser->StopDenoise();
 }
 
-void DenoiseWindow::StartFromUser()
+bool DenoiseWindow::StartJob()
 {
-    SlotClickedDenoise();
+    return StartDenoiseFile();
 }
 
 void DenoiseWindow::SlotClickedDenoise()
 {
-    setCloseBtnEnabled(true);
-    setProperty("process", false);
-    if (!CheckFileName())
-        return;
-    if (!StartDenoiseFile())
-        return;
-    OpenExportWidget();
+    StartFromUser();
 }
 
 bool DenoiseWindow::StartDenoiseFile()

@@ -28,7 +28,7 @@ protected:
     QString DefaultName(const QString& inputPath) const override;
     bool IsJobFinished() const override;
     void StopRunningJob() override;
-    void StartFromUser() override;
+    bool StartJob() override;
     void UpdateText() override;
     void AfterCancel() override;
 

@@ -8,6 +8,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest>
+
+#include "PXApplication.h"
+#include "export/CExportWidget.h"
+#include "window/CToolFileWindow.h"
 
 namespace ToolWindowTest {
 
@@ -50,6 +55,56 @@ void isolateUserData()
     qputenv("XDG_CONFIG_HOME", root + "/config");
     qputenv("XDG_CACHE_HOME", root + "/cache");
     QDir().mkpath(dir.path() + QStringLiteral("/config"));
+}
+
+void touch(const QString& path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("x");
+}
+
+void openShown(CToolFileWindow* window, const QString& path)
+{
+    if (!QFile::exists(path))
+        touch(path);
+    window->show();
+    window->OpenTargetFile(path);
+}
+
+void clickWithoutFFmpeg(QPushButton* button)
+{
+    QTemporaryDir empty;
+    const QByteArray searchPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    QTest::mouseClick(button, Qt::LeftButton);
+    qputenv("PATH", searchPath);
+}
+
+void savePanelShots(CToolFileWindow* window, const QString& prefix, const QString& suffix, int percent)
+{
+    auto* panel = new CExportWidget(window);
+    panel->setProperty("margin", false);
+    panel->setGeometry(window->rect());
+    panel->show();
+    panel->SetExportStart();
+    panel->SetExportProcess(percent);
+    saveShot(window, prefix + QStringLiteral("_progress") + suffix);
+    panel->SetExportFailed();
+    saveShot(window, prefix + QStringLiteral("_failure") + suffix);
+    panel->SetExportSucess();
+    saveShot(window, prefix + QStringLiteral("_success") + suffix);
+    delete panel;
+}
+
+LanguageGuard::LanguageGuard(const QString& language)
+{
+    PXApplication::s_instance->SetCurrentLanguage(language);
+}
+
+LanguageGuard::~LanguageGuard()
+{
+    PXApplication::s_instance->SetCurrentLanguage(QStringLiteral("English"));
 }
 
 std::shared_ptr<QString> answerNextBox()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class CToolFileWindow;
 class QPushButton;
 class QWidget;
 
@@ -18,6 +19,28 @@ namespace ToolWindowTest {
 // Points the per-user folders at a fresh temporary folder; call it first in
 // main, before the application object exists.
 void isolateUserData();
+
+// Creates the file when it is not there (one byte), shows the window and
+// opens the file in it.
+void openShown(CToolFileWindow* window, const QString& path);
+void touch(const QString& path);
+
+// Clicks the button while no ffmpeg program can be found: the search path
+// points at an empty folder meanwhile (and the tree has none beside the
+// test programs).
+void clickWithoutFFmpeg(QPushButton* button);
+
+// Lays an export panel over the window and saves a picture of each of its
+// pages (the progress page at that percentage).
+void savePanelShots(CToolFileWindow* window, const QString& prefix, const QString& suffix, int percent);
+
+// Sets the language until the guard goes, then English again.
+class LanguageGuard
+{
+public:
+    explicit LanguageGuard(const QString& language);
+    ~LanguageGuard();
+};
 
 // The text of the next modal message box, filled once the box has opened;
 // the box is then closed with its OK button.
