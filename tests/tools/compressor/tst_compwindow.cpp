@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "CClearEdit.h"
+#include "filemanager/CFileManager.h"
 #include "PXApplication.h"
 #include "PxFakeFFmpeg.h"
 #include "ToolWindowTest.h"
@@ -39,6 +40,14 @@ struct Parts
     QRadioButton* high;
     QRadioButton* medium;
     QRadioButton* low;
+};
+
+// Takes what the window would show in the file manager.
+class FileManagerSink : public PXBase::IFileManager
+{
+public:
+    QStringList shown;
+    void ShowItem(const QString& path) override { shown << path; }
 };
 
 Parts parts(CompWindow* w)
@@ -126,13 +135,22 @@ private Q_SLOTS:
         QVERIFY(!panel->findChild<QPushButton*>("min_button")->isVisible());
         saveShot(&w, "compressor_success");
 
+        const QString output = m_dir.filePath("clip_Compress_L.mp4");
         QTest::mouseClick(visibleButton(panel, "Open File"), Qt::LeftButton);
-        QCOMPARE(sink.opened, QList<QUrl>({QUrl::fromLocalFile(m_dir.filePath("clip_Compress_L.mp4"))}));
+        QCOMPARE(sink.opened, QList<QUrl>({QUrl::fromLocalFile(output)}));
         // The window is reset behind the panel, which stays until closed.
         QCOMPARE(p.stack->currentIndex(), 0);
         QVERIFY(p.high->isChecked());
         QVERIFY(p.name->text().isEmpty() && p.output->text().isEmpty() && p.target->text().isEmpty());
         QVERIFY(panel->isVisible());
+        // "Open Folder" shows the output in the file manager, and resets too.
+        auto files = std::make_shared<FileManagerSink>();
+        PXBase::CFileManager::SetForTests(files);
+        p.name->setText("typed");
+        QTest::mouseClick(visibleButton(panel, "Open Folder"), Qt::LeftButton);
+        PXBase::CFileManager::SetForTests(nullptr);
+        QCOMPARE(files->shown, QStringList({output}));
+        QVERIFY(p.name->text().isEmpty());
         QTest::mouseClick(panel->findChild<QPushButton*>("close_button"), Qt::LeftButton);
         QVERIFY(!panel->isVisible());
     }
