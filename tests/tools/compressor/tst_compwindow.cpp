@@ -2,6 +2,8 @@
 // checks, the export panel over a job (against the stand-in ffmpeg, in a
 // relocated copy of this test), closing, and its entry.
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -324,6 +326,10 @@ private Q_SLOTS:
             QIcon(), path, {{"output_path", m_dir.path()}}, [&ends](int id) { ends << id; }, -1);
         QVERIFY(w && w->isVisible());
         QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
+        // An index out of range means the first screen.
+        const QRect screen = QGuiApplication::screens().first()->geometry();
+        QCOMPARE(w->frameGeometry().topLeft(),
+                 screen.topLeft() + QPoint((screen.width() - 640) / 2, (screen.height() - 524) / 2));
         QCOMPARE(w->size(), QSize(640, 524));
         QTRY_COMPARE(w->size(), QSize(640, 525));
         QCOMPARE(parts(w).stack->currentIndex(), 1);
