@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+
+// One run of the ffmpeg program for a tool window: starts it with an argument
+// list (never a shell), follows its progress on standard error line by line,
+// answers its overwrite question and reports the end. The tool jobs (compression,
+// denoising, trim export) build their arguments and derive from it. GUI
+// thread only: output and the end arrive through the event loop.
+class CFFmpegJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CFFmpegJob(QObject* parent = nullptr);
+    // Asks a running program to terminate; the process object goes with us.
+    ~CFFmpegJob() override;
+
+    // "-y", "-nostdin", then the input (absolute, and read through the file
+    // protocol only, so a playlist behind a video's name reaches no other
+    // file and no network), the options, and the absolute output path last.
+    static QStringList BuildArguments(const QString& input, const QStringList& options, const QString& output);
+
+    // Starts the program the locator gives and waits for it to start. A
+    // program that does not start is written to the debug output after
+    // failureLine, reported by SignalJobFinished(false, false) before this
+    // returns, and gives false. With knownTotalMs positive, progress is
+    // measured against it instead of the input's printed duration.
+    bool StartJob(const QStringList& arguments, const char* failureLine, qint64 knownTotalMs = 0);
+    // Asks a running program to terminate; its end is then reported with
+    // bDelete true. Without a running program nothing happens.
+    void StopJob();
+    // True while no program object exists: before the first start, after a
+    // failed start, and once an end has been reported.
+    bool IsJobFinished() const;
+
+    // How long StartJob waits for the program to start. Long enough for a
+    // loaded machine; the GUI thread is blocked meanwhile.
+    static constexpr int StartTimeoutMs = 5000;
+    // Text kept while waiting for the end of its line; a program that never
+    // ends a line loses it past this size, and with it one progress report.
+    static constexpr int PendingLimit = 64 * 1024;
+
+Q_SIGNALS:
+    // bSuccess: a normal exit with code 0; bDelete: the user stopped the job.
+    void SignalJobFinished(bool bSuccess, bool bDelete);
+    void SignalJobProgress(int nProcess);
+
+private Q_SLOTS:
+    void SlotHandleFFmpegOutput();
+    void SlotHandleFFmpegFinished(int exitCode, QProcess::ExitStatus exitStatus);
+
+private:
+    QProcess* m_pProcess = nullptr;
+    // The start of a line the program has not finished writing.
+    QString m_strPending;
+    qint64 m_nTotalMs = 0;
+    bool m_bKnownTotal = false;
+    bool m_bStopped = false;
+};

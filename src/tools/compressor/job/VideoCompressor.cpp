@@ -1,0 +1,30 @@
+#include "job/VideoCompressor.h"
+
+VideoCompressor::VideoCompressor(QObject* parent)
+    : CFFmpegJob(parent)
+{
+    connect(this, &CFFmpegJob::SignalJobFinished, this, &VideoCompressor::SignalCompressFinished);
+    connect(this, &CFFmpegJob::SignalJobProgress, this, &VideoCompressor::SignalCompressProcess);
+}
+
+QStringList VideoCompressor::CompressArguments(const QString& input, const QString& output, int crf)
+{
+    return BuildArguments(input, {QStringLiteral("-preset"), QStringLiteral("veryfast"), QStringLiteral("-crf"),
+                                  QString::number(crf)},
+                          output);
+}
+
+bool VideoCompressor::StartCompress(const QString& input, const QString& output, int crf)
+{
+    return StartJob(CompressArguments(input, output, crf), "StartCompress failed:");
+}
+
+void VideoCompressor::StopCompress()
+{
+    StopJob();
+}
+
+bool VideoCompressor::IsCompressFinished() const
+{
+    return IsJobFinished();
+}

@@ -1,0 +1,76 @@
+// The compressor's and the denoiser's windows: drop page, settings page, and
+// the export panel's three pages over the window.
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "GalleryRegistry.h"
+#include "export/CExportWidget.h"
+#include "window/CompWindow.h"
+#include "window/DenoiseWindow.h"
+
+namespace {
+
+// A file for the windows to open, in a folder that lives as long as the
+// gallery.
+QString sampleFile(const QString& name)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("x");
+    return path;
+}
+
+template <typename Window>
+Window* withFile(const QString& name)
+{
+    auto* window = new Window;
+    window->OpenTargetFile(sampleFile(name));
+    return window;
+}
+
+// The window's own panel, brought up by a start that finds no ffmpeg
+// program (the search path is empty for that moment), then set to a page.
+template <typename Window>
+Window* withPanel(const QString& name, int page)
+{
+    Window* window = withFile<Window>(name);
+    const QByteArray searchPath = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    window->template findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+    qputenv("PATH", searchPath);
+    CExportWidget* panel = window->ExportWidget();
+    if (!panel)
+        return window;
+    if (page == CExportWidget::ProgressPage) {
+        panel->SetExportStart();
+        panel->SetExportProcess(42);
+    } else if (page == CExportWidget::SuccessPage) {
+        panel->SetExportSucess();
+    }
+    return window;
+}
+
+const char* const kVideo = "Holiday in the mountains.mp4";
+const char* const kAudio = "Interview with the mayor.m4a";
+
+} // namespace
+
+PX_GALLERY_SHOT(QStringLiteral("compressor_drop"), [] { return static_cast<QWidget*>(new CompWindow); });
+PX_GALLERY_SHOT(QStringLiteral("compressor_settings"), [] { return static_cast<QWidget*>(withFile<CompWindow>(kVideo)); });
+PX_GALLERY_SHOT(QStringLiteral("compressor_progress"),
+                [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, CExportWidget::ProgressPage)); });
+PX_GALLERY_SHOT(QStringLiteral("compressor_failure"),
+                [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, CExportWidget::FailurePage)); });
+PX_GALLERY_SHOT(QStringLiteral("compressor_success"),
+                [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, CExportWidget::SuccessPage)); });
+PX_GALLERY_SHOT(QStringLiteral("denoiser_drop"), [] { return static_cast<QWidget*>(new DenoiseWindow); });
+PX_GALLERY_SHOT(QStringLiteral("denoiser_settings"), [] { return static_cast<QWidget*>(withFile<DenoiseWindow>(kAudio)); });
+PX_GALLERY_SHOT(QStringLiteral("denoiser_progress"),
+                [] { return static_cast<QWidget*>(withPanel<DenoiseWindow>(kAudio, CExportWidget::ProgressPage)); });
+PX_GALLERY_SHOT(QStringLiteral("denoiser_failure"),
+                [] { return static_cast<QWidget*>(withPanel<DenoiseWindow>(kAudio, CExportWidget::FailurePage)); });
+PX_GALLERY_SHOT(QStringLiteral("denoiser_success"),
+                [] { return static_cast<QWidget*>(withPanel<DenoiseWindow>(kAudio, CExportWidget::SuccessPage)); });

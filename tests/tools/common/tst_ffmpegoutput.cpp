@@ -1,0 +1,97 @@
+// How a tool job reads ffmpeg's error output, chunk by chunk.
+#include <QtTest>
+
+#include "ffmpeg/FFmpegOutput.h"
+
+class tst_FFmpegOutput : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clock_data();
+    void clock();
+    void chunk_data();
+    void chunk();
+    void percent_data();
+    void percent();
+};
+
+void tst_FFmpegOutput::clock_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("ms");
+    QTest::newRow("hundredths are a fraction") << "00:00:05.12" << qint64(5120);
+    QTest::newRow("whole length") << "00:01:40.00" << qint64(100000);
+    QTest::newRow("without fraction") << "01:02:03" << qint64(3723000);
+    QTest::newRow("a day and more") << "25:00:00.50" << qint64(90000500);
+    QTest::newRow("not known") << "N/A" << qint64(-1);
+    QTest::newRow("negative") << "-00:00:00.02" << qint64(-1);
+    QTest::newRow("minutes out of range") << "00:61:00.00" << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1);
+}
+
+void tst_FFmpegOutput::clock()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, ms);
+    QCOMPARE(ParseFFmpegClock(text), ms);
+}
+
+void tst_FFmpegOutput::chunk_data()
+{
+    QTest::addColumn<QString>("chunk");
+    QTest::addColumn<qint64>("duration");
+    QTest::addColumn<qint64>("time");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("header") << "Input #0, mov,mp4:\n  Duration: 00:01:40.00, start: 0.000000, bitrate: 5 kb/s\n"
+                            << qint64(100000) << qint64(-1) << false;
+    QTest::newRow("progress") << "frame=  9 fps=0.0 q=28.0 size=0kB time=00:00:50.00 bitrate=0.0kbits/s\r"
+                              << qint64(0) << qint64(50000) << false;
+    QTest::newRow("two progress lines: the first counts")
+        << "size=1kB time=00:00:10.00 bitrate=1\rsize=2kB time=00:00:20.00 bitrate=1\r" << qint64(0)
+        << qint64(10000) << false;
+    QTest::newRow("time without a blank after it") << "size=1kB time=00:00:10.00" << qint64(0) << qint64(-1)
+                                                   << false;
+    QTest::newRow("duration without a comma") << "  Duration: 00:01:40.00" << qint64(0) << qint64(-1) << false;
+    QTest::newRow("duration not known") << "  Duration: N/A, bitrate: N/A\n" << qint64(0) << qint64(-1) << false;
+    QTest::newRow("overwrite question") << "File 'out.mp4' already exists. Overwrite? [y/N] " << qint64(0)
+                                        << qint64(-1) << true;
+    QTest::newRow("question in another case") << "file ALREADY EXISTS. OVERWRITE?" << qint64(0) << qint64(-1)
+                                              << false;
+}
+
+void tst_FFmpegOutput::chunk()
+{
+    QFETCH(QString, chunk);
+    QFETCH(qint64, duration);
+    QFETCH(qint64, time);
+    QFETCH(bool, asks);
+    QCOMPARE(FFmpegDurationMs(chunk), duration);
+    QCOMPARE(FFmpegTimeMs(chunk), time);
+    QCOMPARE(FFmpegAsksOverwrite(chunk), asks);
+}
+
+void tst_FFmpegOutput::percent_data()
+{
+    QTest::addColumn<qint64>("time");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("half") << qint64(50000) << qint64(100000) << 50;
+    QTest::newRow("remainder dropped") << qint64(999) << qint64(1000) << 99;
+    QTest::newRow("past the end") << qint64(110000) << qint64(100000) << 110;
+    QTest::newRow("long input, no overflow") << qint64(86400000LL * 300) << qint64(86400000LL * 400) << 75;
+    QTest::newRow("total not known") << qint64(5000) << qint64(0) << -1;
+    QTest::newRow("at the start") << qint64(0) << qint64(1000) << -1;
+}
+
+void tst_FFmpegOutput::percent()
+{
+    QFETCH(qint64, time);
+    QFETCH(qint64, total);
+    QFETCH(int, percent);
+    QCOMPARE(FFmpegProgressPercent(time, total), percent);
+}
+
+QTEST_APPLESS_MAIN(tst_FFmpegOutput)
+
+#include "tst_ffmpegoutput.moc"

@@ -1,0 +1,244 @@
+// The denoiser's window: the files it takes, its names, the export panel with
+// the denoiser's texts (against the stand-in ffmpeg, in a relocated copy of
+// this test), and its entry.
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CClearEdit.h"
+#include "PXApplication.h"
+#include "PxFakeFFmpeg.h"
+#include "ToolWindowTest.h"
+#include "entry/PXDenoiser.h"
+#include "export/CExportWidget.h"
+#include "job/VideoDenoiser.h"
+#include "window/DenoiseWindow.h"
+
+using namespace ToolWindowTest;
+
+namespace {
+
+QStackedWidget* stack(QWidget* w)
+{
+    return w->findChild<QStackedWidget*>("main_widget");
+}
+
+CClearEdit* nameField(QWidget* w)
+{
+    return w->findChild<CClearEdit*>("line_edit");
+}
+
+QPushButton* startButton(QWidget* w)
+{
+    return w->findChild<QPushButton*>("button_ok");
+}
+
+QString panelText(QWidget* panel, const char* name)
+{
+    QStringList texts;
+    for (QLabel* label : panel->findChildren<QLabel*>(name))
+        texts << label->text();
+    return texts.join('|');
+}
+
+} // namespace
+
+// Runs beside the stand-in: jobs that start.
+class FakeDenoiseWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("FAKE_FFMPEG_LOG", QFile::encodeName(m_dir.filePath("calls.log")));
+    }
+
+    void cancelHandsTheFocusToTheTip()
+    {
+        qputenv("FAKE_FFMPEG_MODE", "slow");
+        const QString in = m_dir.filePath("talk.mp3");
+        DenoiseWindow w;
+        openShown(&w, in);
+        QTest::mouseClick(startButton(&w), Qt::LeftButton);
+        CExportWidget* panel = w.ExportWidget();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(w.property("process").toBool(), true);
+        QCOMPARE(panel->findChild<QLabel*>("label_title")->text(), QString("Denoise"));
+        QVERIFY(panelText(panel, "").contains("Denosing, please wait..."));
+        saveShot(&w, "denoiser_running");
+        QVERIFY(!w.close());
+        QCOMPARE(takeChildBox(&w), QString("Please stop your current process first!"));
+        const QString output = w.OutputPath();
+        QCOMPARE(output, m_dir.filePath("talk_Denoised.mp3"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(output), 20000);
+        QTest::mouseClick(visibleButton(panel, "Cancel"), Qt::LeftButton);
+        QTRY_VERIFY(!panel->isVisible());
+        QCOMPARE(w.focusWidget(), w.findChild<QLabel*>("label_tip"));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(output), 20000);
+        QCOMPARE(w.property("process").toBool(), false);
+    }
+
+    void success()
+    {
+        qputenv("FAKE_FFMPEG_MODE", "ok");
+        const QString in = m_dir.filePath("clip.mov");
+        DenoiseWindow w;
+        openShown(&w, in);
+        QTest::mouseClick(startButton(&w), Qt::LeftButton);
+        CExportWidget* panel = w.ExportWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(panel->CurrentPage() == CExportWidget::SuccessPage, 20000);
+        QVERIFY(panelText(panel, "label_message").contains("Denoised successfully!"));
+        QCOMPARE(w.OutputPath(), m_dir.filePath("clip_Denoised.mov"));
+        // Closing the panel on its success page resets the window.
+        QTest::mouseClick(panel->findChild<QPushButton*>("close_button"), Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(stack(&w)->currentIndex(), 0);
+    }
+};
+
+// Runs in the tree.
+class tst_DenoiseWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void openFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("audio, upper-case suffix") << "voice.WAV" << "voice_Denoised";
+        QTest::newRow("mp3") << "talk.mp3" << "talk_Denoised";
+        QTest::newRow("video") << "clip.mov" << "clip_Denoised";
+        QTest::newRow("mpg") << "old.mpg" << "old_Denoised";
+        QTest::newRow("unsupported") << "notes.txt" << "";
+    }
+
+    void openFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        const QString path = m_dir.filePath(file);
+        touch(path);
+        DenoiseWindow w;
+        w.show();
+        std::shared_ptr<QString> box = answerNextBox();
+        w.OpenTargetFile(path);
+        if (name.isEmpty()) {
+            QCOMPARE(stack(&w)->currentIndex(), 0);
+            QCOMPARE(*box, QString("Unsupported file format."));
+            return;
+        }
+        QCOMPARE(stack(&w)->currentIndex(), 1);
+        QCOMPARE(nameField(&w)->text(), name);
+        QCOMPARE(w.InputPath(), path);
+    }
+
+    void emptyNameStartsNothing()
+    {
+        const QString path = m_dir.filePath("talk.mp3");
+        DenoiseWindow w;
+        openShown(&w, path);
+        nameField(&w)->clear();
+        QTest::mouseClick(startButton(&w), Qt::LeftButton);
+        QCOMPARE(w.findChild<QLabel*>("label_tip")->text(), QString("The input field cannot be empty"));
+        QVERIFY(!w.Denoiser() && !w.ExportWidget());
+    }
+
+    void formatsKeepBothLines()
+    {
+        DenoiseWindow w;
+        QLabel* formats = nullptr;
+        for (QLabel* label : w.findChildren<QLabel*>("label_gray")) {
+            if (label->text().contains("MP3"))
+                formats = label;
+        }
+        QVERIFY(formats);
+        const QString english = "Supported Video Format: MP4, WMV, AVI, MKV, MOV, FLV, MPEG, ASF, TS\n"
+                                "Supported Audio Format: MP3, WAV, AAC, WMA, FLAC, OGG, MP2, M4A, AC3";
+        QCOMPARE(formats->text(), english);
+        LanguageGuard guard("German");
+        QTRY_COMPARE(formats->text(), QString("Unterstützte Videoformate: MP4, WMV, AVI, MKV, MOV, FLV, MPEG, ASF, TS\n"
+                                          "Unterstützte Audioformate: MP3, WAV, AAC, WMA, FLAC, OGG, MP2, M4A, AC3"));
+        PXApplication::s_instance->SetCurrentLanguage("English");
+        QTRY_COMPARE(formats->text(), english);
+    }
+
+    void missingProgramShowsTheFailurePage()
+    {
+        DenoiseWindow w;
+        openShown(&w, m_dir.filePath("talk.mp3"));
+        clickWithoutFFmpeg(startButton(&w));
+        CExportWidget* panel = w.ExportWidget();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->CurrentPage(), int(CExportWidget::FailurePage));
+        QVERIFY(panelText(panel, "label_message").contains("Failed to denoise, please try again."));
+        QCOMPARE(w.property("process").toBool(), false);
+    }
+
+    void entryOpensAndReportsTheEndOnce()
+    {
+        const QString path = m_dir.filePath("voice.wav");
+        touch(path);
+        QList<int> ends;
+        QPointer<DenoiseWindow> w = PXDenoiser::OpenDenoiser(
+            QIcon(), path, {{"output_path", m_dir.path()}}, [&ends](int id) { ends << id; }, 99);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->size(), QSize(640, 384));
+        QTRY_COMPARE(w->size(), QSize(640, 385));
+        QCOMPARE(stack(w)->currentIndex(), 1);
+        w->close();
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(ends, QList<int>({60303}));
+    }
+
+    void gallery_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("German") << "German";
+    }
+
+    void gallery()
+    {
+        QFETCH(QString, language);
+        LanguageGuard guard(language);
+        const QString suffix = QStringLiteral("_") + language;
+        DenoiseWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        saveShot(&w, "denoiser_drop" + suffix);
+        openShown(&w, m_dir.filePath("Interview with the mayor.m4a"));
+        saveShot(&w, "denoiser_settings" + suffix);
+        savePanelShots(&w, "denoiser", suffix, 67);
+    }
+
+    void againstTheStandIn()
+    {
+        const QByteArray failures = PxTest::failuresBesideFakeFFmpeg();
+        QVERIFY2(failures.isEmpty(), failures.constData());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    isolateUserData();
+    PXApplication app(argc, argv);
+    app.InitSkin();
+    return PxTest::execBesideOrInTree<FakeDenoiseWindow, tst_DenoiseWindow>(argc, argv);
+}
+
+#include "tst_denoisewindow.moc"
