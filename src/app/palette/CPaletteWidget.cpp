@@ -63,6 +63,9 @@ void CPaletteWidget::InitView()
     auto* grid = new QGridLayout(container);
     grid->setSpacing(8);
     grid->setContentsMargins(12, 12, 12, 12);
+    // Kept at its natural size in the middle: the colours-only panel is
+    // narrower than the grid with the hidden size page would need.
+    grid->setAlignment(Qt::AlignCenter);
 
     m_pStack = new QStackedWidget(container);
     m_pStack->addWidget(CreateFontSizeTab());
