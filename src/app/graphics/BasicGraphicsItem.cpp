@@ -3,12 +3,15 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 namespace Graphics {
 
 namespace {
 // Half of the selection mark's dashed frame lies this far outside the shape.
 constexpr qreal kSelectionMargin = 3.0;
+// A press this much wider than a stroke still hits it.
+constexpr qreal kHitMargin = 4.0;
 } // namespace
 
 BasicGraphicsItem::BasicGraphicsItem(QGraphicsItem* parent)
@@ -46,6 +49,21 @@ void BasicGraphicsItem::paintSelection(QPainter* painter) const
     const qreal margin = qMax(pen().widthF(), 1.0) / 2.0 + 1.0;
     painter->drawRect(shapeRect().normalized().adjusted(-margin, -margin, margin, margin));
     painter->restore();
+}
+
+QPainterPath BasicGraphicsItem::strokeOf(const QPainterPath& path) const
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(qMax(pen().widthF(), 1.0) + kHitMargin);
+    return stroker.createStroke(path);
+}
+
+QPen BasicGraphicsItem::roundPen() const
+{
+    QPen round = pen();
+    round.setCapStyle(Qt::RoundCap);
+    round.setJoinStyle(Qt::RoundJoin);
+    return round;
 }
 
 QVariant BasicGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& value)

@@ -50,8 +50,12 @@ protected:
     virtual void startShape(const QPointF& point) = 0;
     virtual void extendShape(const QPointF& point) = 0;
 
-    // The shape's outline drawn with the pen, and the selection mark.
+    // The selection mark around the shape.
     void paintSelection(QPainter* painter) const;
+    // The area a press hits on a thin stroke: the stroke, a little wider.
+    QPainterPath strokeOf(const QPainterPath& path) const;
+    // The pen the stroke-like shapes draw with: round ends and corners.
+    QPen roundPen() const;
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

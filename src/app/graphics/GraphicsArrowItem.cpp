@@ -48,9 +48,7 @@ void GraphicsArrowItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     painter->setRenderHint(QPainter::Antialiasing);
     const QPolygonF tipShape = head();
     const QLineF l = line();
-    QPen shaft = pen();
-    shaft.setCapStyle(Qt::RoundCap);
-    painter->setPen(shaft);
+    painter->setPen(roundPen());
     // The shaft stops inside the head so a thick pen does not blunt the tip.
     QLineF toHead(l.p1(), tipShape.isEmpty() ? l.p2() : (tipShape[1] + tipShape[2]) / 2.0);
     painter->drawLine(toHead);

@@ -1,7 +1,6 @@
 #include "graphics/GraphicsLineItem.h"
 
 #include <QPainter>
-#include <QPainterPathStroker>
 
 namespace Graphics {
 
@@ -19,17 +18,13 @@ QPainterPath GraphicsLineItem::shape() const
 {
     QPainterPath path(m_line.p1());
     path.lineTo(m_line.p2());
-    QPainterPathStroker stroker;
-    stroker.setWidth(qMax(pen().widthF(), 1.0) + 4.0);
-    return stroker.createStroke(path);
+    return strokeOf(path);
 }
 
 void GraphicsLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    QPen p = pen();
-    p.setCapStyle(Qt::RoundCap);
-    painter->setPen(p);
+    painter->setPen(roundPen());
     painter->drawLine(m_line);
     paintSelection(painter);
 }

@@ -1,7 +1,6 @@
 #include "graphics/GraphicsPencilItem.h"
 
 #include <QPainter>
-#include <QPainterPathStroker>
 
 namespace Graphics {
 
@@ -18,18 +17,13 @@ bool GraphicsPencilItem::isValid() const
 
 QPainterPath GraphicsPencilItem::shape() const
 {
-    QPainterPathStroker stroker;
-    stroker.setWidth(qMax(pen().widthF(), 1.0) + 4.0);
-    return stroker.createStroke(m_path);
+    return strokeOf(m_path);
 }
 
 void GraphicsPencilItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    QPen p = pen();
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::RoundJoin);
-    painter->setPen(p);
+    painter->setPen(roundPen());
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(m_path);
     paintSelection(painter);
