@@ -136,6 +136,7 @@ void TestWindowList::makeWindows()
     qDeleteAll(m_windows);
     m_windows.clear();
     delete m_hidden;
+    m_hidden = nullptr;
     const QStringList titles = {QStringLiteral("Première fenêtre ✓"), QStringLiteral("Second — 窓"),
                                 QStringLiteral("Third")};
     for (int i = 0; i < titles.size(); ++i) {
@@ -218,12 +219,33 @@ void TestWindowList::testSeam()
     QCOMPARE(CWindowList::windowGeometry(3), QRect(3, 0, 10, 10));
     QCOMPARE(CWindowList::windowTitle(3), QStringLiteral("fake"));
     CWindowList::SetForTests(nullptr);
-    QVERIFY(!m_windows.isEmpty());
-    QVERIFY(CWindowList::windows().contains(m_windows.first()->winId()));
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(CWindowList::windows().contains(window.winId()));
+}
+
+// Each case runs in a process of its own: windows made after a window
+// manager started in a process that already made windows without one are
+// not always exposed by Qt.
+int runEachCaseAlone(const char* program)
+{
+    int result = 0;
+    for (const char* name : {"listsWindows:no window manager", "listsWindows:window manager", "testSeam"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QString::fromLocal8Bit(program), {QString::fromLatin1(name)});
+        if (!child.waitForStarted(10000) || !child.waitForFinished(100000) || child.exitStatus() != QProcess::NormalExit ||
+            child.exitCode() != 0)
+            result = 1;
+    }
+    return result;
 }
 
 int main(int argc, char** argv)
 {
+    if (argc == 1)
+        return runEachCaseAlone(argv[0]);
     if (!startServer()) {
         qWarning("no X server could be started");
         stopServer();
