@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QMutex>
+#include <QWidget>
+
+// The video surface of the webcam previews: holds the latest frame (planar
+// YUV 4:2:0 in I420 order, with an optional 8-bit mask of the same size) and
+// paints it scaled to fit on black. Frames come from the capture thread and
+// are only copied there; the colour conversion happens when a paint is due,
+// on the GUI thread, at most once per frame.
+//
+// The owner guards the view's lifetime: it holds its own mutex around every
+// call of slotShowYuv and around deleting the view (owner's mutex first,
+// then the view's).
+class YuvWidgetMac : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit YuvWidgetMac(QWidget* parent = nullptr);
+    ~YuvWidgetMac() override;
+
+    // 1: a held mask is the painted picture's alpha; other values paint the
+    // frame without its mask. Saving always keeps the mask.
+    int m_nMaskMode = 1;
+
+public Q_SLOTS:
+    // Any thread. ptr holds width x height x 3 / 2 bytes: the Y plane, then
+    // the U and V planes of (width / 2) x (height / 2) bytes each; mask
+    // width x height bytes or null. Both are copied before the call returns.
+    // A frame with an odd side loses its last column or row, which the I420
+    // conversion cannot take; a null frame or an empty side is dropped.
+    void slotShowYuv(uchar* ptr, uchar* mask, uint width, uint height);
+    // GUI thread. Writes the held frame (BGRA where a mask is held, else
+    // BGR) in the format the name's extension gives; false, with an error
+    // logged, when there is no frame or the file could not be written.
+    bool SaveAs(const QString& strFileName);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private Q_SLOTS:
+    void scheduleRepaint();
+
+private:
+    QImage buildRgbImageLocked() const;
+
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    mutable QMutex m_mutex;
+    QByteArray m_frame;
+    QByteArray m_mask;
+    QImage m_cached;
+};
