@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QThread>
 
 #include <memory>
@@ -139,7 +140,7 @@ void GeneralOption::SlotClickedClear()
     // Recordings are written into the cache and moved out only when their
     // post-processing ends: clearing now would destroy them.
     if (m_engineBusy && m_engineBusy()) {
-        ShowErrWidget(QObject::tr("The storage cannot be cleared while a recording or conversion is in progress."));
+        ShowToast(QObject::tr("The storage cannot be cleared while a recording or conversion is in progress."), false);
         return;
     }
     const QString cache = CSettingManager::GetRecordCachePath();
@@ -164,7 +165,7 @@ void GeneralOption::SlotClickedClear()
         m_bClearing = false;
         m_bClearOk = false;
         StopLoad();
-        ShowErrWidget(QObject::tr("The storage could not be released."));
+        ShowToast(QObject::tr("The storage could not be released."), false);
     }
 }
 
@@ -178,8 +179,10 @@ void GeneralOption::SlotClearFinished()
     else if (!recreated)
         logError(QStringLiteral("clearing the record cache: the sub-folders of %1 could not be made").arg(cache));
     StopLoad();
-    ShowErrWidget(m_bClearOk ? QObject::tr("Storage has been released!")
-                             : QObject::tr("The storage could not be released."));
+    if (m_bClearOk)
+        ShowErrWidget(QObject::tr("Storage has been released!"));
+    else
+        ShowToast(QObject::tr("The storage could not be released."), false);
 }
 
 void GeneralOption::StartLoad()
@@ -203,12 +206,30 @@ void GeneralOption::StopLoad()
 
 void GeneralOption::ShowErrWidget(const QString& text)
 {
+    ShowToast(text, true);
+}
+
+void GeneralOption::ShowToast(const QString& text, bool ok)
+{
     QWidget* window = this->window();
     if (!m_pToast) {
         m_pToast = new CErrorWidget(window);
-        m_pToast->setObjectName(QStringLiteral("widget_ok"));
         m_pToast->SetWidgetMaxWidth(kToastMaxWidth);
         m_pToast->SetIconVisible(true);
+    }
+    // The kit draws a toast named "widget_ok" as a notice, any other as an
+    // error; its parts were styled under the old name, so style them again.
+    const QString name = ok ? QStringLiteral("widget_ok") : QString();
+    if (m_pToast->objectName() != name || !m_pToast->property("styled").toBool()) {
+        m_pToast->setObjectName(name);
+        m_pToast->setProperty("styled", true);
+        QList<QWidget*> parts = m_pToast->findChildren<QWidget*>();
+        parts.prepend(m_pToast);
+        for (QWidget* part : parts) {
+            part->style()->unpolish(part);
+            part->style()->polish(part);
+            part->update();
+        }
     }
     if (text.isEmpty())
         return;

@@ -37,6 +37,8 @@ public:
 
     void StartLoad();
     void StopLoad();
+    // The notice toast (named "widget_ok"); created on first use, empty
+    // text only creates it.
     void ShowErrWidget(const QString& text);
 
     // For tests: the controls and whether a clearing runs.
@@ -62,6 +64,8 @@ protected:
 
 private:
     void InitView();
+    // ok false shows the toast as an error.
+    void ShowToast(const QString& text, bool ok);
 
     QCheckBox* m_pRunProgram = nullptr;
     QCheckBox* m_pDisableCountdown = nullptr;
