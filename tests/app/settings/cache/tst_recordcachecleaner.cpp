@@ -241,14 +241,6 @@ void tst_RecordCacheCleaner::pageClosedWhileClearing()
     QVERIFY(!window.findChild<GeneralOption*>());
 }
 
-int main(int argc, char** argv)
-{
-    PxAppTest::isolateHome();
-    QCoreApplication::setOrganizationName("VornCapture");
-    QCoreApplication::setApplicationName("tst_recordcachecleaner");
-    PXApplication app(argc, argv);
-    tst_RecordCacheCleaner tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PX_APP_TEST_MAIN(tst_RecordCacheCleaner, "tst_recordcachecleaner")
 
 #include "tst_recordcachecleaner.moc"

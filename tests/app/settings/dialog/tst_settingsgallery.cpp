@@ -172,14 +172,6 @@ void tst_SettingsGallery::pagesOutsideTheDialog()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
-int main(int argc, char** argv)
-{
-    PxAppTest::isolateHome();
-    QCoreApplication::setOrganizationName("VornCapture");
-    QCoreApplication::setApplicationName("tst_settingsgallery");
-    PXApplication app(argc, argv);
-    tst_SettingsGallery tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PX_APP_TEST_MAIN(tst_SettingsGallery, "tst_settingsgallery")
 
 #include "tst_settingsgallery.moc"

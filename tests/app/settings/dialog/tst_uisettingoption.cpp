@@ -332,14 +332,6 @@ void tst_UISettingOption::popupWithoutApply()
     QCOMPARE(m_store->GetOutputPath(), m_store->GetDefaultPath());
 }
 
-int main(int argc, char** argv)
-{
-    PxAppTest::isolateHome();
-    QCoreApplication::setOrganizationName("VornCapture");
-    QCoreApplication::setApplicationName("tst_uisettingoption");
-    PXApplication app(argc, argv);
-    tst_UISettingOption tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PX_APP_TEST_MAIN(tst_UISettingOption, "tst_uisettingoption")
 
 #include "tst_uisettingoption.moc"

@@ -254,14 +254,6 @@ void tst_ShortcutOption::conflictWithinTheProgram()
     QVERIFY(!page.IsMarked(7));
 }
 
-int main(int argc, char** argv)
-{
-    PxAppTest::isolateHome();
-    QCoreApplication::setOrganizationName("VornCapture");
-    QCoreApplication::setApplicationName("tst_shortcutoption");
-    PXApplication app(argc, argv);
-    tst_ShortcutOption tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+PX_APP_TEST_MAIN(tst_ShortcutOption, "tst_shortcutoption")
 
 #include "tst_shortcutoption.moc"
