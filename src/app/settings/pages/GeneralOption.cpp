@@ -44,6 +44,11 @@ GeneralOption::GeneralOption(QWidget* parent)
     connect(this, SIGNAL(SignalClearFinished()), this, SLOT(SlotClearFinished()));
 }
 
+GeneralOption::~GeneralOption()
+{
+    StopLoad();
+}
+
 void GeneralOption::InitView()
 {
     auto* grid = new QGridLayout(this);

@@ -22,6 +22,8 @@ class GeneralOption : public QWidget
 
 public:
     explicit GeneralOption(QWidget* parent = nullptr);
+    // A clearing still running goes on alone; the window is given back.
+    ~GeneralOption() override;
 
     void SetOption(const QVariantMap& option);
     QVariantMap GetOption() const;

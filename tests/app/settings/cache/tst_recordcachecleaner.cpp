@@ -234,7 +234,9 @@ void tst_RecordCacheCleaner::pageClosedWhileClearing()
     page->SetEngineBusyQuery([]() { return false; });
     page->ClearButton()->click();
     QVERIFY(page->IsClearing());
+    QVERIFY(!window.isEnabled());
     delete page;
+    QVERIFY(window.isEnabled());
     // The worker ends on its own and reaches nobody.
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(m_cache + "/video/many"), 30000);
     QTest::qWait(200);
