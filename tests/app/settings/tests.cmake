@@ -10,4 +10,4 @@ endforeach()
 # The pages and the cache clearing need no display.
 set_tests_properties(tst_settingpages tst_recordcachecleaner PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 # The look test opens the dialog on the shared display and registers hot keys.
-set_tests_properties(tst_settingsgallery PROPERTIES RESOURCE_LOCK "x_keyboard;x_pointer;px_compositor")
+set_tests_properties(tst_settingslook PROPERTIES RESOURCE_LOCK "x_keyboard;x_pointer;px_compositor")

@@ -30,16 +30,3 @@ protected:
 };
 
 } // namespace PxAppTest
-
-// main() of a recorder test that needs the application object: an isolated
-// home, the application-data folder named for the test, then the test class.
-#define PX_APP_TEST_MAIN(TestClass, name)                                                                             \
-    int main(int argc, char** argv)                                                                                    \
-    {                                                                                                                  \
-        PxAppTest::isolateHome();                                                                                      \
-        QCoreApplication::setOrganizationName(QStringLiteral("VornCapture"));                                          \
-        QCoreApplication::setApplicationName(QStringLiteral(name));                                                    \
-        PXApplication app(argc, argv);                                                                                 \
-        TestClass tc;                                                                                                  \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
-    }

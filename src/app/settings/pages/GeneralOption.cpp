@@ -17,6 +17,7 @@
 #include "settings/CSettingManager.h"
 #include "settings/cache/RecordCacheCleaner.h"
 #include "settings/pages/OptionCombo.h"
+#include "widgets/LoadBox.h"
 
 namespace {
 
@@ -190,23 +191,34 @@ void GeneralOption::SlotClearFinished()
         ShowToast(QObject::tr("The storage could not be released."), false);
 }
 
+CErrorWidget* GeneralOption::Toast() const
+{
+    return m_pToast;
+}
+
+LoadBox* GeneralOption::LoadingBox() const
+{
+    return m_pLoadBox;
+}
+
 void GeneralOption::StartLoad()
 {
-    // The window takes no input while the folder goes, so the dialog cannot
-    // be used or closed half-way.
     QWidget* window = this->window();
-    m_busyWindow = window;
-    window->setEnabled(false);
-    window->setCursor(Qt::BusyCursor);
+    if (!m_pLoadBox)
+        m_pLoadBox = new LoadBox(window);
+    m_pLoadBox->show();
+    // The plain mask over the whole window: the dialog cannot be used while
+    // the folder goes.
+    m_pLoadBox->StartLoad(window, false);
+    m_pLoadBox->AdjustParentSize();
 }
 
 void GeneralOption::StopLoad()
 {
-    if (!m_busyWindow)
+    if (!m_pLoadBox)
         return;
-    m_busyWindow->unsetCursor();
-    m_busyWindow->setEnabled(true);
-    m_busyWindow.clear();
+    m_pLoadBox->hide();
+    m_pLoadBox->StopLoad();
 }
 
 void GeneralOption::ShowErrWidget(const QString& text)

@@ -9,6 +9,7 @@
 #include "settings/cache/EngineBusyQuery.h"
 
 class CErrorWidget;
+class LoadBox;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -48,8 +49,10 @@ public:
     QPushButton* ClearButton() const { return m_pClear; }
     QCheckBox* CheckBox(const QString& key) const;
     bool IsClearing() const { return m_bClearing; }
-    // The toast, once a message was shown.
-    CErrorWidget* Toast() const { return m_pToast; }
+    // The toast, once a message was shown; the loading box, once a
+    // clearing ran.
+    CErrorWidget* Toast() const;
+    LoadBox* LoadingBox() const;
     QString LastMessage() const { return m_lastMessage; }
 
 Q_SIGNALS:
@@ -74,11 +77,11 @@ private:
     QCheckBox* m_pExitProgram = nullptr;
     QComboBox* m_pLanguage = nullptr;
     QPushButton* m_pClear = nullptr;
-    CErrorWidget* m_pToast = nullptr;
+    // Children of the window, which may take them before the page goes.
+    QPointer<CErrorWidget> m_pToast;
+    QPointer<LoadBox> m_pLoadBox;
     EngineBusyQuery m_engineBusy;
     bool m_bClearing = false;
     bool m_bClearOk = false;
     QString m_lastMessage;
-    // The window that the busy cursor and the disabled state were put on.
-    QPointer<QWidget> m_busyWindow;
 };

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "CErrorWidget.h"
 #include "PXApplication.h"
 #include "engine/MediaManager.h"
@@ -15,6 +17,7 @@
 #include "settings/cache/EngineBusyQuery.h"
 #include "settings/cache/RecordCacheCleaner.h"
 #include "settings/pages/GeneralOption.h"
+#include "widgets/LoadBox.h"
 
 namespace {
 
@@ -116,7 +119,8 @@ void tst_RecordCacheCleaner::clearingLeavesThreeEmptyFolders()
     for (const QString& sub : { "audio", "screenshot", "video" })
         QVERIFY(entries(m_cache + "/" + sub).isEmpty());
     QCOMPARE(page.LastMessage(), QString("Storage has been released!"));
-    QVERIFY(page.isEnabled());
+    QVERIFY(page.LoadingBox());
+    QVERIFY(page.LoadingBox()->isHidden());
     // The toast is reused by the next clearing.
     CErrorWidget* toast = page.Toast();
     QVERIFY(toast);
@@ -234,9 +238,11 @@ void tst_RecordCacheCleaner::pageClosedWhileClearing()
     page->SetEngineBusyQuery([]() { return false; });
     page->ClearButton()->click();
     QVERIFY(page->IsClearing());
-    QVERIFY(!window.isEnabled());
+    QPointer<LoadBox> box = page->LoadingBox();
+    QVERIFY(box && box->isVisibleTo(&window));
     delete page;
-    QVERIFY(window.isEnabled());
+    // The box belongs to the window: it must not stay on it.
+    QVERIFY(box && !box->isVisibleTo(&window));
     // The worker ends on its own and reaches nobody.
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(m_cache + "/video/many"), 30000);
     QTest::qWait(200);

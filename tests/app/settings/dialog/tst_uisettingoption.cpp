@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "PXApplication.h"
 #include "PxTestEnv.h"
 #include "XKeyHolder.h"

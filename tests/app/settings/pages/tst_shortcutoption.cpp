@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "PXApplication.h"
 #include "PxTestEnv.h"
 #include "XKeyHolder.h"

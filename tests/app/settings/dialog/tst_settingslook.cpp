@@ -1,7 +1,6 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QButtonGroup>
-#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -10,10 +9,12 @@
 #include <QtTest>
 
 #include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "PXApplication.h"
 #include "PxTestEnv.h"
 #include "settings/CSettingManager.h"
 #include "settings/dialog/UISettingOption.h"
+#include "CErrorWidget.h"
 #include "settings/pages/GeneralOption.h"
 #include "settings/pages/KeyboardOption.h"
 #include "settings/pages/ShortcutOption.h"
@@ -22,19 +23,9 @@
 
 namespace {
 
-// Where the pictures go: PX_GALLERY_DIR, else the build's gallery folder.
-QString galleryDir()
-{
-    const QString dir = qEnvironmentVariableIsSet("PX_GALLERY_DIR")
-        ? qEnvironmentVariable("PX_GALLERY_DIR")
-        : QStringLiteral(PX_TREE_DIR) + QStringLiteral("/../gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 // Texts that need more room than they have are cut off: every shown label
-// (but the wrapping ones) and button must be at least as wide as its text
-// wants.
+// and button must be at least as wide as its text wants, and a wrapping
+// label as high as its lines.
 QStringList cutTexts(QWidget* root)
 {
     QStringList cut;
@@ -43,8 +34,13 @@ QStringList cutTexts(QWidget* root)
             continue;
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->wordWrap() || label->text().isEmpty())
+            if (label->text().isEmpty())
                 continue;
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height() + 1)
+                    cut << label->text();
+                continue;
+            }
             text = label->text();
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             if (button->text().isEmpty())
@@ -59,14 +55,9 @@ QStringList cutTexts(QWidget* root)
     return cut;
 }
 
-void save(QWidget* widget, const QString& name)
-{
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
 } // namespace
 
-class tst_SettingsGallery : public QObject
+class tst_SettingsLook : public QObject
 {
     Q_OBJECT
 
@@ -78,16 +69,15 @@ private Q_SLOTS:
     void pagesOutsideTheDialog();
 };
 
-void tst_SettingsGallery::initTestCase()
+void tst_SettingsLook::initTestCase()
 {
     if (QGuiApplication::platformName() != "xcb" || !PxTest::hasDisplay())
         QSKIP("needs the X display of the test session");
-    PXApplication::s_instance->InitSkin();
     // Registered as at start, so the page shows what a user sees.
     CSettingManager::getInstance()->RegisterShortcuts();
 }
 
-void tst_SettingsGallery::dialogTabs_data()
+void tst_SettingsLook::dialogTabs_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << "English";
@@ -95,7 +85,7 @@ void tst_SettingsGallery::dialogTabs_data()
     QTest::newRow("Bengali") << "Bengali";
 }
 
-void tst_SettingsGallery::dialogTabs()
+void tst_SettingsLook::dialogTabs()
 {
     QFETCH(QString, language);
     PXApplication::s_instance->SetCurrentLanguage(language);
@@ -114,17 +104,11 @@ void tst_SettingsGallery::dialogTabs()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.width() <= dialog.screen()->availableGeometry().width());
     QVERIFY(dialog.height() <= dialog.screen()->availableGeometry().height());
-    for (int tab = 0; tab < UISettingOption::TabCount; ++tab) {
-        dialog.TabGroup()->button(tab)->click();
-        QTest::qWait(50);
-        save(&dialog, QStringLiteral("settings_%1_tab%2").arg(language).arg(tab));
-    }
     // The toast of a clearing, over the button row.
     dialog.General()->SetEngineBusyQuery([]() { return false; });
     dialog.General()->ClearButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.General()->IsClearing(), 30000);
-    QTest::qWait(600);
-    save(&dialog, QStringLiteral("settings_%1_cleared").arg(language));
+    QTRY_VERIFY(dialog.General()->Toast() && dialog.General()->Toast()->isVisible());
     const QStringList cut = cutTexts(&dialog);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     // Nothing of a page sticks out sideways from the scrolled area.
@@ -138,14 +122,14 @@ void tst_SettingsGallery::dialogTabs()
         QCOMPARE(dialog.ApplyButton()->text(), QString::fromUtf8("Übernehmen"));
 }
 
-void tst_SettingsGallery::pagesOutsideTheDialog_data()
+void tst_SettingsLook::pagesOutsideTheDialog_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << "English";
     QTest::newRow("German") << "German";
 }
 
-void tst_SettingsGallery::pagesOutsideTheDialog()
+void tst_SettingsLook::pagesOutsideTheDialog()
 {
     QFETCH(QString, language);
     PXApplication::s_instance->SetCurrentLanguage(language);
@@ -167,11 +151,10 @@ void tst_SettingsGallery::pagesOutsideTheDialog()
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     if (language == "English")
         QCOMPARE(keyboard->ShowClicks()->text(), QString("Show keyboard keypresses"));
-    save(&frame, QStringLiteral("settings_%1_unbuilt_pages").arg(language));
     const QStringList cut = cutTexts(&frame);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
-PX_APP_TEST_MAIN(tst_SettingsGallery, "tst_settingsgallery")
+PX_APP_TEST_MAIN(tst_SettingsLook, "tst_settingslook")
 
-#include "tst_settingsgallery.moc"
+#include "tst_settingslook.moc"
