@@ -8,6 +8,20 @@
 #include "engine/ScreenHandler.h"
 #include "engine/TitleHandler.h"
 #include "engine/WebcamHandler.h"
+#include "engine/PostProcessTracker.h"
+
+#include <QSet>
+
+namespace {
+
+// The managers alive, for IsBusyInProcess. GUI thread, as the managers are.
+QSet<const MediaManager*>& liveManagers()
+{
+    static QSet<const MediaManager*> managers;
+    return managers;
+}
+
+} // namespace
 
 const char* const MediaManager::kAggregateDeviceName = "Vorn Audio Device";
 
@@ -21,10 +35,23 @@ const int kFloatBytes = 4;
 MediaManager::MediaManager(QObject* parent)
     : QObject(parent)
 {
+    liveManagers().insert(this);
+}
+
+bool MediaManager::IsBusyInProcess()
+{
+    if (PostProcessTracker::RunningInProcess() > 0)
+        return true;
+    for (const MediaManager* manager : liveManagers()) {
+        if (manager->m_nState != kStateIdle)
+            return true;
+    }
+    return false;
 }
 
 MediaManager::~MediaManager()
 {
+    liveManagers().remove(this);
     if (m_pAudioHandler) {
         m_pAudioHandler->StopSampleMicro();
         m_pAudioHandler->StopSampleSpeaker();

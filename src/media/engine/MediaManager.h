@@ -118,6 +118,11 @@ public:
 
     static const char* const kAggregateDeviceName;
 
+    // Whether the engine is writing into the record cache anywhere in the
+    // process: a manager that is not idle, or a stopped recording still being
+    // cut or converted. GUI thread.
+    static bool IsBusyInProcess();
+
     int m_nState = kStateIdle;
 
 signals:

@@ -1,7 +1,14 @@
 #include "engine/PostProcessTracker.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
+
+namespace {
+
+std::atomic<int> g_runningInProcess { 0 };
+
+} // namespace
 
 PostProcessTracker::PostProcessTracker()
     : m_state(std::make_shared<State>())
@@ -20,12 +27,14 @@ void PostProcessTracker::Run(std::function<QString()> job, std::function<void(co
         std::lock_guard<std::mutex> guard(state->lock);
         ++state->running;
     }
+    ++g_runningInProcess;
     std::thread([state, job = std::move(job), announce = std::move(announce)]() {
         const QString result = job();
         std::lock_guard<std::mutex> guard(state->lock);
         if (!state->released && announce)
             announce(result);
         --state->running;
+        --g_runningInProcess;
         state->ended.notify_all();
     }).detach();
 }
@@ -41,6 +50,11 @@ int PostProcessTracker::Running() const
 {
     std::lock_guard<std::mutex> guard(m_state->lock);
     return m_state->running;
+}
+
+int PostProcessTracker::RunningInProcess()
+{
+    return g_runningInProcess.load();
 }
 
 void PostProcessTracker::Release()

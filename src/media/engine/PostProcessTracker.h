@@ -30,6 +30,10 @@ public:
     bool WaitForAll(int ms);
     // Number of threads still running. Any thread.
     int Running() const;
+    // Threads still running across every tracker of the process, those of
+    // trackers already gone included: their files are still being written.
+    // Any thread.
+    static int RunningInProcess();
     // From now on nothing is announced; waits for an announcement in
     // progress to return. Owner's thread, before the announcer goes.
     void Release();

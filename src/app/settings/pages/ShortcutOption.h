@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include "settings/CShortcutManager.h"
+
+class QLabel;
+class ShortcutLineEdit;
+
+// The "Shortcuts" page: one row per hot-key type with its label, a
+// capturing edit and a warning mark inside the edit. A row is registered
+// with the system through the settings store as soon as its editing
+// finishes, and marked when the system refuses the combination (another
+// program, or another hot key of this one, holds it). Storing the texts is
+// the dialog's business (GetOption on Apply).
+class ShortcutOption : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRowCount = CShortcutManager::kShortcutCount;
+
+    explicit ShortcutOption(QWidget* parent = nullptr);
+
+    // Shows the texts of the "ShortcutsMac" group; registers nothing.
+    void SetOption(const QMap<QString, QVariant>& shortcuts);
+    // All thirteen keys, each the row's portable text.
+    QMap<QString, QVariant> GetOption() const;
+    // Registers and marks every row.
+    void SetRegisterHwnd(unsigned long long handle);
+
+    ShortcutLineEdit* Edit(int type) const;
+    bool IsMarked(int type) const;
+
+public Q_SLOTS:
+    void SlotEditFinished();
+
+private:
+    void RegisterRow(int type);
+
+    ShortcutLineEdit* m_edits[kRowCount] = {};
+    QLabel* m_tips[kRowCount] = {};
+    // Kept for the platforms whose hot keys belong to a window; X grabs
+    // belong to the display.
+    unsigned long long m_hwnd = 0;
+};
