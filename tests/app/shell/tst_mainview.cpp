@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDesktopServices>
@@ -18,6 +20,7 @@
 #include "settings/CSettingManager.h"
 #include "guide/BubbleGuidWidget.h"
 #include "guide/GuidWidget.h"
+#include "settings/dialog/UISettingOption.h"
 #include "shell/mainview/MainView.h"
 #include "widgets/CountDownWidget.h"
 
@@ -53,6 +56,7 @@ private slots:
     void statusMenuKeepsOneSeparator();
     void startDroppedWhileBusy_data();
     void startDroppedWhileBusy();
+    void settingsCommandOpensTheDialog();
     void closeButton_data();
     void closeButton();
 
@@ -149,6 +153,19 @@ void tst_MainView::startDroppedWhileBusy()
     CountDownWidget::m_bOpen = false;
     QCOMPARE(m_view->isVisible(), busy.isEmpty());
     m_view->show();
+}
+
+void tst_MainView::settingsCommandOpensTheDialog()
+{
+    QString opened;
+    QTimer::singleShot(500, [&opened] {
+        if (auto* dialog = qobject_cast<UISettingOption*>(QApplication::activeModalWidget())) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    PXEvent::Post(m_view.get(), 60001);
+    QTRY_COMPARE(opened, QStringLiteral("UISettingOption"));
 }
 
 void tst_MainView::closeButton_data()

@@ -95,8 +95,13 @@ protected:
     void SlotFirstOpenApp() override;
     void SlotMacSystemWillSleep() override;
     void SlotMacSystemHasPoweredOn() override;
+    // The recorder's settings dialog in place of the framework's language
+    // dialog; the language chosen on Apply, else "".
+    QString PopupSettingsBox(const QString& language, QMap<QString, QVariant>& languages, int page) override;
 
 private:
+    // The recordings page scans the output folder again.
+    void RefreshRecordList();
     void InitSetting();
     void InitRecordManager();
     void InitView();

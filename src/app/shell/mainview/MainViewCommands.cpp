@@ -8,6 +8,7 @@
 #include "LoggerObject.h"
 #include "PXEvent.h"
 #include "settings/CSettingManager.h"
+#include "settings/dialog/CSettingsBox.h"
 #include "shell/ShortcutsTipBox.h"
 #include "shell/mainview/MainView.h"
 #include "widgets/CountDownWidget.h"
@@ -196,6 +197,19 @@ void MainView::closeEvent(QCloseEvent* event)
     ShowReview(QStringLiteral("unknown"));
     event->accept();
     QCoreApplication::exit(0);
+}
+
+QString MainView::PopupSettingsBox(const QString& language, QMap<QString, QVariant>& languages, int page)
+{
+    CSettingsBox::Hooks hooks;
+    hooks.retranslate = [this] { UpdateText(); };
+    hooks.rescanRecordings = [this] { RefreshRecordList(); };
+    return CSettingsBox::PopupSettingsBox(this, language, languages, page, hooks);
+}
+
+void MainView::RefreshRecordList()
+{
+    logInfo("output folder changed: the recordings page is not there yet");
 }
 
 bool MainView::nativeEventFilter(const QByteArray&, void*, long*)
