@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
-
-class QLabel;
 
 // The base of every dialog: at each show it takes the program's dialog look
 // (hidden title, transparent title strip on a dark background, window

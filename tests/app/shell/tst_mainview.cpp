@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QTemporaryDir>
+#include <QPointer>
 #include <QApplication>
 #include <QTimer>
 #include <QGuiApplication>
@@ -57,6 +59,10 @@ private slots:
     void startDroppedWhileBusy_data();
     void startDroppedWhileBusy();
     void settingsCommandOpensTheDialog();
+    void toastGeometry_data();
+    void toastGeometry();
+    void screenShotNames();
+    void toolWindowsOnePerKind();
     void closeButton_data();
     void closeButton();
 
@@ -166,6 +172,68 @@ void tst_MainView::settingsCommandOpensTheDialog()
     });
     PXEvent::Post(m_view.get(), 60001);
     QTRY_COMPARE(opened, QStringLiteral("UISettingOption"));
+}
+
+void tst_MainView::toastGeometry_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("toast");
+    QTest::newRow("2560x1600") << QSize(2560, 1600) << QRect(0, 0, 2560, 1575) << QRect(2243, 1347, 316, 227);
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(0, 0, 1920, 1080) << QRect(1603, 871, 316, 208);
+    QTest::newRow("second screen") << QSize(1080, 1920) << QRect(1920, 0, 1080, 1920)
+                                   << QRect(2815, 1579, 184, 340);
+}
+
+void tst_MainView::toastGeometry()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QRect, available);
+    QFETCH(QRect, toast);
+    QCOMPARE(MainView::FullScreenShotToastGeometry(screen, available), toast);
+}
+
+void tst_MainView::screenShotNames()
+{
+    QTemporaryDir folder;
+    const QDateTime at(QDate(2024, 2, 1), QTime(9, 5, 3));
+    const QString first = MainView::ScreenShotPath(folder.path(), at);
+    QCOMPARE(first, folder.filePath("20240201_090503_screenshot.png"));
+    QFile taken(first);
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    QCOMPARE(MainView::ScreenShotPath(folder.path(), at), folder.filePath("20240201_090503_screenshot_1.png"));
+}
+
+void tst_MainView::toolWindowsOnePerKind()
+{
+    m_view->show();
+    m_view->SlotClickedTool(60302);
+    QPointer<QWidget> compressor = m_view->ToolWindow(60302);
+    QVERIFY(compressor);
+    QVERIFY(!m_view->isVisible());
+    QVERIFY(m_view->IsBusy());
+    // A second open brings the same window forward.
+    m_view->SlotCompressItem(QStringLiteral("/nonexistent.mp4"));
+    QCOMPARE(m_view->ToolWindow(60302), compressor.data());
+    m_view->SlotClickedTool(60399);
+    QVERIFY(!m_view->ToolWindow(60399));
+    // A working tool refuses the quit and comes forward.
+    compressor->setProperty("process", true);
+    QVERIFY(m_view->CheckToolsProcess());
+    QTRY_VERIFY(QApplication::activeModalWidget());
+    QApplication::activeModalWidget()->close();
+    compressor->setProperty("process", false);
+    QVERIFY(!m_view->CheckToolsProcess());
+    compressor->close();
+    QTRY_VERIFY(!compressor);
+    QVERIFY(!m_view->ToolWindow(60302));
+    QVERIFY(m_view->isVisible());
+    QVERIFY(!m_view->IsBusy());
+    m_view->SlotClickedTool(60303);
+    QVERIFY(m_view->ToolWindow(60303));
+    m_view->CloseToolsWidget();
+    QTRY_VERIFY(!m_view->ToolWindow(60303));
 }
 
 void tst_MainView::closeButton_data()

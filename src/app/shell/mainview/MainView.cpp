@@ -137,7 +137,7 @@ void MainView::InitButtonGroup()
 
 void MainView::InitConnect()
 {
-    connect(ui.button_screenshot, &QPushButton::clicked, this, [this] { TakeScreenShot(); });
+    connect(ui.button_screenshot, &QPushButton::clicked, this, &MainView::SlotScreenShot);
 }
 
 void MainView::InitSystemTray()

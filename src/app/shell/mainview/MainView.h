@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QMenu>
 #include <QPointer>
+#include <QDateTime>
 #include <QSystemTrayIcon>
 
 #include <string>
@@ -50,6 +51,25 @@ public:
     // The engine records, pauses or is initialised.
     bool IsEngineBusy() const;
 
+    // The screen that holds the main view's centre; 0 when none does.
+    int IndexOfScreen() const;
+    // Opens the tool on the file, or brings its open window forward.
+    void OpenEditor(const QString& file);
+    void OpenCompressor(const QString& file);
+    void OpenDenoiser(const QString& file);
+    // A tool window's job runs: that window comes forward with a message.
+    bool CheckToolsProcess();
+    void CloseToolsWidget();
+    QWidget* ToolWindow(int id) const;
+
+    // Where the full-screen screenshot's toast stands: the picture fitted
+    // into 300 x 300, with a margin, one pixel inside the available area's
+    // bottom-right corner.
+    static QRect FullScreenShotToastGeometry(const QSize& screen, const QRect& available);
+    // "<folder>/yyyyMMdd_HHmmss_screenshot.png", with "_1", "_2" added when
+    // a file of that second exists.
+    static QString ScreenShotPath(const QString& folder, const QDateTime& now);
+
     QMenu* TrayMenu() { return &m_trayMenu; }
     QSystemTrayIcon* SystemTray() { return &m_systemTray; }
     Ui_MainView& Form() { return ui; }
@@ -79,6 +99,12 @@ public slots:
     void SlotOpenApp();
     void SlotShowGuidWidget();
     void MonitorSemaphoreWrite(const QString&) {}
+    void SlotScreenShot();
+    void SlotAddImageItem(const QString& path);
+    void SlotEditItem(QString strFile);
+    void SlotCompressItem(QString strFile);
+    void SlotDenoiseItem(QString strFile);
+    void SlotClickedTool(int nEvent);
 
 protected:
     // Whether the desktop shows status items. Without one a hidden main
@@ -126,6 +152,10 @@ private:
     void SwitchKeyboard();
     void SwitchWebcamsOff();
     void SetRegionVisibleOfMode(int mode, bool visible);
+    // The tool window's destructor reports here with its id.
+    void on_window_closed(int id);
+    void PrepareForTool(const char* usageEvent);
+    bool BringForward(QWidget* window);
 
     Ui_MainView ui;
     QButtonGroup m_modeGroup;

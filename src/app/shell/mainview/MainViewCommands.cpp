@@ -179,6 +179,20 @@ void MainView::SlotMacSystemHasPoweredOn() {}
 void MainView::closeEvent(QCloseEvent* event)
 {
     if (m_bQuit) {
+        if (CheckToolsProcess()) {
+            event->ignore();
+            m_bQuit = false;
+            return;
+        }
+        if (m_pCompressor)
+            m_pCompressor->close();
+        if (m_pEditor && !m_pEditor->close()) {
+            event->ignore();
+            m_bQuit = false;
+            return;
+        }
+        if (m_pDenoiser)
+            m_pDenoiser->close();
         ShowMainWindow();
         ShowReview(QStringLiteral("unknown"));
         SwitchWebcamsOff();
@@ -244,10 +258,6 @@ void MainView::TakeScreenShot()
     logInfo("screenshot asked for: the screenshot window is not there yet");
 }
 
-void MainView::TakeFullScreenShot()
-{
-    logInfo("full-screen screenshot asked for: not there yet");
-}
 
 void MainView::SwitchKeyboard() {}
 

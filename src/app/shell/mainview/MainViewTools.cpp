@@ -1,0 +1,232 @@
+// The main view's tool windows and full-screen screenshot.
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
+
+#include "CGaReportManager.h"
+#include "LoggerObject.h"
+#include "PXMessageBox.h"
+#include "entry/PXCompressor.h"
+#include "entry/PXDenoiser.h"
+#include "window/CompWindow.h"
+#include "window/DenoiseWindow.h"
+#include "settings/CSettingManager.h"
+#include "shell/mainview/MainView.h"
+#include "widgets/ImageWidget.h"
+
+namespace {
+constexpr int kEditorId = 60301;
+constexpr int kCompressorId = 60302;
+constexpr int kDenoiserId = 60303;
+// The toast's picture fits into this square.
+constexpr int kToastPicture = 300;
+constexpr int kMessageMinWidth = 380;
+
+void logInfo(const QString& text)
+{
+    PXBase::LoggerObject::info(text.toUtf8().constData());
+}
+
+// A message over the window that does not wait for the user.
+void PopupMessageBox(QWidget* parent, const QString& text)
+{
+    auto* box = new PXMessageBox(parent, QString(), text, QString(), QObject::tr("OK"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setMinimumWidth(kMessageMinWidth);
+    box->ShowMask(parent);
+    box->setModal(true);
+    box->show();
+}
+}
+
+int MainView::IndexOfScreen() const
+{
+    const QRect g = geometry();
+    QScreen* screen = QGuiApplication::screenAt(QPoint((g.left() + g.right()) / 2, (g.top() + g.bottom()) / 2));
+    const int index = QGuiApplication::screens().indexOf(screen);
+    return index < 0 ? 0 : index;
+}
+
+QWidget* MainView::ToolWindow(int id) const
+{
+    switch (id) {
+    case kEditorId: return m_pEditor;
+    case kCompressorId: return m_pCompressor;
+    case kDenoiserId: return m_pDenoiser;
+    default: return nullptr;
+    }
+}
+
+void MainView::PrepareForTool(const char* usageEvent)
+{
+    if (usageEvent)
+        PXBase::CGaReportManager::getInstance()->SendGaReport(QLatin1String(usageEvent), QString());
+    SetRegionVisibleOfMode(ModeScreen, false);
+    SetRegionVisibleOfMode(ModeStream, false);
+    SwitchWebcamsOff();
+    hide();
+}
+
+bool MainView::BringForward(QWidget* window)
+{
+    if (!window)
+        return false;
+    window->activateWindow();
+    window->show();
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    return true;
+}
+
+void MainView::OpenEditor(const QString&)
+{
+    // The video editor comes with its library's entry.
+    logInfo(QStringLiteral("editor asked for: not there yet"));
+}
+
+void MainView::OpenCompressor(const QString& file)
+{
+    PrepareForTool(nullptr);
+    if (BringForward(m_pCompressor))
+        return;
+    const QMap<QString, QVariant> options{{QStringLiteral("output_path"), m_pSettingManager->GetOutputPath()}};
+    m_pCompressor = PXCompressor::OpenCompressor(windowIcon(), file, options,
+                                                 [view = QPointer<MainView>(this)](int id) {
+                                                     if (view)
+                                                         view->on_window_closed(id);
+                                                 },
+                                                 IndexOfScreen());
+}
+
+void MainView::OpenDenoiser(const QString& file)
+{
+    PrepareForTool("Denoise_Media");
+    if (BringForward(m_pDenoiser))
+        return;
+    const QMap<QString, QVariant> options{{QStringLiteral("output_path"), m_pSettingManager->GetOutputPath()}};
+    m_pDenoiser = PXDenoiser::OpenDenoiser(windowIcon(), file, options,
+                                           [view = QPointer<MainView>(this)](int id) {
+                                               if (view)
+                                                   view->on_window_closed(id);
+                                           },
+                                           IndexOfScreen());
+}
+
+void MainView::on_window_closed(int id)
+{
+    show();
+    activateWindow();
+    // The window is being destroyed: the guarded pointers forget it too,
+    // but only once its destructor is through.
+    if (id == kEditorId)
+        m_pEditor = nullptr;
+    else if (id == kCompressorId)
+        m_pCompressor = nullptr;
+    else if (id == kDenoiserId)
+        m_pDenoiser = nullptr;
+}
+
+void MainView::SlotEditItem(QString strFile)
+{
+    OpenEditor(strFile);
+}
+
+void MainView::SlotCompressItem(QString strFile)
+{
+    OpenCompressor(strFile);
+}
+
+void MainView::SlotDenoiseItem(QString strFile)
+{
+    OpenDenoiser(strFile);
+}
+
+void MainView::SlotClickedTool(int nEvent)
+{
+    if (nEvent == kEditorId)
+        OpenEditor(QString());
+    else if (nEvent == kCompressorId)
+        OpenCompressor(QString());
+    else if (nEvent == kDenoiserId)
+        OpenDenoiser(QString());
+}
+
+bool MainView::CheckToolsProcess()
+{
+    for (QWidget* tool : {m_pEditor.data(), m_pCompressor.data(), m_pDenoiser.data()}) {
+        if (!tool || !tool->property("process").toBool())
+            continue;
+        BringForward(tool);
+        PopupMessageBox(tool, QObject::tr("Please stop your current process first!"));
+        return true;
+    }
+    return false;
+}
+
+void MainView::CloseToolsWidget()
+{
+    for (QWidget* tool : {m_pCompressor.data(), m_pEditor.data(), m_pDenoiser.data()})
+        if (tool)
+            tool->close();
+}
+
+void MainView::SlotScreenShot()
+{
+    TakeScreenShot();
+}
+
+void MainView::SlotAddImageItem(const QString& path)
+{
+    logInfo(QStringLiteral("picture saved: %1; the recordings page is not there yet").arg(QFileInfo(path).fileName()));
+}
+
+QRect MainView::FullScreenShotToastGeometry(const QSize& screen, const QRect& available)
+{
+    const QSize picture = screen.scaled(kToastPicture, kToastPicture, Qt::KeepAspectRatio);
+    const QPoint bottomRight = available.bottomRight();
+    return QRect(QPoint(bottomRight.x() - picture.width() - 16, bottomRight.y() - picture.height() - 40),
+                 QPoint(bottomRight.x() - 1, bottomRight.y() - 1));
+}
+
+QString MainView::ScreenShotPath(const QString& folder, const QDateTime& now)
+{
+    const QString stem = folder + QLatin1Char('/') + now.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                         QStringLiteral("_screenshot");
+    QString path = stem + QStringLiteral(".png");
+    for (int n = 1; QFileInfo::exists(path); ++n)
+        path = stem + QStringLiteral("_%1.png").arg(n);
+    return path;
+}
+
+void MainView::TakeFullScreenShot()
+{
+    PXBase::CGaReportManager::getInstance()->SendGaReport(QStringLiteral("Take_Screenshot"), QString());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QPixmap picture = screen->grabWindow(0);
+    const QString folder = m_pSettingManager->GetOutputPath() + QStringLiteral("/screenshot");
+    QDir().mkpath(folder);
+    const QString path = ScreenShotPath(folder, QDateTime::currentDateTime());
+    // Only a picture that was saved is listed and shown: a toast for a file
+    // that does not exist would open nothing when clicked.
+    if (picture.isNull() || !picture.save(path)) {
+        PXBase::LoggerObject::warn("full-screen screenshot not saved ##:TakeFullScreenShot##");
+        SlotShowErrWidget(QObject::tr("The screenshot could not be saved."));
+        return;
+    }
+    SlotAddImageItem(path);
+    auto* toast = new ImageWidget(nullptr);
+    toast->setAttribute(Qt::WA_DeleteOnClose);
+    connect(toast, &ImageWidget::SignalMouseClicked, toast,
+            [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    toast->setCursor(Qt::PointingHandCursor);
+    toast->setImage(picture);
+    toast->setGeometry(FullScreenShotToastGeometry(screen->size(), screen->availableGeometry()));
+    toast->show();
+    toast->StartShowAnimation();
+}
