@@ -117,6 +117,10 @@ void RenderView::SaveAs(const QString& path)
 
 QRect RenderView::PictureRect() const
 {
+    // Qt scales an empty size to the whole target: before the first picture
+    // the rectangle is empty, in the middle.
+    if (m_nVideoW <= 0 || m_nVideoH <= 0)
+        return QRect(width() / 2, height() / 2, 0, 0);
     const QSize scaled = QSize(m_nVideoW, m_nVideoH).scaled(size(), Qt::KeepAspectRatio);
     return QRect((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(), scaled.height());
 }
@@ -288,5 +292,9 @@ void RenderView::paintGL()
         glUniform1i(m_texUniforms[i], i);
     }
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (m_frame.get() != m_pLastPainted) {
+        m_pLastPainted = m_frame.get();
+        ++m_nPaintedFrames;
+    }
     glActiveTexture(GL_TEXTURE0);
 }

@@ -42,6 +42,9 @@ public:
     WaterFrame* waterFrame() const { return m_pWaterFrame; }
     // False once the shader program failed: the view then stays black.
     bool isRenderingAvailable() const { return m_bShaderFailed == false; }
+    // Pictures that reached the screen: repaints are merged, so a picture
+    // replaced before the next repaint is never drawn.
+    long long PaintedFrames() const { return m_nPaintedFrames; }
 
 Q_SIGNALS:
     void SignalWaterMarkChanged();
@@ -57,6 +60,8 @@ private:
     void takeFrame(const std::shared_ptr<VideoFrame>& frame);
 
     std::shared_ptr<VideoFrame> m_frame;
+    const VideoFrame* m_pLastPainted = nullptr;
+    long long m_nPaintedFrames = 0;
     int m_nVideoW = 0;
     int m_nVideoH = 0;
     int m_nViewW = 0;
