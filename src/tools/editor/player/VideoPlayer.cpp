@@ -292,8 +292,14 @@ bool VideoPlayer::openFile(bool& hasVideo, bool& hasAudio)
             return false;
         }
         mVideoCodecCtx = avcodec_alloc_context3(codec);
-        if (!mVideoCodecCtx || avcodec_parameters_to_context(mVideoCodecCtx, st->codecpar) < 0
-            || avcodec_open2(mVideoCodecCtx, codec, nullptr) < 0) {
+        // As many decoding threads as the machine has cores: one thread
+        // cannot keep up with large pictures at high rates.
+        AVDictionary* codecOpts = nullptr;
+        av_dict_set(&codecOpts, "threads", "auto", 0);
+        const bool opened = mVideoCodecCtx && avcodec_parameters_to_context(mVideoCodecCtx, st->codecpar) >= 0
+            && avcodec_open2(mVideoCodecCtx, codec, &codecOpts) >= 0;
+        av_dict_free(&codecOpts);
+        if (!opened) {
             fprintf(stderr, "Could not open video codec.\n");
             doOpenVideoFileFailed(0);
             return false;
