@@ -131,6 +131,14 @@ void TestWaterFrame::frame_before_the_video_size_stores_nothing()
     QVERIFY(water.AddSelectFrame());
     QCOMPARE(water.GetFrameRects().size(), 1);
     QVERIFY(!water.GetFrameRects().first().isValid());
+    // A resize keeps it where it is, and measures it once the size is known.
+    const QRect placed = water.Frames().first()->geometry();
+    water.SetVideoSize(QSize(1280, 720));
+    water.show();
+    water.resize(640, 361);
+    QTRY_VERIFY(water.GetFrameRects().first().isValid());
+    QCOMPARE(water.Frames().first()->geometry(), placed);
+    QCOMPARE(water.GetFrameRects().first().toRect(), QRect(380, 280, 520, 160));
 }
 
 void TestWaterFrame::change_is_reported_before_the_rect_is_updated()

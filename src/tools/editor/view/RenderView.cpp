@@ -104,8 +104,11 @@ void RenderView::takeFrame(const std::shared_ptr<VideoFrame>& frame)
     m_nVideoW = frame->width();
     m_nVideoH = frame->height();
     m_frame = frame;
-    if (sizeChanged)
+    if (sizeChanged) {
+        if (m_pWaterFrame)
+            m_pWaterFrame->SetVideoSize(QSize(m_nVideoW, m_nVideoH));
         UpdateWaterFramePos();
+    }
     update();
 }
 

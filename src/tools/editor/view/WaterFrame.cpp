@@ -102,6 +102,12 @@ void WaterFrame::resizeEvent(QResizeEvent* event)
     if (m_videoSize.width() > 0 && event->size().width() >= 1) {
         const float s = float(double(m_videoSize.width()) / double(event->size().width()));
         for (SelectFrame* frame : m_frames) {
+            // A frame added before the video size was known has nothing to
+            // be placed from: it stays, and is measured now.
+            if (!frame->m_varUserData.isValid()) {
+                UpdateFrameRect(frame);
+                continue;
+            }
             const QRect r = frame->m_varUserData.toRect();
             frame->setGeometry(int(std::ceil(float(r.x()) / s)), int(std::ceil(float(r.y()) / s)),
                                int(std::ceil(float(r.width()) / s)), int(std::ceil(float(r.height()) / s)));
