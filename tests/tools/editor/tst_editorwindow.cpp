@@ -4,7 +4,9 @@
 #include "EditorTestClips.h"
 #include "PxTestEnv.h"
 #include "entry/PXEditor.h"
+#include "PXMessageBox.h"
 #include "export/CExportWidget.h"
+#include "export/CTipWidget.h"
 #include "job/VideoEditor.h"
 #include "player/VideoPlayer.h"
 #include "slider/DoubleHandleSlider.h"
@@ -97,6 +99,8 @@ private slots:
     void cancel_removes_the_output();
     void export_with_a_blank_out_area_and_gallery();
     void volume_slider_mutes_and_unmutes();
+    void closing_with_changes_asks_to_save();
+    void screenshot_is_saved_with_a_tip();
 
 private:
     std::unique_ptr<AnsweredWindow> openWindow(const QString& clip);
@@ -351,6 +355,54 @@ void TestEditorWindow::volume_slider_mutes_and_unmutes()
     // A new window starts with the process-wide volume.
     auto second = openWindow(QString());
     QCOMPARE(second->Ui().slider_volume->value(), 40);
+}
+
+void TestEditorWindow::closing_with_changes_asks_to_save()
+{
+    auto w = openWindow(m_clip);
+    QVERIFY(w);
+    QVERIFY(w->close());  // nothing changed: closes without asking
+    w->show();
+    QTRY_VERIFY(w->isVisible());
+    QTRY_VERIFY(!w->Ui().videoView->VideoSize().isEmpty());
+    QVERIFY(w->Ui().videoView->AddWaterMarkerFrame());
+    QVERIFY(w->IsModified());
+
+    w->saveAnswer = PXMessageBox::ResultFirst;  // Cancel
+    QVERIFY(!w->close());
+    w->saveAnswer = PXMessageBox::ResultClosed;
+    QVERIFY(!w->close());
+
+    // Save: the export runs, and the window closes once it succeeded.
+    w->saveAnswer = PXMessageBox::ResultThird;
+    w->savePath = m_dir.filePath("saved-on-close.mp4");
+    QVERIFY(!w->close());
+    QVERIFY(w->Editor());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 60000);
+    QVERIFY(QFile::exists(w->savePath));
+    QVERIFY(!w->IsModified());
+
+    // Don't Save closes at once.
+    w->show();
+    QTRY_VERIFY(w->isVisible());
+    QVERIFY(w->Ui().videoView->AddWaterMarkerFrame());
+    w->saveAnswer = PXMessageBox::ResultSecond;
+    QVERIFY(w->close());
+}
+
+void TestEditorWindow::screenshot_is_saved_with_a_tip()
+{
+    auto w = openWindow(m_clip);
+    QVERIFY(w);
+    QTRY_VERIFY(!w->Ui().videoView->VideoSize().isEmpty());
+    w->Ui().button_shot->click();
+    const QDir folder(m_dir.filePath("screenshot"));
+    QTRY_COMPARE(folder.entryList({"*_screenshot.png"}).size(), 1);
+    const QImage shot(folder.filePath(folder.entryList({"*_screenshot.png"}).first()));
+    QCOMPARE(shot.size(), QSize(640, 360));
+    auto* tip = w->Ui().stackedWidget->findChild<CTipWidget*>();
+    QVERIFY(tip);
+    saveShot(w.get(), "editor-screenshot-tip.png");
 }
 
 QTEST_MAIN(TestEditorWindow)

@@ -8,3 +8,5 @@
 // one second, and rounded up otherwise, so a time under a second never shows
 // as zero.
 QString formatTimeDuration(qint64 uSec, bool bFloor = true);
+// The whole seconds formatTimeDuration shows.
+qint64 wholeSeconds(qint64 uSec, bool bFloor);

@@ -242,28 +242,27 @@ void MainWindow::dropEvent(QDropEvent* event)
 
 // ---- Player reports ----------------------------------------------------------
 
-void MainWindow::onOpenVideoFileFailed(const int& code)
+void MainWindow::ReportImportFailure(const char* traceLine)
 {
-    Q_UNUSED(code);
     QPointer<MainWindow> self(this);
-    FunctionTransfer::runInMainThread([self]() {
+    FunctionTransfer::runInMainThread([self, traceLine]() {
         if (!self || self->m_bClosing)
             return;
         self->ShowMessage(QObject::tr("Failed to import, please try again later."));
-        qDebug() << "onOpenVideoFileFailed:";
+        qDebug() << traceLine;
     }, false);
+}
+
+void MainWindow::onOpenVideoFileFailed(const int& code)
+{
+    Q_UNUSED(code);
+    ReportImportFailure("onOpenVideoFileFailed:");
 }
 
 void MainWindow::onOpenSdlFailed(const int& code)
 {
     Q_UNUSED(code);
-    QPointer<MainWindow> self(this);
-    FunctionTransfer::runInMainThread([self]() {
-        if (!self || self->m_bClosing)
-            return;
-        self->ShowMessage(QObject::tr("Failed to import, please try again later."));
-        qDebug() << "onOpenSdlFailed:";
-    }, false);
+    ReportImportFailure("onOpenSdlFailed:");
 }
 
 void MainWindow::onTotalTimeChanged(const long long& uSec)
@@ -527,9 +526,7 @@ bool MainWindow::CheckEditAvailable()
     qint64 start = 0;
     qint64 end = 0;
     ui.slider_range->GetSliderMinMax(start, end);
-    if (formatTimeDuration(start, false) >= formatTimeDuration(end, true)
-        && QTime::fromString(formatTimeDuration(start, false), "hh:mm:ss")
-               .msecsTo(QTime::fromString(formatTimeDuration(end, true), "hh:mm:ss")) <= 0) {
+    if (wholeSeconds(end, true) <= wholeSeconds(start, false)) {
         ShowMessage(QObject::tr("The range to export must span at least one whole second."));
         return false;
     }
@@ -707,7 +704,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    if (m_pExportWidget && m_pExportWidget->isVisible()) {
+    // isHidden, not isVisible: a panel opened before the window was shown
+    // still covers it once the window takes its final size.
+    if (m_pExportWidget && !m_pExportWidget->isHidden()) {
         m_pExportWidget->move(0, 0);
         m_pExportWidget->resize(size());
     }

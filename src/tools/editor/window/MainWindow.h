@@ -115,6 +115,8 @@ private:
     void InitView();
     void InitConnect();
     void HandleStateReport(VideoPlayerState state, bool hasVideo);
+    // The message for a file the player could not open. Any thread.
+    void ReportImportFailure(const char* traceLine);
     // The seek rule: below the total as given, else just before the end;
     // nothing while stopped.
     void SeekTo(qint64 t);
