@@ -101,6 +101,7 @@ private slots:
     void volume_slider_mutes_and_unmutes();
     void closing_with_changes_asks_to_save();
     void screenshot_is_saved_with_a_tip();
+    void reopening_a_playing_file_settles();
 
 private:
     std::unique_ptr<AnsweredWindow> openWindow(const QString& clip);
@@ -403,6 +404,22 @@ void TestEditorWindow::screenshot_is_saved_with_a_tip()
     auto* tip = w->Ui().stackedWidget->findChild<CTipWidget*>();
     QVERIFY(tip);
     saveShot(w.get(), "editor-screenshot-tip.png");
+}
+
+// The Stopped report of the playback that a new start ends is not taken for
+// the end of the new one, which would open the file again every second.
+void TestEditorWindow::reopening_a_playing_file_settles()
+{
+    auto w = openWindow(m_clip);
+    QVERIFY(w);
+    w->Ui().button_play->click();
+    QTRY_COMPARE_WITH_TIMEOUT(w->Player()->state(), Playing, 10000);
+    w->PlayVideoFile(m_clip);
+    QTRY_VERIFY_WITH_TIMEOUT(w->Player()->state() == Paused && w->Ui().button_play->isEnabled(), 10000);
+    for (int i = 0; i < 25; ++i) {
+        QTest::qWait(100);
+        QCOMPARE(w->Player()->state(), Paused);
+    }
 }
 
 QTEST_MAIN(TestEditorWindow)

@@ -202,6 +202,10 @@ void MainWindow::OpenTargetFile(const QString& path)
 void MainWindow::PlayVideoFile(const QString& path)
 {
     m_pPlayer->stop(true);
+    // The reports of the playback just ended are still on their way: they
+    // must not count as the new one's (a Stopped one would open the file
+    // again, and so on without end).
+    ++m_nPlayback;
     m_bStartFlag = m_pPlayer->startPlay(path.toUtf8().toStdString(), VideoSuffixes().contains(suffixOf(path)));
     if (m_bStartFlag)
         ui.button_play->setEnabled(false);
@@ -283,9 +287,10 @@ void MainWindow::onPlayerStateChanged(const VideoPlayerState& state, const bool&
         return;
     const VideoPlayerState s = state;
     const bool video = hasVideo;
+    const int playback = m_nPlayback;
     QPointer<MainWindow> self(this);
-    FunctionTransfer::runInMainThread([self, s, video]() {
-        if (self && !self->m_bClosing)
+    FunctionTransfer::runInMainThread([self, s, video, playback]() {
+        if (self && !self->m_bClosing && playback == self->m_nPlayback)
             self->HandleStateReport(s, video);
     }, false);
 }

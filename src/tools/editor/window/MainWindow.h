@@ -132,6 +132,9 @@ private:
     bool m_bCloseAfterExport = false;
     bool m_bModified = false;
     bool m_bStartFlag = false;
+    // Counts the playbacks started; a state report carries the count of
+    // its own. Written on the GUI thread, read on the player's threads.
+    std::atomic<int> m_nPlayback{0};
     VideoEditor* m_pVideoEditor = nullptr;
     CExportWidget* m_pExportWidget = nullptr;
     QMap<QString, QVariant> m_mapVariant;
