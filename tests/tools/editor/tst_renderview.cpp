@@ -5,6 +5,7 @@
 #include "view/WaterFrame.h"
 
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QThread>
 #include <QtTest>
 
@@ -57,6 +58,7 @@ private slots:
     void blank_out_layer_covers_the_picture();
     void five_blank_out_frames_at_most();
     void save_as_writes_the_last_picture();
+    void shader_failure_leaves_a_black_view();
 
 private:
     QImage grab();
@@ -175,6 +177,21 @@ void TestRenderView::save_as_writes_the_last_picture()
     const QString after = m_dir.filePath("after.png");
     m_view->SaveAs(after);
     QCOMPARE(QImage(after).size(), QSize(32, 24));
+}
+
+void TestRenderView::shader_failure_leaves_a_black_view()
+{
+    m_view.reset();
+    RenderView::SetFragmentShaderForTests("#version 330\nthis is not a shader\n");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
+    init();
+    RenderView::SetFragmentShaderForTests(nullptr);
+    QVERIFY(!m_view->isRenderingAvailable());
+    m_view->inputOneFrame(solidFrame(1920, 1080, 150, 90, 170));
+    // The process goes on; the view stays black, the rest of the editor works.
+    const QImage image = grab();
+    QCOMPARE(image.pixelColor(400, 203), QColor(Qt::black));
+    QVERIFY(m_view->AddWaterMarkerFrame());
 }
 
 QTEST_MAIN(TestRenderView)

@@ -43,10 +43,17 @@ const char* const kFragmentShader =
     "    fragColor = vec4(r, g, b, 1.0);\n"
     "}\n";
 
+const char* s_fragmentShaderForTests = nullptr;
+
 const GLuint kVertexInLocation = 0;
 const GLuint kTextureInLocation = 1;
 
 } // namespace
+
+void RenderView::SetFragmentShaderForTests(const char* source)
+{
+    s_fragmentShaderForTests = source;
+}
 
 RenderView::RenderView(QWidget* parent)
     : QOpenGLWidget(parent)
@@ -173,7 +180,7 @@ bool RenderView::prepareShaderProgram()
     bool ok = compileShader(vs, kVertexShader);
     if (ok) {
         glAttachShader(m_program, vs);
-        ok = compileShader(fs, kFragmentShader);
+        ok = compileShader(fs, s_fragmentShaderForTests ? s_fragmentShaderForTests : kFragmentShader);
     }
     if (ok) {
         glAttachShader(m_program, fs);

@@ -42,6 +42,8 @@ public:
     WaterFrame* waterFrame() const { return m_pWaterFrame; }
     // False once the shader program failed: the view then stays black.
     bool isRenderingAvailable() const { return m_bShaderFailed == false; }
+    // Tests give a fragment shader that does not compile; null restores ours.
+    static void SetFragmentShaderForTests(const char* source);
     // Pictures that reached the screen: repaints are merged, so a picture
     // replaced before the next repaint is never drawn.
     long long PaintedFrames() const { return m_nPaintedFrames; }
