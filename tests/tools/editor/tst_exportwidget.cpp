@@ -1,6 +1,6 @@
 // The editor's export panel and the screenshot tip.
-#include "export/CExportWidget.h"
-#include "export/CTipWidget.h"
+#include "panel/CExportWidget.h"
+#include "panel/CTipWidget.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,6 +1,8 @@
-// The trim export job: its command line, its reading of ffmpeg's progress,
-// and real exports by the ffmpeg program.
+// The trim export job: its command line and progress against the stand-in
+// ffmpeg (in a relocated copy of this test), and real exports by the ffmpeg
+// program.
 #include "EditorTestClips.h"
+#include "PxFakeFFmpeg.h"
 #include "PxTestEnv.h"
 #include "job/VideoEditor.h"
 
@@ -9,7 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestVideoEditor : public QObject
+// Runs beside the stand-in, which logs its arguments.
+class FakeVideoEditor : public QObject
 {
     Q_OBJECT
 
@@ -17,26 +20,21 @@ private slots:
     void initTestCase();
     void arguments_data();
     void arguments();
-    void progress_text_data();
-    void progress_text();
-    void trims_and_blanks_out_an_area();
-    void cancel_reports_the_end_with_delete();
-    void failing_program_reports_failure();
-    void stop_without_a_run_does_nothing();
+    void progress_against_the_range();
 
 private:
     QTemporaryDir m_dir;
-    QString m_clip;
+    QString m_log;
 };
 
-void TestVideoEditor::initTestCase()
+void FakeVideoEditor::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_clip = m_dir.filePath("clip.mp4");
-    QVERIFY(EditorTest::makeClip(m_clip, 320, 240, 8.0, true));
+    m_log = m_dir.filePath("calls.log");
+    qputenv("FAKE_FFMPEG_LOG", QFile::encodeName(m_log));
 }
 
-void TestVideoEditor::arguments_data()
+void FakeVideoEditor::arguments_data()
 {
     QTest::addColumn<QVariantList>("rects");
     QTest::addColumn<QStringList>("filter");
@@ -50,37 +48,72 @@ void TestVideoEditor::arguments_data()
     QTest::newRow("only unusable areas") << QVariantList{QRect(5, 5, 2, 50), QRect(5, 5, 50, 1)} << QStringList();
 }
 
-void TestVideoEditor::arguments()
+void FakeVideoEditor::arguments()
 {
     QFETCH(QVariantList, rects);
     QFETCH(QStringList, filter);
-    QStringList expected{"-y", "-nostdin", "-protocol_whitelist", "file", "-i", "/in/a.mp4",
-                         "-ss", "00:00:02", "-to", "00:00:05"};
-    expected << filter << "/out/b.mp4";
-    QCOMPARE(VideoEditor::BuildArguments("/in/a.mp4", "/out/b.mp4", "00:00:02", "00:00:05", rects), expected);
-    // Relative paths are made absolute, so a name starting with "-" is never an option.
-    const QStringList relative = VideoEditor::BuildArguments("-in.mp4", "out.mp4", "00:00:02", "00:00:05", rects);
-    QCOMPARE(relative.at(5), QDir::current().absoluteFilePath("-in.mp4"));
-    QCOMPARE(relative.last(), QDir::current().absoluteFilePath("out.mp4"));
+    QFile::remove(m_log);
+    qputenv("FAKE_FFMPEG_MODE", "ok");
+    const QString in = m_dir.filePath("in put.mp4");
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    VideoEditor job;
+    QSignalSpy finished(&job, SIGNAL(SignalEditFinished(bool, bool)));
+    // A relative output is made absolute, so a name starting with "-" is never an option.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    QVERIFY(job.StartEdit(in, "-b.mp4", {{"start_time", "00:00:02"}, {"end_time", "00:00:05"}, {"mark_rects", rects}}));
+    QDir::setCurrent(before);
+    QCOMPARE(job.LengthMs(), qint64(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QStringList expected{"-y", "-nostdin", "-protocol_whitelist", "file", "-i", in, "-ss", "00:00:02", "-to", "00:00:05"};
+    expected << filter << m_dir.filePath("-b.mp4");
+    const QList<QStringList> calls = PxTest::fakeFFmpegCalls(m_log);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first(), expected);
 }
 
-void TestVideoEditor::progress_text_data()
+// The stand-in reports 50 s and 100 s: against a range of 200 s that is 25
+// and 50 percent, not the input's own length.
+void FakeVideoEditor::progress_against_the_range()
 {
-    QTest::addColumn<QString>("chunk");
-    QTest::addColumn<qint64>("ms");
-    QTest::newRow("progress line") << "frame=  75 fps=0.0 q=-1.0 size= 1kB time=00:00:03.00 bitrate= 1kbits/s" << qint64(3000);
-    QTest::newRow("hundredths") << "time=00:01:02.50 bitrate" << qint64(62500);
-    QTest::newRow("first of two") << "time=00:00:01.00 x time=00:00:04.00 y" << qint64(1000);
-    QTest::newRow("no blank after it") << "size= 1kB time=00:00:03.00" << qint64(-1);
-    QTest::newRow("not a clock") << "time=N/A bitrate" << qint64(-1);
-    QTest::newRow("none") << "Duration: 00:00:08.00, start" << qint64(-1);
+    qputenv("FAKE_FFMPEG_MODE", "ok");
+    VideoEditor job;
+    QSignalSpy finished(&job, SIGNAL(SignalEditFinished(bool, bool)));
+    QSignalSpy progress(&job, SIGNAL(SignalEditProgress(int)));
+    QVERIFY(job.StartEdit(m_dir.filePath("in put.mp4"), m_dir.filePath("p.mp4"),
+                          {{"start_time", "00:00:00"}, {"end_time", "00:03:20"}}));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.first().at(0).toInt(), 25);
+    QCOMPARE(progress.last().at(0).toInt(), 50);
 }
 
-void TestVideoEditor::progress_text()
+class TestVideoEditor : public QObject
 {
-    QFETCH(QString, chunk);
-    QFETCH(qint64, ms);
-    QCOMPARE(VideoEditor::ProgressTimeMs(chunk), ms);
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void trims_and_blanks_out_an_area();
+    void cancel_reports_the_end_with_delete();
+    void failing_program_reports_failure();
+    void stop_without_a_run_does_nothing();
+    void against_the_stand_in();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_clip;
+};
+
+void TestVideoEditor::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_clip = m_dir.filePath("clip.mp4");
+    QVERIFY(EditorTest::makeClip(m_clip, 320, 240, 8.0, true));
 }
 
 void TestVideoEditor::trims_and_blanks_out_an_area()
@@ -176,5 +209,15 @@ void TestVideoEditor::stop_without_a_run_does_nothing()
     QCOMPARE(finished.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestVideoEditor)
+void TestVideoEditor::against_the_stand_in()
+{
+    const QByteArray failures = PxTest::failuresBesideFakeFFmpeg();
+    QVERIFY2(failures.isEmpty(), failures.constData());
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return PxTest::execBesideOrInTree<FakeVideoEditor, TestVideoEditor>(argc, argv);
+}
 #include "tst_videoeditor.moc"

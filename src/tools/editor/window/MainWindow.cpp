@@ -7,9 +7,10 @@
 #include "PXMessageBox.h"
 #include "common/FunctionTransfer.h"
 #include "common/TimeText.h"
-#include "export/CExportWidget.h"
-#include "export/CTipWidget.h"
+#include "panel/CExportWidget.h"
+#include "panel/CTipWidget.h"
 #include "job/VideoEditor.h"
+#include "message/PopupMessageBox.h"
 #include "player/VideoPlayer.h"
 #include "slider/DoubleHandleSlider.h"
 #include "view/RenderView.h"
@@ -654,11 +655,7 @@ void MainWindow::ShowMessage(const QString& text)
 
 void MainWindow::PopupMessage(const QString& text)
 {
-    auto* box = new PXMessageBox(this, QString(), text, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->SetBoxWidth(kMessageWidth);
-    box->ShowMask(this);
-    box->open();
+    PopupMessageBox(this, text);
 }
 
 int MainWindow::AskSaveChanges()

@@ -1,4 +1,4 @@
-#include "export/CExportWidget.h"
+#include "panel/CExportWidget.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

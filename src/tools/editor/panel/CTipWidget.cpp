@@ -1,4 +1,4 @@
-#include "export/CTipWidget.h"
+#include "panel/CTipWidget.h"
 
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
