@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// A media time in microseconds as "hh:mm:ss" (hours may take more digits).
+// Whole seconds are rounded down when bFloor is set and the time is at least
+// one second, and rounded up otherwise, so a time under a second never shows
+// as zero.
+QString formatTimeDuration(qint64 uSec, bool bFloor = true);
+// The whole seconds formatTimeDuration shows.
+qint64 wholeSeconds(qint64 uSec, bool bFloor);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+
+// The editor's export overlay: progress, a confirmation before cancelling,
+// failure and success, each a page under a small title bar. It shows what
+// the window tells it and reports the user's choices.
+class CExportWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Page { PageProgress = 0, PageConfirm = 1, PageFailed = 2, PageSuccess = 3 };
+
+    explicit CExportWidget(QWidget* parent = nullptr);
+
+    void SetExportStart();
+    void SetExportProcess(int n);
+    void SetExportFailed();
+    void SetExportSucess();
+    void UpdateText();
+
+    int CurrentPage() const;
+    QString PercentText() const;
+    int ProgressValue() const;
+
+Q_SIGNALS:
+    void SignalClickedYes();
+    void SignalClickedMin();
+    void SignalClickedOpenFolder();
+    void SignalClickedOpenFile();
+    void SignalClickedRetry();
+
+protected Q_SLOTS:
+    void SlotClickedCancel();
+    void SlotClickedNo();
+    void SlotClickedClose();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* NewTitle();
+    QWidget* NewProgressPage();
+    QWidget* NewChoicePage(const char* iconName, QLabel*& message, QPushButton*& left, QPushButton*& right,
+                           int buttonMinWidth, int buttonHeight);
+
+    QLabel* m_pTitle = nullptr;
+    QPushButton* m_pMinButton = nullptr;
+    QPushButton* m_pCloseButton = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    QLabel* m_pProgressText = nullptr;
+    QLabel* m_pPercent = nullptr;
+    QProgressBar* m_pProgress = nullptr;
+    QPushButton* m_pProgressCancel = nullptr;
+    QLabel* m_pAskText = nullptr;
+    QPushButton* m_pYes = nullptr;
+    QPushButton* m_pNo = nullptr;
+    QLabel* m_pFailedText = nullptr;
+    QPushButton* m_pFailedCancel = nullptr;
+    QPushButton* m_pRetry = nullptr;
+    QLabel* m_pSuccessText = nullptr;
+    QPushButton* m_pOpenFolder = nullptr;
+    QPushButton* m_pOpenFile = nullptr;
+};

@@ -1,0 +1,182 @@
+#include "slider/DoubleHandleSlider.h"
+
+#include "common/TimeText.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The part that is exported never shows wider than this.
+constexpr int kLengthTextWidth = 60;
+
+} // namespace
+
+DoubleHandleSlider::DoubleHandleSlider(QWidget* parent)
+    : QWidget(parent)
+{
+    auto makeLabel = [this](const char* name, int w, int h) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setFixedSize(w, h);
+        label->setCursor(Qt::SizeHorCursor);
+        label->installEventFilter(this);
+        return label;
+    };
+    m_pLabelPos = makeLabel("label_pos", kMarkerWidth, kMarkerHeight);
+    m_pLabelMin = makeLabel("label_min", kHandleWidth, kHandleHeight);
+    m_pLabelMin->setToolTip(QObject::tr("Start Frame"));
+    m_pLabelMax = makeLabel("label_max", kHandleWidth, kHandleHeight);
+    m_pLabelMax->setToolTip(QObject::tr("End Frame"));
+    UpdateControlPos();
+}
+
+qint64 DoubleHandleSlider::ValueOf(double fraction) const
+{
+    return qint64(std::floor(double(m_nMaxValue) * fraction));
+}
+
+void DoubleHandleSlider::SetMaxValue(qint64 value)
+{
+    m_nMaxValue = value;
+    UpdateControlPos();
+}
+
+void DoubleHandleSlider::SetSliderPos(qint64 value)
+{
+    if (m_nMaxValue > 0)
+        m_dPos = double(value) / double(m_nMaxValue);
+    UpdateControlPos();
+}
+
+void DoubleHandleSlider::SetSliderMinMax(qint64 value)
+{
+    if (m_nMaxValue > 0) {
+        if (m_nPressed == PressedMin)
+            m_dMin = double(value) / double(m_nMaxValue);
+        else if (m_nPressed == PressedMax)
+            m_dMax = double(value) / double(m_nMaxValue);
+    }
+    UpdateControlPos();
+}
+
+void DoubleHandleSlider::GetSliderMinMax(qint64& nMin, qint64& nMax) const
+{
+    nMin = ValueOf(m_dMin);
+    nMax = ValueOf(m_dMax);
+}
+
+void DoubleHandleSlider::GetSliderPos(qint64& nPos) const
+{
+    nPos = ValueOf(m_dPos);
+}
+
+void DoubleHandleSlider::UpdateControlPos()
+{
+    const int w = width();
+    m_pLabelMin->move(int((w - 2 * kHandleWidth) * m_dMin), kTrackTop);
+    m_pLabelMax->move(int((w - 2 * kHandleWidth) * m_dMax) + kHandleWidth, kTrackTop);
+    m_pLabelPos->move(int((w - kMarkerWidth) * m_dPos), 0);
+}
+
+bool DoubleHandleSlider::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_pLabelPos) {
+            m_nPressed = PressedPos;
+            Q_EMIT SignalHanderPressed(false);
+        } else if (watched == m_pLabelMin) {
+            m_nPressed = PressedMin;
+            Q_EMIT SignalHanderPressed(true);
+        } else if (watched == m_pLabelMax) {
+            m_nPressed = PressedMax;
+            Q_EMIT SignalHanderPressed(true);
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease
+               && (watched == m_pLabelPos || watched == m_pLabelMin || watched == m_pLabelMax)) {
+        m_nPressed = PressedNone;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DoubleHandleSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton) {
+        const int x = event->pos().x();
+        const int w = width();
+        const int posX = m_pLabelPos->x();
+        if (m_nPressed == PressedPos) {
+            const int X = std::min(std::max(x, kHandleWidth) - kHandleWidth, w - kMarkerWidth);
+            m_pLabelPos->move(X, 0);
+            const double fraction = w > kMarkerWidth ? double(X) / double(w - kMarkerWidth) : 0.0;
+            if (ValueOf(fraction) != ValueOf(m_dPos))
+                Q_EMIT SignalPosChanged(ValueOf(fraction));
+            m_dPos = fraction;
+        } else if (m_nPressed == PressedMax) {
+            int d = x - kHandleWidth / 2;
+            if (d > posX && d < posX + kMarkerWidth)
+                d = posX + 9;
+            d = std::max(0, std::min(d, w - kHandleWidth));
+            if (d - kHandleWidth < m_pLabelMin->x())
+                d = m_pLabelMin->x() + kHandleWidth;
+            m_pLabelMax->move(d, kTrackTop);
+            const double fraction = double(d - kHandleWidth) / double(std::max(1, w - 2 * kHandleWidth));
+            if (ValueOf(fraction) != ValueOf(m_dMax))
+                Q_EMIT SignalMaxChanged(ValueOf(fraction));
+            m_dMax = fraction;
+        } else if (m_nPressed == PressedMin) {
+            int d = x - kHandleWidth / 2;
+            if (d > posX - kHandleWidth && d < posX + kHandleWidth)
+                d = posX;
+            d = std::max(0, std::min(d, w - kHandleWidth));
+            if (m_pLabelMax->x() < d + kHandleWidth)
+                d = m_pLabelMax->x() - kHandleWidth;
+            m_pLabelMin->move(d, kTrackTop);
+            const double fraction = double(d) / double(std::max(1, w - 2 * kHandleWidth));
+            if (ValueOf(fraction) != ValueOf(m_dMin))
+                Q_EMIT SignalMinChanged(ValueOf(fraction));
+            m_dMin = fraction;
+        }
+        update();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void DoubleHandleSlider::paintEvent(QPaintEvent* event)
+{
+    const int w = width();
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(Qt::transparent);
+
+    QLinearGradient gradient(0, 0, 0, kHandleHeight);
+    gradient.setColorAt(0, QColor(20, 89, 86));
+    gradient.setColorAt(1, QColor(14, 74, 80));
+    painter.setBrush(gradient);
+    painter.drawRect(QRect(kHandleWidth, kTrackTop, w - 2 * kHandleWidth, height()));
+
+    const int s = int((w - 2 * kHandleWidth) * m_dMin);
+    const int e = int((w - 2 * kHandleWidth) * m_dMax);
+    painter.setBrush(QColor(20, 25, 35));
+    painter.drawRect(QRect(kHandleWidth, kTrackTop, s, kHandleHeight));
+    painter.drawRect(QRect(QPoint(e + kHandleWidth, kTrackTop), QPoint(w - 9, kTrackTop + kHandleHeight - 1)));
+
+    const qint64 length = ValueOf(m_dMax) - ValueOf(m_dMin);
+    painter.setPen(QColor(255, 255, 255, 200));
+    const QRect textBox(QPoint(e - std::min(e - s, kLengthTextWidth) + 4, kTrackTop), QPoint(e + 3, kTrackTop + kHandleHeight - 1));
+    painter.drawText(textBox, Qt::AlignCenter, formatTimeDuration(length));
+    painter.end();
+    QWidget::paintEvent(event);
+}
+
+void DoubleHandleSlider::resizeEvent(QResizeEvent* event)
+{
+    UpdateControlPos();
+    QWidget::resizeEvent(event);
+}

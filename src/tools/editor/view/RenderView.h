@@ -1,0 +1,80 @@
+#pragma once
+
+#include "common/VideoFrame.h"
+
+#include <QList>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLWidget>
+#include <QSize>
+#include <QVariant>
+
+#include <memory>
+
+class WaterFrame;
+
+// The editor's picture: planar YUV 4:2:0 frames drawn by a small OpenGL 3.3
+// core shader, fitted to the widget with the aspect ratio kept and black
+// bars around. Owns the blank-out layer, kept exactly over the picture.
+class RenderView : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core
+{
+    Q_OBJECT
+
+public:
+    explicit RenderView(QWidget* parent = nullptr);
+    ~RenderView() override;
+
+    // Hands the picture to the UI thread without blocking; every picture is
+    // shown in turn. Any thread.
+    void inputOneFrame(std::shared_ptr<VideoFrame> frame);
+    // Writes the current picture in the format of the path's suffix; nothing
+    // without a picture.
+    void SaveAs(const QString& path);
+    // False when the layer already holds five frames.
+    bool AddWaterMarkerFrame();
+    // One QRect in video pixels per blank-out frame.
+    QList<QVariant> GetWaterMarkerRects() const;
+    void InitWaterFrame();
+    void UpdateWaterFramePos();
+
+    // Where the picture is drawn, in widget coordinates.
+    QRect PictureRect() const;
+    QSize VideoSize() const { return QSize(m_nVideoW, m_nVideoH); }
+    WaterFrame* waterFrame() const { return m_pWaterFrame; }
+    // False once the shader program failed: the view then stays black.
+    bool isRenderingAvailable() const { return m_bShaderFailed == false; }
+    // Tests give a fragment shader that does not compile; null restores ours.
+    static void SetFragmentShaderForTests(const char* source);
+    // Pictures that reached the screen: repaints are merged, so a picture
+    // replaced before the next repaint is never drawn.
+    long long PaintedFrames() const { return m_nPaintedFrames; }
+
+Q_SIGNALS:
+    void SignalWaterMarkChanged();
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+
+private:
+    bool prepareShaderProgram();
+    bool compileShader(GLuint shader, const char* source);
+    void takeFrame(const std::shared_ptr<VideoFrame>& frame);
+
+    std::shared_ptr<VideoFrame> m_frame;
+    const VideoFrame* m_pLastPainted = nullptr;
+    long long m_nPaintedFrames = 0;
+    int m_nVideoW = 0;
+    int m_nVideoH = 0;
+    int m_nViewW = 0;
+    int m_nViewH = 0;
+    WaterFrame* m_pWaterFrame = nullptr;
+
+    bool m_bGlReady = false;
+    bool m_bShaderFailed = false;
+    GLuint m_program = 0;
+    GLuint m_vao = 0;
+    GLuint m_vbo = 0;
+    GLuint m_textures[3] = {0, 0, 0};
+    GLint m_texUniforms[3] = {-1, -1, -1};
+};

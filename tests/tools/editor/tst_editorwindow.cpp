@@ -1,0 +1,426 @@
+// The editor window on the test session's X server with real clips, the
+// real player (sound to SDL's disk driver) and the real ffmpeg program. The
+// window's questions (save path, free space, messages) are answered here.
+#include "EditorTestClips.h"
+#include "PxTestEnv.h"
+#include "entry/PXEditor.h"
+#include "PXMessageBox.h"
+#include "panel/CExportWidget.h"
+#include "panel/CTipWidget.h"
+#include "job/VideoEditor.h"
+#include "player/VideoPlayer.h"
+#include "slider/DoubleHandleSlider.h"
+#include "view/RenderView.h"
+#include "view/WaterFrame.h"
+#include "SelectFrame.h"
+#include "window/MainWindow.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+class AnsweredWindow : public MainWindow
+{
+public:
+    QString savePath;
+    qint64 freeBytes = qint64(1) << 50;
+    int saveAnswer = 2;
+    QStringList messages;
+    QStringList popups;
+
+protected:
+    QString ChooseSavePath(const QString& proposed, const QString& filter) override
+    {
+        proposedName = proposed;
+        saveFilter = filter;
+        return savePath;
+    }
+    qint64 FreeBytesFor(const QString& folder) override
+    {
+        askedFolder = folder;
+        return freeBytes;
+    }
+    void ShowMessage(const QString& text) override { messages << text; }
+    void PopupMessage(const QString& text) override { popups << text; }
+    int AskSaveChanges() override { return saveAnswer; }
+
+public:
+    QString proposedName;
+    QString saveFilter;
+    QString askedFolder;
+};
+
+QString skinStyleSheet()
+{
+    QString sheet;
+    auto append = [&sheet](const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        QTextStream in(&file);
+        in.setCodec("UTF-8");
+        sheet += in.readAll().replace("url(:/", "url(:/res/skin/resoures/");
+    };
+    for (const char* name : {"head", "core", "common", "main"}) {
+        append(QString(":/res/skin/qss/%1.qss").arg(name));
+        const QDir features(QString(":/res/skin/qss/%1").arg(name), "*.qss", QDir::Name, QDir::Files);
+        for (const QString& f : features.entryList())
+            append(features.filePath(f));
+    }
+    return sheet;
+}
+
+} // namespace
+
+class TestEditorWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void entry_centres_reports_once_and_keeps_the_home_page();
+    void unsupported_file_is_refused_with_a_message();
+    void drop_opens_a_clip_on_the_home_page_only();
+    void sub_second_range_is_refused();
+    void full_volume_refuses_the_export();
+    void cancel_removes_the_output();
+    void export_with_a_blank_out_area_and_gallery();
+    void volume_slider_mutes_and_unmutes();
+    void closing_with_changes_asks_to_save();
+    void screenshot_is_saved_with_a_tip();
+    void reopening_a_playing_file_settles();
+
+private:
+    std::unique_ptr<AnsweredWindow> openWindow(const QString& clip);
+    void setRange(AnsweredWindow* w, qint64 start, qint64 end);
+    void saveShot(QWidget* w, const QString& name);
+
+    QTemporaryDir m_dir;
+    QString m_clip;
+    QString m_gallery;
+};
+
+void TestEditorWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", m_dir.filePath("sdl-out.raw").toLocal8Bit());
+    qApp->setStyleSheet(skinStyleSheet());
+    m_clip = m_dir.filePath("clip.mp4");
+    QVERIFY(EditorTest::makeClip(m_clip, 640, 360, 6.0, true));
+    m_gallery = QDir(PX_TREE_DIR).absoluteFilePath("../gallery");
+    QDir().mkpath(m_gallery);
+}
+
+void TestEditorWindow::cleanup()
+{
+    VideoPlayer::mIsMute = false;
+    VideoPlayer::mVolume = 1.0f;
+}
+
+void TestEditorWindow::saveShot(QWidget* w, const QString& name)
+{
+    QTest::qWait(300);
+    w->grab().save(QDir(m_gallery).filePath(name));
+}
+
+std::unique_ptr<AnsweredWindow> TestEditorWindow::openWindow(const QString& clip)
+{
+    auto w = std::make_unique<AnsweredWindow>();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->SetVariantMap({{"output_path", m_dir.path()}});
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    if (!clip.isEmpty()) {
+        w->OpenTargetFile(clip);
+        // Open, then the first picture at the range start.
+        if (!QTest::qWaitFor([&]() { return w->Player()->state() == Paused && w->Ui().button_play->isEnabled(); }, 20000))
+            return nullptr;
+    }
+    return w;
+}
+
+void TestEditorWindow::setRange(AnsweredWindow* w, qint64 start, qint64 end)
+{
+    DoubleHandleSlider* slider = w->Ui().slider_range;
+    for (auto [name, value] : {std::make_pair("label_min", start), std::make_pair("label_max", end)}) {
+        QLabel* handle = slider->findChild<QLabel*>(name);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &press);
+        slider->SetSliderMinMax(value);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &release);
+    }
+    slider->update();
+}
+
+void TestEditorWindow::entry_centres_reports_once_and_keeps_the_home_page()
+{
+    QList<int> closed;
+    QPointer<MainWindow> w = PXEditor::OpenEditor(QIcon(), m_dir.filePath("missing.mp4"), {{"output_path", m_dir.path()}},
+                                                  [&closed](int id) { closed << id; }, -1);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+    QCOMPARE(w->Ui().stackedWidget->currentIndex(), 0);
+    QCOMPARE(w->property("process").toBool(), false);
+    QTest::qWait(100);
+    const QRect screen = QGuiApplication::screens().first()->geometry();
+    QVERIFY2(qAbs(w->frameGeometry().center().x() - screen.center().x()) < 20,
+             qPrintable(QString::number(w->frameGeometry().center().x())));
+    // 800 x 590, or taller where the home page's fonts need it.
+    QCOMPARE(w->width(), 800);
+    QVERIFY(w->height() >= 590);
+    saveShot(w, "editor-home.png");
+    QVERIFY(w->close());
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(closed, QList<int>{60301});
+
+    // An empty callback is allowed.
+    QPointer<MainWindow> second = PXEditor::OpenEditor(QIcon(), QString(), {}, {}, 99);
+    QVERIFY(second);
+    QVERIFY(second->close());
+    QTRY_VERIFY(second.isNull());
+    QCOMPARE(closed.size(), 1);
+}
+
+void TestEditorWindow::unsupported_file_is_refused_with_a_message()
+{
+    const QString notes = m_dir.filePath("notes.txt");
+    QFile f(notes);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("notes");
+    f.close();
+    auto w = openWindow(QString());
+    QVERIFY(w);
+    w->OpenTargetFile(notes);
+    QCOMPARE(w->messages, QStringList{"Unsupported file format."});
+    QVERIFY(w->FilePath().isEmpty());
+    QCOMPARE(w->Ui().stackedWidget->currentIndex(), 0);
+}
+
+void TestEditorWindow::drop_opens_a_clip_on_the_home_page_only()
+{
+    auto w = openWindow(QString());
+    QVERIFY(w);
+    auto dropFile = [&](const QString& path) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &enter);
+        const bool accepted = enter.isAccepted();
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &drop);
+        return accepted;
+    };
+    QVERIFY(dropFile(m_clip));
+    QCOMPARE(w->FilePath(), m_clip);
+    QTRY_COMPARE_WITH_TIMEOUT(w->Ui().stackedWidget->currentIndex(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->Player()->state() == Paused && w->Ui().button_play->isEnabled(), 20000);
+    QVERIFY(w->Ui().button_shot->isVisible());
+
+    const QString other = m_dir.filePath("other.mkv");
+    QVERIFY(EditorTest::makeClip(other, 320, 240, 1.0, false));
+    dropFile(other);
+    QCOMPARE(w->FilePath(), m_clip);
+}
+
+void TestEditorWindow::sub_second_range_is_refused()
+{
+    auto w = openWindow(m_clip);
+    QVERIFY(w);
+    w->savePath = m_dir.filePath("never.mp4");
+    setRange(w.get(), 1200000, 1800000);
+    w->Ui().button_ok->click();
+    QCOMPARE(w->messages, QStringList{"The range to export must span at least one whole second."});
+    QVERIFY(!w->Editor());
+    QCOMPARE(w->property("process").toBool(), false);
+
+    // 1.2 s to 2.8 s keeps the whole second 2 to 2: still nothing to export.
+    setRange(w.get(), 1200000, 2800000);
+    w->Ui().button_ok->click();
+    QCOMPARE(w->messages.size(), 2);
+}
+
+void TestEditorWindow::full_volume_refuses_the_export()
+{
+    auto w = openWindow(m_clip);
+    QVERIFY(w);
+    const QString out = m_dir.filePath("out/full.mp4");
+    QDir().mkpath(m_dir.filePath("out"));
+    w->savePath = out;
+    w->freeBytes = QFileInfo(m_clip).size() * 3 - 1;
+    w->Ui().button_ok->click();
+    QCOMPARE(w->messages, QStringList{"There is not enough space available on the disk."});
+    // The output's own volume is asked, not the root.
+    QCOMPARE(w->askedFolder, m_dir.filePath("out"));
+    QCOMPARE(w->proposedName, m_dir.filePath("Edit_clip.mp4"));
+    QCOMPARE(w->saveFilter, QString("Export File(*.mp4)"));
+    QVERIFY(!w->Editor());
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestEditorWindow::cancel_removes_the_output()
+{
+    const QString big = m_dir.filePath("big.mkv");
+    QVERIFY(EditorTest::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30", "-t", "20", "-c:v", "ffv1", big}));
+    auto w = openWindow(big);
+    QVERIFY(w);
+    const QString out = m_dir.filePath("cancelled.mkv");
+    w->savePath = out;
+    w->Ui().button_ok->click();
+    QVERIFY(w->Editor());
+    QCOMPARE(w->property("process").toBool(), true);
+    QVERIFY(!w->isCloseBtnEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 30000);
+
+    // Closing while it runs is refused.
+    QVERIFY(!w->close());
+    QCOMPARE(w->popups, QStringList{"Please stop your current process first!"});
+
+    CExportWidget* panel = w->ExportWidget();
+    QVERIFY(panel && panel->isVisible());
+    QCOMPARE(panel->CurrentPage(), int(CExportWidget::PageProgress));
+    Q_EMIT panel->SignalClickedYes();
+    QTRY_VERIFY_WITH_TIMEOUT(w->Editor()->IsEditFinished(), 30000);
+    QTRY_VERIFY(!QFile::exists(out));
+    QTRY_COMPARE(w->property("process").toBool(), false);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(w->isCloseBtnEnabled());
+}
+
+void TestEditorWindow::export_with_a_blank_out_area_and_gallery()
+{
+    auto w = openWindow(m_clip);
+    QVERIFY(w);
+    setRange(w.get(), 1200000, 4600000);
+    QTRY_VERIFY(!w->Ui().videoView->VideoSize().isEmpty());
+    QVERIFY(w->Ui().videoView->AddWaterMarkerFrame());
+    saveShot(w.get(), "editor-player.png");
+    const QList<QVariant> areas = w->Ui().videoView->GetWaterMarkerRects();
+    QCOMPARE(areas.size(), 1);
+    QVERIFY(areas.first().toRect().width() > 100);
+
+    const QString out = m_dir.filePath("exported.mp4");
+    w->savePath = out;
+    w->Ui().button_ok->click();
+    QVERIFY(w->Editor());
+    saveShot(w.get(), "editor-export-progress.png");
+    QTRY_COMPARE_WITH_TIMEOUT(w->ExportWidget()->CurrentPage(), int(CExportWidget::PageSuccess), 60000);
+    QCOMPARE(w->property("process").toBool(), false);
+    QVERIFY(!w->IsModified());
+    saveShot(w.get(), "editor-export-done.png");
+    // 1.2 s rounds up to 2 s, 4.6 s down to 4 s.
+    QVERIFY(qAbs(PxTest::probeDuration(PxTest::probe(out)) - 2.0) < 0.3);
+
+    // The same window in German.
+    QTranslator german;
+    QVERIFY(german.load(":/res/conf/qm/editor/German.qm"));
+    QCoreApplication::installTranslator(&german);
+    QTRY_COMPARE(w->Ui().button_ok->text(), QString("Exportieren"));
+    w->ExportWidget()->hide();
+    saveShot(w.get(), "editor-player-de.png");
+    w->OpenExportWidget();
+    saveShot(w.get(), "editor-export-progress-de.png");
+    w->ExportWidget()->SetExportFailed();
+    saveShot(w.get(), "editor-export-failed-de.png");
+    QCoreApplication::removeTranslator(&german);
+}
+
+void TestEditorWindow::volume_slider_mutes_and_unmutes()
+{
+    auto w = openWindow(QString());
+    QVERIFY(w);
+    QCOMPARE(w->Ui().slider_volume->maximum(), 100);
+    w->Ui().slider_volume->setValue(0);
+    QVERIFY(w->Ui().button_sound->isChecked());
+    QVERIFY(VideoPlayer::mIsMute);
+    QCOMPARE(w->Ui().button_sound->toolTip(), QString("Unmute"));
+    w->Ui().slider_volume->setValue(40);
+    QVERIFY(!w->Ui().button_sound->isChecked());
+    QVERIFY(!VideoPlayer::mIsMute);
+    QCOMPARE(VideoPlayer::mVolume.load(), 0.4f);
+    // A new window starts with the process-wide volume.
+    auto second = openWindow(QString());
+    QCOMPARE(second->Ui().slider_volume->value(), 40);
+}
+
+void TestEditorWindow::closing_with_changes_asks_to_save()
+{
+    auto w = openWindow(m_clip);
+    QVERIFY(w);
+    QVERIFY(w->close());  // nothing changed: closes without asking
+    w->show();
+    QTRY_VERIFY(w->isVisible());
+    QTRY_VERIFY(!w->Ui().videoView->VideoSize().isEmpty());
+    QVERIFY(w->Ui().videoView->AddWaterMarkerFrame());
+    QVERIFY(w->IsModified());
+
+    w->saveAnswer = PXMessageBox::ResultFirst;  // Cancel
+    QVERIFY(!w->close());
+    w->saveAnswer = PXMessageBox::ResultClosed;
+    QVERIFY(!w->close());
+
+    // Save: the export runs, and the window closes once it succeeded.
+    w->saveAnswer = PXMessageBox::ResultThird;
+    w->savePath = m_dir.filePath("saved-on-close.mp4");
+    QVERIFY(!w->close());
+    QVERIFY(w->Editor());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 60000);
+    QVERIFY(QFile::exists(w->savePath));
+    QVERIFY(!w->IsModified());
+
+    // Don't Save closes at once.
+    w->show();
+    QTRY_VERIFY(w->isVisible());
+    QVERIFY(w->Ui().videoView->AddWaterMarkerFrame());
+    w->saveAnswer = PXMessageBox::ResultSecond;
+    QVERIFY(w->close());
+}
+
+void TestEditorWindow::screenshot_is_saved_with_a_tip()
+{
+    auto w = openWindow(m_clip);
+    QVERIFY(w);
+    QTRY_VERIFY(!w->Ui().videoView->VideoSize().isEmpty());
+    w->Ui().button_shot->click();
+    const QDir folder(m_dir.filePath("screenshot"));
+    QTRY_COMPARE(folder.entryList({"*_screenshot.png"}).size(), 1);
+    const QImage shot(folder.filePath(folder.entryList({"*_screenshot.png"}).first()));
+    QCOMPARE(shot.size(), QSize(640, 360));
+    auto* tip = w->Ui().stackedWidget->findChild<CTipWidget*>();
+    QVERIFY(tip);
+    saveShot(w.get(), "editor-screenshot-tip.png");
+}
+
+// The Stopped report of the playback that a new start ends is not taken for
+// the end of the new one, which would open the file again every second.
+void TestEditorWindow::reopening_a_playing_file_settles()
+{
+    auto w = openWindow(m_clip);
+    QVERIFY(w);
+    w->Ui().button_play->click();
+    QTRY_COMPARE_WITH_TIMEOUT(w->Player()->state(), Playing, 10000);
+    w->PlayVideoFile(m_clip);
+    QTRY_VERIFY_WITH_TIMEOUT(w->Player()->state() == Paused && w->Ui().button_play->isEnabled(), 10000);
+    for (int i = 0; i < 25; ++i) {
+        QTest::qWait(100);
+        QCOMPARE(w->Player()->state(), Paused);
+    }
+}
+
+QTEST_MAIN(TestEditorWindow)
+#include "tst_editorwindow.moc"

@@ -1,0 +1,223 @@
+// The trim export job: its command line and progress against the stand-in
+// ffmpeg (in a relocated copy of this test), and real exports by the ffmpeg
+// program.
+#include "EditorTestClips.h"
+#include "PxFakeFFmpeg.h"
+#include "PxTestEnv.h"
+#include "job/VideoEditor.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Runs beside the stand-in, which logs its arguments.
+class FakeVideoEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void arguments_data();
+    void arguments();
+    void progress_against_the_range();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_log;
+};
+
+void FakeVideoEditor::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_log = m_dir.filePath("calls.log");
+    qputenv("FAKE_FFMPEG_LOG", QFile::encodeName(m_log));
+}
+
+void FakeVideoEditor::arguments_data()
+{
+    QTest::addColumn<QVariantList>("rects");
+    QTest::addColumn<QStringList>("filter");
+    QTest::newRow("no area") << QVariantList() << QStringList();
+    QTest::newRow("one area") << QVariantList{QRect(10, 20, 100, 50)}
+                              << QStringList{"-vf", "delogo=x=11:y=21:w=97:h=47:show=0"};
+    QTest::newRow("two areas") << QVariantList{QRect(10, 20, 100, 50), QRect(0, 0, 4, 4)}
+                               << QStringList{"-vf", "delogo=x=11:y=21:w=97:h=47:show=0,delogo=x=1:y=1:w=1:h=1:show=0"};
+    QTest::newRow("a 2 px area is left out") << QVariantList{QRect(5, 5, 2, 50), QRect(10, 20, 100, 50)}
+                                             << QStringList{"-vf", "delogo=x=11:y=21:w=97:h=47:show=0"};
+    QTest::newRow("only unusable areas") << QVariantList{QRect(5, 5, 2, 50), QRect(5, 5, 50, 1)} << QStringList();
+}
+
+void FakeVideoEditor::arguments()
+{
+    QFETCH(QVariantList, rects);
+    QFETCH(QStringList, filter);
+    QFile::remove(m_log);
+    qputenv("FAKE_FFMPEG_MODE", "ok");
+    const QString in = m_dir.filePath("in put.mp4");
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    VideoEditor job;
+    QSignalSpy finished(&job, SIGNAL(SignalEditFinished(bool, bool)));
+    // A relative output is made absolute, so a name starting with "-" is never an option.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    QVERIFY(job.StartEdit(in, "-b.mp4", {{"start_time", "00:00:02"}, {"end_time", "00:00:05"}, {"mark_rects", rects}}));
+    QDir::setCurrent(before);
+    QCOMPARE(job.LengthMs(), qint64(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QStringList expected{"-y", "-nostdin", "-protocol_whitelist", "file", "-i", in, "-ss", "00:00:02", "-to", "00:00:05"};
+    expected << filter << m_dir.filePath("-b.mp4");
+    const QList<QStringList> calls = PxTest::fakeFFmpegCalls(m_log);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first(), expected);
+}
+
+// The stand-in reports 50 s and 100 s: against a range of 200 s that is 25
+// and 50 percent, not the input's own length.
+void FakeVideoEditor::progress_against_the_range()
+{
+    qputenv("FAKE_FFMPEG_MODE", "ok");
+    VideoEditor job;
+    QSignalSpy finished(&job, SIGNAL(SignalEditFinished(bool, bool)));
+    QSignalSpy progress(&job, SIGNAL(SignalEditProgress(int)));
+    QVERIFY(job.StartEdit(m_dir.filePath("in put.mp4"), m_dir.filePath("p.mp4"),
+                          {{"start_time", "00:00:00"}, {"end_time", "00:03:20"}}));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.first().at(0).toInt(), 25);
+    QCOMPARE(progress.last().at(0).toInt(), 50);
+}
+
+class TestVideoEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void trims_and_blanks_out_an_area();
+    void cancel_reports_the_end_with_delete();
+    void failing_program_reports_failure();
+    void stop_without_a_run_does_nothing();
+    void against_the_stand_in();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_clip;
+};
+
+void TestVideoEditor::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_clip = m_dir.filePath("clip.mp4");
+    QVERIFY(EditorTest::makeClip(m_clip, 320, 240, 8.0, true));
+}
+
+void TestVideoEditor::trims_and_blanks_out_an_area()
+{
+    // A red box on grey: blanked out, the area takes the grey of its border.
+    const QString boxed = m_dir.filePath("boxed.mp4");
+    QVERIFY(EditorTest::ffmpeg({"-f", "lavfi", "-i",
+                                "color=c=gray:size=320x240:rate=25,drawbox=x=70:y=50:w=60:h=30:color=red:t=fill",
+                                "-t", "8", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", boxed}));
+    const QString out = m_dir.filePath("trimmed.mp4");
+    VideoEditor job;
+    QSignalSpy finished(&job, SIGNAL(SignalEditFinished(bool, bool)));
+    QSignalSpy progress(&job, SIGNAL(SignalEditProgress(int)));
+    const QRect area(40, 30, 120, 60);
+    QMap<QString, QVariant> options{{"start_time", "00:00:02"}, {"end_time", "00:00:05"},
+                                    {"mark_rects", QVariantList{area}}};
+    QVERIFY(job.StartEdit(boxed, out, options));
+    QCOMPARE(job.LengthMs(), qint64(3000));
+    QVERIFY(!job.IsEditFinished());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    QCOMPARE(finished.first().at(1).toBool(), false);
+    QVERIFY(job.IsEditFinished());
+    QVERIFY(!progress.isEmpty());
+
+    const QJsonObject probe = PxTest::probe(out);
+    QVERIFY(qAbs(PxTest::probeDuration(probe) - 3.0) < 0.3);
+
+    // Inside the blanked area the box is gone: the pixels are nearly
+    // uniform, where the same area of the input is not.
+    const QString frameOut = m_dir.filePath("trimmed.png");
+    const QString frameIn = m_dir.filePath("input.png");
+    QVERIFY(EditorTest::ffmpeg({"-ss", "1", "-i", out, "-frames:v", "1", frameOut}));
+    QVERIFY(EditorTest::ffmpeg({"-ss", "3", "-i", boxed, "-frames:v", "1", frameIn}));
+    auto spread = [&](const QString& path) {
+        const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const QRect inner = area.adjusted(6, 6, -6, -6);
+        int lo = 255, hi = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                const int g = qGray(image.pixel(x, y));
+                lo = qMin(lo, g);
+                hi = qMax(hi, g);
+            }
+        return hi - lo;
+    };
+    const int blanked = spread(frameOut);
+    const int original = spread(frameIn);
+    QVERIFY2(original > 30, qPrintable(QString::number(original)));
+    QVERIFY2(blanked < 12, qPrintable(QString("blanked %1, original %2").arg(blanked).arg(original)));
+}
+
+void TestVideoEditor::cancel_reports_the_end_with_delete()
+{
+    // A large slow export: a 1080p re-encode of a long input.
+    const QString big = m_dir.filePath("big.mkv");
+    QVERIFY(EditorTest::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30", "-t", "20", "-c:v", "ffv1",
+                                big}));
+    const QString out = m_dir.filePath("cancelled.mp4");
+    VideoEditor job;
+    QSignalSpy finished(&job, SIGNAL(SignalEditFinished(bool, bool)));
+    QVERIFY(job.StartEdit(big, out, {{"start_time", "00:00:00"}, {"end_time", "00:00:20"}}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 30000);
+    job.StopEdit();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(finished.first().at(1).toBool(), true);
+    QVERIFY(job.IsEditFinished());
+}
+
+void TestVideoEditor::failing_program_reports_failure()
+{
+    VideoEditor job;
+    QSignalSpy finished(&job, SIGNAL(SignalEditFinished(bool, bool)));
+    // The end is before the start: ffmpeg refuses the range.
+    QVERIFY(job.StartEdit(m_clip, m_dir.filePath("refused.mp4"), {{"start_time", "00:00:02"}, {"end_time", "00:00:01"}}));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(finished.first().at(1).toBool(), false);
+    // A later start runs again.
+    QVERIFY(job.StartEdit(m_clip, m_dir.filePath("again.mp4"), {{"start_time", "00:00:00"}, {"end_time", "00:00:01"}}));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 30000);
+    QCOMPARE(finished.last().at(0).toBool(), true);
+}
+
+void TestVideoEditor::stop_without_a_run_does_nothing()
+{
+    VideoEditor job;
+    QSignalSpy finished(&job, SIGNAL(SignalEditFinished(bool, bool)));
+    job.StopEdit();
+    QVERIFY(job.IsEditFinished());
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 0);
+}
+
+void TestVideoEditor::against_the_stand_in()
+{
+    const QByteArray failures = PxTest::failuresBesideFakeFFmpeg();
+    QVERIFY2(failures.isEmpty(), failures.constData());
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return PxTest::execBesideOrInTree<FakeVideoEditor, TestVideoEditor>(argc, argv);
+}
+#include "tst_videoeditor.moc"
