@@ -231,9 +231,12 @@ void tst_MainView::toolWindowsOnePerKind()
     QVERIFY(m_view->isVisible());
     QVERIFY(!m_view->IsBusy());
     m_view->SlotClickedTool(60303);
+    m_view->SlotClickedTool(60301);
     QVERIFY(m_view->ToolWindow(60303));
+    QVERIFY(m_view->ToolWindow(60301));
     m_view->CloseToolsWidget();
-    QTRY_VERIFY(!m_view->ToolWindow(60303));
+    QTRY_VERIFY(!m_view->ToolWindow(60303) && !m_view->ToolWindow(60301));
+    QVERIFY(m_view->isVisible());
 }
 
 void tst_MainView::closeButton_data()

@@ -155,6 +155,8 @@ private:
     // The tool window's destructor reports here with its id.
     void on_window_closed(int id);
     void PrepareForTool(const char* usageEvent);
+    template <typename Entry>
+    void OpenTool(QPointer<QWidget>& window, const char* usageEvent, Entry entry, const QString& file);
     bool BringForward(QWidget* window);
 
     Ui_MainView ui;

@@ -11,7 +11,9 @@
 #include "PXMessageBox.h"
 #include "entry/PXCompressor.h"
 #include "entry/PXDenoiser.h"
+#include "entry/PXEditor.h"
 #include "window/CompWindow.h"
+#include "window/MainWindow.h"
 #include "window/DenoiseWindow.h"
 #include "settings/CSettingManager.h"
 #include "shell/mainview/MainView.h"
@@ -82,38 +84,34 @@ bool MainView::BringForward(QWidget* window)
     return true;
 }
 
-void MainView::OpenEditor(const QString&)
+template <typename Entry>
+void MainView::OpenTool(QPointer<QWidget>& window, const char* usageEvent, Entry entry, const QString& file)
 {
-    // The video editor comes with its library's entry.
-    logInfo(QStringLiteral("editor asked for: not there yet"));
+    PrepareForTool(usageEvent);
+    if (BringForward(window))
+        return;
+    const QMap<QString, QVariant> options{{QStringLiteral("output_path"), m_pSettingManager->GetOutputPath()}};
+    // The window owns itself and may outlive this view at exit.
+    auto closed = [view = QPointer<MainView>(this)](int id) {
+        if (view)
+            view->on_window_closed(id);
+    };
+    window = entry(windowIcon(), file, options, closed, IndexOfScreen());
+}
+
+void MainView::OpenEditor(const QString& file)
+{
+    OpenTool(m_pEditor, "Edit_Media", &PXEditor::OpenEditor, file);
 }
 
 void MainView::OpenCompressor(const QString& file)
 {
-    PrepareForTool(nullptr);
-    if (BringForward(m_pCompressor))
-        return;
-    const QMap<QString, QVariant> options{{QStringLiteral("output_path"), m_pSettingManager->GetOutputPath()}};
-    m_pCompressor = PXCompressor::OpenCompressor(windowIcon(), file, options,
-                                                 [view = QPointer<MainView>(this)](int id) {
-                                                     if (view)
-                                                         view->on_window_closed(id);
-                                                 },
-                                                 IndexOfScreen());
+    OpenTool(m_pCompressor, nullptr, &PXCompressor::OpenCompressor, file);
 }
 
 void MainView::OpenDenoiser(const QString& file)
 {
-    PrepareForTool("Denoise_Media");
-    if (BringForward(m_pDenoiser))
-        return;
-    const QMap<QString, QVariant> options{{QStringLiteral("output_path"), m_pSettingManager->GetOutputPath()}};
-    m_pDenoiser = PXDenoiser::OpenDenoiser(windowIcon(), file, options,
-                                           [view = QPointer<MainView>(this)](int id) {
-                                               if (view)
-                                                   view->on_window_closed(id);
-                                           },
-                                           IndexOfScreen());
+    OpenTool(m_pDenoiser, "Denoise_Media", &PXDenoiser::OpenDenoiser, file);
 }
 
 void MainView::on_window_closed(int id)
