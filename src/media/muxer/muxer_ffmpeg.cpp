@@ -179,6 +179,7 @@ int muxer_ffmpeg::open_output(const char* path, const MUX_SETTING_T&)
     if (ret < 0)
         return AE_FFMPEG_WRITE_HEADER_FAILED;
     _header_written = true;
+    _last_video_pts = INT64_MIN;
     return AE_NO;
 }
 
@@ -378,7 +379,11 @@ void muxer_ffmpeg::write_video(AVPacket* packet)
     const int64_t at = _clock.recording_time(captured);
     if (packet->pts == AV_NOPTS_VALUE || at <= -muxer_audio_part::kPlausibleUs || at >= muxer_audio_part::kPlausibleUs)
         return;
-    packet->pts = av_rescale_q(at, kMicroseconds, _v->stream->time_base);
+    const int64_t pts = av_rescale_q(at, kMicroseconds, _v->stream->time_base);
+    if (pts <= _last_video_pts)
+        return;
+    _last_video_pts = pts;
+    packet->pts = pts;
     packet->dts = packet->pts;
     packet->duration = av_rescale_q(1, AVRational{1, _v->setting.v_frame_rate > 0 ? _v->setting.v_frame_rate : 30},
                                     _v->stream->time_base);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "common/headers_ffmpeg.h"
 #include "muxer/muxer_file.h"
 #include "muxer/pause_clock.h"
@@ -102,6 +104,10 @@ private:
     const AVOutputFormat* _fmt = nullptr;
     AVFormatContext* _output_ctx = nullptr;
     bool _header_written = false;
+    // The last picture's stamp written: a picture that comes at the same
+    // instant (one captured as a pause began maps to the pause's start, as
+    // does the first one after it) is dropped, never written twice.
+    int64_t _last_video_pts = INT64_MIN;
 
     pause_clock _clock;
     // Source frames are taken only while this is set: from start to stop,
