@@ -19,13 +19,31 @@ bool DevServerAllowed()
 
 } // namespace
 
+bool CServiceServer::UseTestServer()
+{
+    PXApplication* app = PXApplication::s_instance;
+    return app && app->HasDevData() && DevServerAllowed();
+}
+
 QString CServiceServer::BaseUrl()
 {
     PXApplication* app = PXApplication::s_instance;
     if (!app)
         return QString();
-    const bool test = app->HasDevData() && DevServerAllowed();
-    return app->GetAppValue(test ? QStringLiteral("TestServer") : QStringLiteral("FormalServer")).trimmed();
+    return app->GetAppValue(UseTestServer() ? QStringLiteral("TestServer") : QStringLiteral("FormalServer")).trimmed();
+}
+
+QString CServiceServer::UpdateBaseUrl()
+{
+    return PXBase::CBuildSettings::Value(UseTestServer() ? QStringLiteral("update/TestServer")
+                                                         : QStringLiteral("update/FormalServer"))
+        .trimmed();
+}
+
+QString CServiceServer::ReviewSigningKey()
+{
+    return PXBase::CBuildSettings::Value(UseTestServer() ? QStringLiteral("review/TestSignKey")
+                                                         : QStringLiteral("review/FormalSignKey"));
 }
 
 QUrl CServiceServer::ApiUrl(const QString& path)
