@@ -10,6 +10,7 @@
 #include "PXApplication.h"
 #include "PXEvent.h"
 #include "PXMainWindow.h"
+#include "LinkCatcher.h"
 #include "ServiceTestServer.h"
 #include "services/message/CMessageHandler.h"
 #include "services/message/CMessageManager.h"
@@ -18,27 +19,6 @@
 namespace {
 ServiceTestServer* s_server = nullptr;
 }
-
-class LinkCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    LinkCatcher()
-    {
-        for (const char* scheme : {"https", "http", "file", "mailto"})
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~LinkCatcher() override
-    {
-        for (const char* scheme : {"https", "http", "file", "mailto"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 // The recorder's main view in small: it records which of its overrides ran.
 class RecordingWindow : public PXMainWindow

@@ -46,6 +46,12 @@ ServiceTestServer::~ServiceTestServer()
 void ServiceTestServer::PrepareBuildSettings(const QStringList& extraLines)
 {
     m_port = FreePort();
+    WriteBuildSettings(extraLines);
+    WriteRoutes();
+}
+
+void ServiceTestServer::WriteBuildSettings(const QStringList& extraLines)
+{
     QFile file(m_dir.filePath("build_settings.ini"));
     if (file.open(QIODevice::WriteOnly)) {
         QByteArray text = "[product]\nFormalServer=\"" + BaseUrl().toUtf8() + "\"\n";
@@ -61,7 +67,6 @@ void ServiceTestServer::PrepareBuildSettings(const QStringList& extraLines)
         file.write(text);
     }
     qputenv("PX_BUILD_SETTINGS", file.fileName().toUtf8());
-    WriteRoutes();
 }
 
 bool ServiceTestServer::Start()

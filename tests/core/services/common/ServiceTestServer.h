@@ -25,6 +25,9 @@ public:
     // as the formal server (plus the extra "group/key=value" lines) and
     // points PX_BUILD_SETTINGS at it. Before the application object.
     void PrepareBuildSettings(const QStringList& extraLines = QStringList());
+    // Rewrites the settings file with other extra lines; the services read
+    // it afresh at every use.
+    void WriteBuildSettings(const QStringList& extraLines);
     // Makes the certificates, trusts the authority and starts the server.
     bool Start();
 
@@ -44,6 +47,10 @@ public:
     void ClearRequests();
 
     QString Folder() const { return m_dir.path(); }
+    // The certificates Start made: the authority, the server's and its key.
+    QString CaFile() const { return m_dir.filePath("ca.pem"); }
+    QString CertFile() const { return m_dir.filePath("server.pem"); }
+    QString KeyFile() const { return m_dir.filePath("server.key"); }
 
 private:
     void WriteRoutes();

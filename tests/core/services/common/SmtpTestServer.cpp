@@ -1,0 +1,48 @@
+#include "SmtpTestServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+SmtpTestServer::SmtpTestServer(const QString& certFile, const QString& keyFile, const QString& user,
+                               const QString& password, int dataDelayMs)
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    m_process.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(PX_SOURCE_DIR "/tests/core/data/smtp_server.py"), "--cert", certFile, "--key", keyFile,
+                     "--user", user, "--password", password, "--out", m_dir.path(), "--data-delay-ms",
+                     QString::number(dataDelayMs)});
+    if (!m_process.waitForStarted(10000))
+        return;
+    QByteArray line;
+    while (!line.contains('\n') && m_process.waitForReadyRead(20000))
+        line += m_process.readAllStandardOutput();
+    if (line.startsWith("PORT "))
+        m_port = line.mid(5).trimmed().toInt();
+}
+
+SmtpTestServer::~SmtpTestServer()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+}
+
+int SmtpTestServer::MailCount() const
+{
+    return QDir(m_dir.path()).entryList({"*.eml"}, QDir::Files).size();
+}
+
+QByteArray SmtpTestServer::Mail(int n) const
+{
+    QFile file(m_dir.filePath(QString("%1.eml").arg(n)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject SmtpTestServer::Envelope(int n) const
+{
+    QFile file(m_dir.filePath(QString("%1.json").arg(n)));
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
