@@ -1,6 +1,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
 
 #include "CErrorWidget.h"
@@ -13,6 +14,7 @@
 #include "LinkCatcher.h"
 #include "ServiceTestServer.h"
 #include "services/message/CMessageHandler.h"
+#include "services/review/CReviewHandler.h"
 #include "services/message/CMessageManager.h"
 #include "services/message/UIMessageCenter.h"
 
@@ -58,6 +60,9 @@ private Q_SLOTS:
     void pages();
     void toastReused();
     void redDotFollowsTheMessages();
+    void serviceCommandsOpenTheirDialogs_data();
+    void serviceCommandsOpenTheirDialogs();
+    void reviewOnlyWhenDue();
 
 private:
     RecordingWindow* m_window = nullptr;
@@ -225,6 +230,56 @@ void tst_PXMainWindow::redDotFollowsTheMessages()
     QTRY_VERIFY_WITH_TIMEOUT(!dot->isVisibleTo(m_window->MessageButton()), 15000);
     QVERIFY(CMessageHandler::getInstance()->IsMarkRead(1));
     center->close();
+}
+
+void tst_PXMainWindow::serviceCommandsOpenTheirDialogs_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("dialogClass");
+    QTest::newRow("60002 update") << 60002 << "UICheckUpdate";
+    QTest::newRow("60003 About") << 60003 << "UIAbout";
+}
+
+void tst_PXMainWindow::serviceCommandsOpenTheirDialogs()
+{
+    QFETCH(int, command);
+    QFETCH(QString, dialogClass);
+    QString opened;
+    bool masked = false;
+    QTimer::singleShot(0, [&]() {
+        for (QDialog* dialog : m_window->findChildren<QDialog*>()) {
+            if (dialog->isVisible() && dialog->metaObject()->className() == dialogClass) {
+                opened = dialogClass;
+                masked = m_window->findChild<QLabel*>("label_mask_no") != nullptr;
+                dialog->done(QDialog::Rejected);
+            }
+        }
+    });
+    PXEvent::Post(m_window, command);
+    QCoreApplication::sendPostedEvents(m_window);
+    QCOMPARE(opened, dialogClass);
+    QVERIFY(masked);
+    QVERIFY(!m_window->findChild<QLabel*>("label_mask_no"));
+}
+
+void tst_PXMainWindow::reviewOnlyWhenDue()
+{
+    int shown = 0;
+    auto closeReview = [&]() {
+        for (QDialog* dialog : m_window->findChildren<QDialog*>())
+            if (dialog->isVisible() && QByteArray(dialog->metaObject()->className()) == "ReviewWidget") {
+                ++shown;
+                dialog->reject();
+            }
+    };
+    QFile::remove(CReviewHandler::VersionRecordPath());
+    QTimer::singleShot(0, closeReview);
+    m_window->ShowReview("unknown");
+    QCOMPARE(shown, 1);
+    // Recorded for this version now: the next quit asks nothing.
+    QTimer::singleShot(0, closeReview);
+    m_window->ShowReview("unknown");
+    QCOMPARE(shown, 1);
 }
 
 int main(int argc, char** argv)

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kResultHeight = 88;
+
 QLabel* NewLabel(const QString& text, const char* name, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -115,7 +117,9 @@ void UIFeedback::BuildForm()
 
     auto* resultPage = new QWidget(m_pPages);
     resultPage->setObjectName(QStringLiteral("widget_bottom"));
-    resultPage->setMinimumHeight(68);
+    // Room for the title and two lines of text: the stack does not grow
+    // with a wrapped label by itself.
+    resultPage->setMinimumHeight(kResultHeight);
     auto* resultRow = new QHBoxLayout(resultPage);
     resultRow->setContentsMargins(16, 9, 16, 9);
     resultRow->setSpacing(10);
@@ -130,6 +134,8 @@ void UIFeedback::BuildForm()
     m_pText->setWordWrap(true);
     m_pText->setMinimumWidth(320);
     m_pText->setMaximumWidth(450);
+    // Two lines: the box layout sizes a wrapped label for one.
+    m_pText->setMinimumHeight(2 * m_pText->fontMetrics().lineSpacing());
     texts->addStretch();
     texts->addWidget(m_pTitle);
     texts->addWidget(m_pText);

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void updateOpensOnlyHttpsPackages_data();
     void updateOpensOnlyHttpsPackages();
     void oneDialogAtATime();
+    void germanTexts();
 
 private:
     // A dialog that has asked the server; its state once the answer is in.
@@ -232,17 +233,30 @@ void tst_UICheckUpdate::oneDialogAtATime()
         SaveToGallery(dialog, "update_latest");
         dialog->SetUpdateState(UICheckUpdate::CheckFailed);
         SaveToGallery(dialog, "update_failed");
-        PXApplication::s_instance->SetCurrentLanguage("German");
-        QTest::qWait(200);
-        dialog->SetUpdateState(UICheckUpdate::CheckFailed);
-        SaveToGallery(dialog, "update_failed_de");
-        PXApplication::s_instance->SetCurrentLanguage("English");
         dialog->reject();
     });
     CUpgradeManager::getInstance()->ShowUpgradeWindow(&parent);
     QCOMPARE(dialogs, 1);
     QVERIFY(!CUpgradeManager::getInstance()->IsWindowOpen());
     QVERIFY(parent.findChildren<UICheckUpdate*>().isEmpty());
+}
+
+void tst_UICheckUpdate::germanTexts()
+{
+    s_server->Route("/cloud/v2/upgrade", 200, R"({"code":7})");
+    PXApplication::s_instance->SetCurrentLanguage("German");
+    {
+        UICheckUpdate dialog(nullptr);
+        dialog.SetProductInfo(PXApplication::s_instance->GetProductInfoMap(), QString());
+        Check(dialog);
+        QCOMPARE(dialog.findChild<QLabel*>("label_latest")->text(),
+                 QString("Suche fehlgeschlagen, bitte prüfen Sie Ihre Netzwerkverbindung."));
+        QCOMPARE(dialog.findChild<QPushButton*>("button_cancel")->text(), QString("Schließen"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        SaveToGallery(&dialog, "update_failed_de");
+    }
+    PXApplication::s_instance->SetCurrentLanguage("English");
 }
 
 int main(int argc, char** argv)
