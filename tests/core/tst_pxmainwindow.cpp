@@ -284,16 +284,7 @@ void tst_PXMainWindow::reviewOnlyWhenDue()
 
 int main(int argc, char** argv)
 {
-    PxCoreTest::isolateUserData();
-    ServiceTestServer server;
-    server.PrepareBuildSettings();
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    if (!server.Start())
-        qFatal("the test server did not start");
-    s_server = &server;
-    tst_PXMainWindow tc;
-    return QTest::qExec(&tc, argc, argv);
+    return RunWithServer<tst_PXMainWindow>(argc, argv, s_server);
 }
 
 #include "tst_pxmainwindow.moc"

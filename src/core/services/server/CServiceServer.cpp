@@ -1,5 +1,7 @@
 #include "services/server/CServiceServer.h"
 
+#include <QJsonDocument>
+
 #include "CBuildSettings.h"
 #include "PXApplication.h"
 
@@ -57,4 +59,14 @@ QUrl CServiceServer::ApiUrl(const QString& path)
 bool CServiceServer::IsAcceptableReply(const QByteArray& body, int status)
 {
     return status >= 200 && status < 300 && body.size() <= kMaxReplyBytes;
+}
+
+bool CServiceServer::ParseReplyObject(const QByteArray& body, QJsonObject& object)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return false;
+    object = document.object();
+    return !object.isEmpty();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 
@@ -30,4 +31,7 @@ public:
     static bool UseTestServer();
     // A reply the services read: HTTP 2xx with a body no larger than the limit.
     static bool IsAcceptableReply(const QByteArray& body, int status);
+    // The reply's top-level object; false for a body that is not JSON, an
+    // array, or an empty object.
+    static bool ParseReplyObject(const QByteArray& body, QJsonObject& object);
 };

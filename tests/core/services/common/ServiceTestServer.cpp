@@ -74,18 +74,24 @@ bool ServiceTestServer::Start()
     const TestCertificates certificates = TestCertificates::create(m_dir.path());
     if (!certificates.ok || !certificates.trustInDefaultConfiguration())
         return false;
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.setStandardInputFile(QProcess::nullDevice());
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(PX_SOURCE_DIR "/tests/core/data/service_server.py"), "--port", QString::number(m_port),
-                     "--cert", certificates.serverCert, "--key", certificates.serverKey, "--routes",
-                     m_dir.filePath("routes.json"), "--log", m_dir.filePath("requests.log")});
-    if (!m_process.waitForStarted(10000))
-        return false;
+    return StartScriptServer(m_process, QStringLiteral(PX_SOURCE_DIR "/tests/core/data/service_server.py"),
+                             {"--port", QString::number(m_port), "--cert", certificates.serverCert, "--key",
+                              certificates.serverKey, "--routes", m_dir.filePath("routes.json"), "--log",
+                              m_dir.filePath("requests.log")})
+           == m_port;
+}
+
+int StartScriptServer(QProcess& process, const QString& script, const QStringList& args)
+{
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QStringLiteral("/usr/bin/python3"), QStringList{script} + args);
+    if (!process.waitForStarted(10000))
+        return 0;
     QByteArray line;
-    while (!line.contains('\n') && m_process.waitForReadyRead(20000))
-        line += m_process.readAllStandardOutput();
-    return line.startsWith("PORT ");
+    while (!line.contains('\n') && process.waitForReadyRead(20000))
+        line += process.readAllStandardOutput();
+    return line.startsWith("PORT ") ? line.mid(5).trimmed().toInt() : 0;
 }
 
 QString ServiceTestServer::BaseUrl() const

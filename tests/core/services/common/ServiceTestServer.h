@@ -7,6 +7,10 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QtTest>
+
+#include "CoreTestEnv.h"
+#include "PXApplication.h"
 
 // The maker's API server for the product-service tests: an HTTPS server
 // (data/service_server.py) on 127.0.0.1 with a certificate of a test
@@ -60,6 +64,34 @@ private:
     int m_port = 0;
     QJsonObject m_routes;
 };
+
+// Starts a test server script with the system's python and reads the
+// "PORT <n>" line it prints once it listens; 0 when it did not come up.
+int StartScriptServer(QProcess& process, const QString& script, const QStringList& args);
+
+// Makes the application object with a test server that the build settings
+// name, runs the test object and stops the server. extraLines go into the
+// build settings; the server is reachable through *server while it runs.
+// "{server}" in a line stands for the server's base URL.
+template <typename Test>
+int RunWithServer(int argc, char** argv, ServiceTestServer*& server, const QStringList& extraLines = QStringList())
+{
+    PxCoreTest::isolateUserData();
+    ServiceTestServer local;
+    local.PrepareBuildSettings();
+    QStringList lines = extraLines;
+    lines.replaceInStrings(QStringLiteral("{server}"), local.BaseUrl());
+    local.WriteBuildSettings(lines);
+    PXApplication app(argc, argv);
+    app.InitSkin();
+    if (!local.Start())
+        qFatal("the test server did not start");
+    server = &local;
+    Test tc;
+    const int result = QTest::qExec(&tc, argc, argv);
+    server = nullptr;
+    return result;
+}
 
 // Saves a picture of the widget into $PX_GALLERY_DIR as <name>.png when the
 // variable is set, so the windows can be looked at after a run.

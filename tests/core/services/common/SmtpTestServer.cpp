@@ -4,22 +4,14 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include "ServiceTestServer.h"
+
 SmtpTestServer::SmtpTestServer(const QString& certFile, const QString& keyFile, const QString& user,
                                const QString& password, int dataDelayMs)
 {
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.setStandardInputFile(QProcess::nullDevice());
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(PX_SOURCE_DIR "/tests/core/data/smtp_server.py"), "--cert", certFile, "--key", keyFile,
-                     "--user", user, "--password", password, "--out", m_dir.path(), "--data-delay-ms",
-                     QString::number(dataDelayMs)});
-    if (!m_process.waitForStarted(10000))
-        return;
-    QByteArray line;
-    while (!line.contains('\n') && m_process.waitForReadyRead(20000))
-        line += m_process.readAllStandardOutput();
-    if (line.startsWith("PORT "))
-        m_port = line.mid(5).trimmed().toInt();
+    m_port = StartScriptServer(m_process, QStringLiteral(PX_SOURCE_DIR "/tests/core/data/smtp_server.py"),
+                               {"--cert", certFile, "--key", keyFile, "--user", user, "--password", password, "--out",
+                                m_dir.path(), "--data-delay-ms", QString::number(dataDelayMs)});
 }
 
 SmtpTestServer::~SmtpTestServer()

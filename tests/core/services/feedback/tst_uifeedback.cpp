@@ -222,16 +222,7 @@ void tst_UIFeedback::gallery()
 
 int main(int argc, char** argv)
 {
-    PxCoreTest::isolateUserData();
-    ServiceTestServer server;
-    server.PrepareBuildSettings();
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    if (!server.Start())
-        qFatal("the test server did not start");
-    s_server = &server;
-    tst_UIFeedback tc;
-    return QTest::qExec(&tc, argc, argv);
+    return RunWithServer<tst_UIFeedback>(argc, argv, s_server);
 }
 
 #include "tst_uifeedback.moc"

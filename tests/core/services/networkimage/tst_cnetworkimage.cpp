@@ -153,15 +153,7 @@ void tst_CNetworkImage::textsFollowTheLanguage()
 
 int main(int argc, char** argv)
 {
-    PxCoreTest::isolateUserData();
-    ServiceTestServer server;
-    server.PrepareBuildSettings();
-    PXApplication app(argc, argv);
-    if (!server.Start())
-        qFatal("the test server did not start");
-    s_server = &server;
-    tst_CNetworkImage tc;
-    return QTest::qExec(&tc, argc, argv);
+    return RunWithServer<tst_CNetworkImage>(argc, argv, s_server);
 }
 
 #include "tst_cnetworkimage.moc"

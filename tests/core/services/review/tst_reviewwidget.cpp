@@ -190,16 +190,7 @@ void tst_ReviewWidget::nothingSentWithoutAKey()
 
 int main(int argc, char** argv)
 {
-    PxCoreTest::isolateUserData();
-    ServiceTestServer server;
-    server.PrepareBuildSettings({"review/FormalSignKey=" + kKey});
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    if (!server.Start())
-        qFatal("the test server did not start");
-    s_server = &server;
-    tst_ReviewWidget tc;
-    return QTest::qExec(&tc, argc, argv);
+    return RunWithServer<tst_ReviewWidget>(argc, argv, s_server, {"review/FormalSignKey=" + kKey});
 }
 
 #include "tst_reviewwidget.moc"

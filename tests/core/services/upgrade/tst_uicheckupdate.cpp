@@ -261,17 +261,7 @@ void tst_UICheckUpdate::germanTexts()
 
 int main(int argc, char** argv)
 {
-    PxCoreTest::isolateUserData();
-    ServiceTestServer server;
-    server.PrepareBuildSettings();
-    server.WriteBuildSettings({"update/FormalServer=" + server.BaseUrl()});
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    if (!server.Start())
-        qFatal("the test server did not start");
-    s_server = &server;
-    tst_UICheckUpdate tc;
-    return QTest::qExec(&tc, argc, argv);
+    return RunWithServer<tst_UICheckUpdate>(argc, argv, s_server, {"update/FormalServer={server}"});
 }
 
 #include "tst_uicheckupdate.moc"
