@@ -24,11 +24,13 @@ ServiceTestServer* s_server = nullptr;
 
 // A mail account on the test server, with extra settings lines.
 void UseAccount(int port, const QString& password, const QString& recipients = "support@example.com",
-                const QStringList& extra = QStringList())
+                const QStringList& extra = QStringList(), bool trustTestAuthority = true)
 {
     QStringList lines{"feedback/server=127.0.0.1", QString("feedback/port=%1").arg(port),
                       "feedback/sender=reports@example.com", "feedback/password=" + password,
-                      "feedback/recipients=" + recipients, "feedback/ca_file=" + s_server->CaFile()};
+                      "feedback/recipients=" + recipients};
+    if (trustTestAuthority)
+        lines << "feedback/ca_file=" + s_server->CaFile();
     s_server->WriteBuildSettings(lines + extra);
 }
 
@@ -136,12 +138,15 @@ void tst_UIFeedback::failures_data()
     QTest::addColumn<bool>("serverRuns");
     QTest::addColumn<bool>("configured");
     QTest::addColumn<QString>("reachability");
+    QTest::addColumn<bool>("trusted");
     QTest::addColumn<QString>("text");
-    QTest::newRow("wrong password, network there") << "wrong" << true << true << "localhost"
+    QTest::newRow("wrong password, network there") << "wrong" << true << true << "localhost" << true
         << "Something went wrong. Please <a style='color: #07BE8B;' href = TryAgain>try again</a>.";
-    QTest::newRow("no server, no name lookup") << "s3cret" << false << true << ""
+    QTest::newRow("server certificate not trusted") << "s3cret" << true << true << "localhost" << false
+        << "Something went wrong. Please <a style='color: #07BE8B;' href = TryAgain>try again</a>.";
+    QTest::newRow("no server, no name lookup") << "s3cret" << false << true << "" << true
         << "Please check your network and <a style='color: #07BE8B;' href = TryAgain>try again</a>.";
-    QTest::newRow("no mail account in the build") << "" << false << false << ""
+    QTest::newRow("no mail account in the build") << "" << false << false << "" << true
         << "Feedback by e-mail is not set up in this version of the program.";
 }
 
@@ -151,11 +156,12 @@ void tst_UIFeedback::failures()
     QFETCH(bool, serverRuns);
     QFETCH(bool, configured);
     QFETCH(QString, reachability);
+    QFETCH(bool, trusted);
     QFETCH(QString, text);
     SmtpTestServer smtp(s_server->CertFile(), s_server->KeyFile(), "reports@example.com", "s3cret");
     const QStringList extra = reachability.isEmpty() ? QStringList() : QStringList{"network/reachability_host=" + reachability};
     if (configured)
-        UseAccount(serverRuns ? smtp.Port() : 1, password, "support@example.com", extra);
+        UseAccount(serverRuns ? smtp.Port() : 1, password, "support@example.com", extra, trusted);
     else
         s_server->WriteBuildSettings(extra);
     UIFeedback dialog(nullptr);
