@@ -19,12 +19,16 @@
 #include "CRedDotButton.h"
 #include "CWindowTitleBar.h"
 #include "ConfigManager.h"
-#include "CoreLog.h"
 #include "PXApplication.h"
 #include "PXEvent.h"
 #include "UILanguageSet.h"
 #include "services/link/CLinkOpener.h"
+#include "services/about/UIAbout.h"
+#include "services/feedback/UIFeedback.h"
 #include "services/message/CMessageManager.h"
+#include "services/review/CReviewHandler.h"
+#include "services/review/ReviewWidget.h"
+#include "services/upgrade/CUpgradeManager.h"
 
 const QString PXMainWindow::kMessageVip = QStringLiteral("3");
 
@@ -118,8 +122,9 @@ void PXMainWindow::RemovePage(int index)
 
 void PXMainWindow::InitUpdateManager()
 {
-    // The update check arrives with the product services.
-    PX_CORE_INFO(QStringLiteral("no update check in this build"));
+    CUpgradeManager::getInstance()->InitData();
+    connect(CUpgradeManager::getInstance(), &CUpgradeManager::SignalNeedUpdate, this, &PXMainWindow::SlotCheckUpdate,
+            Qt::UniqueConnection);
 }
 
 void PXMainWindow::InitMessageCenter()
@@ -195,12 +200,18 @@ void PXMainWindow::changeEvent(QEvent* event)
 
 void PXMainWindow::SlotCheckUpdate()
 {
-    PX_CORE_INFO(QStringLiteral("no update check in this build"));
+    CUpgradeManager::getInstance()->ShowUpgradeWindow(this);
 }
 
 void PXMainWindow::ShowAbout()
 {
-    PX_CORE_INFO(QStringLiteral("no About box in this build"));
+    UIAbout dialog(this);
+    if (App()) {
+        dialog.SetProductInfo(App()->GetProductInfoMap(), App()->GetAppSlogan());
+        dialog.SetCurrentLanguage(App()->CurrentLanguage());
+    }
+    dialog.ShowMask(this);
+    dialog.exec();
 }
 
 void PXMainWindow::SlotClickedFeedback()
@@ -208,14 +219,24 @@ void PXMainWindow::SlotClickedFeedback()
     ShowFeedback(QString());
 }
 
-void PXMainWindow::ShowFeedback(const QString&)
+void PXMainWindow::ShowFeedback(const QString& remark)
 {
-    PX_CORE_INFO(QStringLiteral("no feedback dialog in this build"));
+    UIFeedback dialog(this);
+    dialog.SetEmail(QString());
+    dialog.SetRemark(remark);
+    dialog.ShowMask(this);
+    dialog.exec();
 }
 
-void PXMainWindow::ShowReview(const QString&)
+void PXMainWindow::ShowReview(const QString& device)
 {
-    PX_CORE_INFO(QStringLiteral("no rating prompt in this build"));
+    if (!CReviewHandler::IsNeedShowReview())
+        return;
+    ReviewWidget dialog(this);
+    dialog.ShowMask(this);
+    dialog.SetUser(QString());
+    dialog.SetDeviceTypeString(device);
+    dialog.exec();
 }
 
 void PXMainWindow::SlotClickedMessageCenter()

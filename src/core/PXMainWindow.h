@@ -24,6 +24,7 @@ class QStackedWidget;
 // SlotMacSystemHasPoweredOn (60010), SlotFirstOpenApp (the first start),
 // SlotClickedFeedback (60005), SlotClickedMessageCenter, UpdateText and
 // PopupSettingsBox (its own settings dialog in place of the language one).
+// It calls ShowReview("unknown") when it closes to quit.
 class PXMainWindow : public CStyleWindow
 {
     Q_OBJECT

@@ -9,11 +9,15 @@ endforeach()
 
 # The product services talk to a local HTTPS server of the test's own, with
 # certificates of a test authority made by the base tests' helper.
-set(px_service_tests tst_cmessagehandler tst_cmessagemanager tst_uimessagecenter tst_cnetworkimage tst_pxmainwindow)
+set(px_service_tests tst_cmessagehandler tst_cmessagemanager tst_uimessagecenter tst_cnetworkimage tst_pxmainwindow
+  tst_uiabout tst_reviewwidget tst_uicheckupdate tst_uifeedback)
 foreach(t IN LISTS px_service_tests)
   if(TARGET ${t})
     target_sources(${t} PRIVATE
       "${CMAKE_SOURCE_DIR}/tests/core/services/common/ServiceTestServer.cpp"
+      "${CMAKE_SOURCE_DIR}/tests/core/services/common/SmtpTestServer.cpp"
+      "${CMAKE_SOURCE_DIR}/tests/core/services/common/LinkCatcher.h"
+      "${CMAKE_SOURCE_DIR}/tests/core/services/common/LinkCatcher.cpp"
       "${CMAKE_SOURCE_DIR}/tests/base/support/LocalHttpServer.cpp")
     target_include_directories(${t} PRIVATE
       "${CMAKE_SOURCE_DIR}/tests/core/services/common" "${CMAKE_SOURCE_DIR}/tests/base/support")

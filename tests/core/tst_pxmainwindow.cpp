@@ -1,6 +1,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
 
 #include "CErrorWidget.h"
@@ -10,35 +11,16 @@
 #include "PXApplication.h"
 #include "PXEvent.h"
 #include "PXMainWindow.h"
+#include "LinkCatcher.h"
 #include "ServiceTestServer.h"
 #include "services/message/CMessageHandler.h"
+#include "services/review/CReviewHandler.h"
 #include "services/message/CMessageManager.h"
 #include "services/message/UIMessageCenter.h"
 
 namespace {
 ServiceTestServer* s_server = nullptr;
 }
-
-class LinkCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    LinkCatcher()
-    {
-        for (const char* scheme : {"https", "http", "file", "mailto"})
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~LinkCatcher() override
-    {
-        for (const char* scheme : {"https", "http", "file", "mailto"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 // The recorder's main view in small: it records which of its overrides ran.
 class RecordingWindow : public PXMainWindow
@@ -78,6 +60,9 @@ private Q_SLOTS:
     void pages();
     void toastReused();
     void redDotFollowsTheMessages();
+    void serviceCommandsOpenTheirDialogs_data();
+    void serviceCommandsOpenTheirDialogs();
+    void reviewOnlyWhenDue();
 
 private:
     RecordingWindow* m_window = nullptr;
@@ -247,18 +232,59 @@ void tst_PXMainWindow::redDotFollowsTheMessages()
     center->close();
 }
 
+void tst_PXMainWindow::serviceCommandsOpenTheirDialogs_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("dialogClass");
+    QTest::newRow("60002 update") << 60002 << "UICheckUpdate";
+    QTest::newRow("60003 About") << 60003 << "UIAbout";
+}
+
+void tst_PXMainWindow::serviceCommandsOpenTheirDialogs()
+{
+    QFETCH(int, command);
+    QFETCH(QString, dialogClass);
+    QString opened;
+    bool masked = false;
+    QTimer::singleShot(0, [&]() {
+        for (QDialog* dialog : m_window->findChildren<QDialog*>()) {
+            if (dialog->isVisible() && dialog->metaObject()->className() == dialogClass) {
+                opened = dialogClass;
+                masked = m_window->findChild<QLabel*>("label_mask_no") != nullptr;
+                dialog->done(QDialog::Rejected);
+            }
+        }
+    });
+    PXEvent::Post(m_window, command);
+    QCoreApplication::sendPostedEvents(m_window);
+    QCOMPARE(opened, dialogClass);
+    QVERIFY(masked);
+    QVERIFY(!m_window->findChild<QLabel*>("label_mask_no"));
+}
+
+void tst_PXMainWindow::reviewOnlyWhenDue()
+{
+    int shown = 0;
+    auto closeReview = [&]() {
+        for (QDialog* dialog : m_window->findChildren<QDialog*>())
+            if (dialog->isVisible() && QByteArray(dialog->metaObject()->className()) == "ReviewWidget") {
+                ++shown;
+                dialog->reject();
+            }
+    };
+    QFile::remove(CReviewHandler::VersionRecordPath());
+    QTimer::singleShot(0, closeReview);
+    m_window->ShowReview("unknown");
+    QCOMPARE(shown, 1);
+    // Recorded for this version now: the next quit asks nothing.
+    QTimer::singleShot(0, closeReview);
+    m_window->ShowReview("unknown");
+    QCOMPARE(shown, 1);
+}
+
 int main(int argc, char** argv)
 {
-    PxCoreTest::isolateUserData();
-    ServiceTestServer server;
-    server.PrepareBuildSettings();
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    if (!server.Start())
-        qFatal("the test server did not start");
-    s_server = &server;
-    tst_PXMainWindow tc;
-    return QTest::qExec(&tc, argc, argv);
+    return RunWithServer<tst_PXMainWindow>(argc, argv, s_server);
 }
 
 #include "tst_pxmainwindow.moc"

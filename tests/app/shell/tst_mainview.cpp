@@ -19,6 +19,7 @@
 #include "PXApplication.h"
 #include "PXEvent.h"
 #include "PxTestEnv.h"
+#include "services/review/CReviewHandler.h"
 #include "settings/CSettingManager.h"
 #include "guide/BubbleGuidWidget.h"
 #include "guide/GuidWidget.h"
@@ -72,6 +73,8 @@ private:
 
 void tst_MainView::initTestCase()
 {
+    // Quitting asks for a rating once per version: not in these tests.
+    CReviewHandler::RecordReview();
     m_view = std::make_unique<TestView>();
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));

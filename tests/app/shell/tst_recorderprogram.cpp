@@ -7,6 +7,7 @@
 #include "PxTestEnv.h"
 #include "guide/BubbleGuidWidget.h"
 #include "guide/GuidWidget.h"
+#include "services/review/CReviewHandler.h"
 
 // The recorder as a user starts it. No other window of this test is on the
 // display, and no hot key of its own is held: a key taken by another
@@ -28,6 +29,8 @@ void tst_RecorderProgram::recorderStartsAndQuits()
     // The first-run guide would cover the close button: this home has seen
     // it already (the recorder shares the test's isolated home).
     GuidWidget::IsNeedShow();
+    // Quitting asks for a rating once per version; this version has asked.
+    CReviewHandler::RecordReview();
     // A runtime folder of its own: the single-instance lock of a recorder
     // another test starts is not this one's.
     QTemporaryDir runtime;

@@ -124,12 +124,8 @@ void CMessageHandler::SlotRequestMessage(QString strVip, int nPage)
 
 int CMessageHandler::ParseResult(const QByteArray& body)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError)
-        return -1;
-    const QJsonObject object = document.object();
-    if (object.isEmpty())
+    QJsonObject object;
+    if (!CServiceServer::ParseReplyObject(body, object))
         return -1;
     const int code = object.value(QStringLiteral("code")).toInt();
     if (code == kSuccessCode) {

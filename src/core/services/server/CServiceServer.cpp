@@ -1,5 +1,7 @@
 #include "services/server/CServiceServer.h"
 
+#include <QJsonDocument>
+
 #include "CBuildSettings.h"
 #include "PXApplication.h"
 
@@ -19,13 +21,31 @@ bool DevServerAllowed()
 
 } // namespace
 
+bool CServiceServer::UseTestServer()
+{
+    PXApplication* app = PXApplication::s_instance;
+    return app && app->HasDevData() && DevServerAllowed();
+}
+
 QString CServiceServer::BaseUrl()
 {
     PXApplication* app = PXApplication::s_instance;
     if (!app)
         return QString();
-    const bool test = app->HasDevData() && DevServerAllowed();
-    return app->GetAppValue(test ? QStringLiteral("TestServer") : QStringLiteral("FormalServer")).trimmed();
+    return app->GetAppValue(UseTestServer() ? QStringLiteral("TestServer") : QStringLiteral("FormalServer")).trimmed();
+}
+
+QString CServiceServer::UpdateBaseUrl()
+{
+    return PXBase::CBuildSettings::Value(UseTestServer() ? QStringLiteral("update/TestServer")
+                                                         : QStringLiteral("update/FormalServer"))
+        .trimmed();
+}
+
+QString CServiceServer::ReviewSigningKey()
+{
+    return PXBase::CBuildSettings::Value(UseTestServer() ? QStringLiteral("review/TestSignKey")
+                                                         : QStringLiteral("review/FormalSignKey"));
 }
 
 QUrl CServiceServer::ApiUrl(const QString& path)
@@ -39,4 +59,14 @@ QUrl CServiceServer::ApiUrl(const QString& path)
 bool CServiceServer::IsAcceptableReply(const QByteArray& body, int status)
 {
     return status >= 200 && status < 300 && body.size() <= kMaxReplyBytes;
+}
+
+bool CServiceServer::ParseReplyObject(const QByteArray& body, QJsonObject& object)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return false;
+    object = document.object();
+    return !object.isEmpty();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 
@@ -20,6 +21,17 @@ public:
     static QString BaseUrl();
     // The base followed by the path; an invalid URL when there is no base.
     static QUrl ApiUrl(const QString& path);
+    // The update server ("update/FormalServer", "update/TestServer"), by the
+    // same choice.
+    static QString UpdateBaseUrl();
+    // The key rating submissions are signed with for the chosen API server
+    // ("review/FormalSignKey", "review/TestSignKey"); empty when not set.
+    static QString ReviewSigningKey();
+    // Whether the test servers are the ones to talk to.
+    static bool UseTestServer();
     // A reply the services read: HTTP 2xx with a body no larger than the limit.
     static bool IsAcceptableReply(const QByteArray& body, int status);
+    // The reply's top-level object; false for a body that is not JSON, an
+    // array, or an empty object.
+    static bool ParseReplyObject(const QByteArray& body, QJsonObject& object);
 };

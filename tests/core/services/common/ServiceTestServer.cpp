@@ -46,6 +46,12 @@ ServiceTestServer::~ServiceTestServer()
 void ServiceTestServer::PrepareBuildSettings(const QStringList& extraLines)
 {
     m_port = FreePort();
+    WriteBuildSettings(extraLines);
+    WriteRoutes();
+}
+
+void ServiceTestServer::WriteBuildSettings(const QStringList& extraLines)
+{
     QFile file(m_dir.filePath("build_settings.ini"));
     if (file.open(QIODevice::WriteOnly)) {
         QByteArray text = "[product]\nFormalServer=\"" + BaseUrl().toUtf8() + "\"\n";
@@ -61,7 +67,6 @@ void ServiceTestServer::PrepareBuildSettings(const QStringList& extraLines)
         file.write(text);
     }
     qputenv("PX_BUILD_SETTINGS", file.fileName().toUtf8());
-    WriteRoutes();
 }
 
 bool ServiceTestServer::Start()
@@ -69,18 +74,24 @@ bool ServiceTestServer::Start()
     const TestCertificates certificates = TestCertificates::create(m_dir.path());
     if (!certificates.ok || !certificates.trustInDefaultConfiguration())
         return false;
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.setStandardInputFile(QProcess::nullDevice());
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(PX_SOURCE_DIR "/tests/core/data/service_server.py"), "--port", QString::number(m_port),
-                     "--cert", certificates.serverCert, "--key", certificates.serverKey, "--routes",
-                     m_dir.filePath("routes.json"), "--log", m_dir.filePath("requests.log")});
-    if (!m_process.waitForStarted(10000))
-        return false;
+    return StartScriptServer(m_process, QStringLiteral(PX_SOURCE_DIR "/tests/core/data/service_server.py"),
+                             {"--port", QString::number(m_port), "--cert", certificates.serverCert, "--key",
+                              certificates.serverKey, "--routes", m_dir.filePath("routes.json"), "--log",
+                              m_dir.filePath("requests.log")})
+           == m_port;
+}
+
+int StartScriptServer(QProcess& process, const QString& script, const QStringList& args)
+{
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QStringLiteral("/usr/bin/python3"), QStringList{script} + args);
+    if (!process.waitForStarted(10000))
+        return 0;
     QByteArray line;
-    while (!line.contains('\n') && m_process.waitForReadyRead(20000))
-        line += m_process.readAllStandardOutput();
-    return line.startsWith("PORT ");
+    while (!line.contains('\n') && process.waitForReadyRead(20000))
+        line += process.readAllStandardOutput();
+    return line.startsWith("PORT ") ? line.mid(5).trimmed().toInt() : 0;
 }
 
 QString ServiceTestServer::BaseUrl() const

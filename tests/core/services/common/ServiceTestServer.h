@@ -7,6 +7,10 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QtTest>
+
+#include "CoreTestEnv.h"
+#include "PXApplication.h"
 
 // The maker's API server for the product-service tests: an HTTPS server
 // (data/service_server.py) on 127.0.0.1 with a certificate of a test
@@ -25,6 +29,9 @@ public:
     // as the formal server (plus the extra "group/key=value" lines) and
     // points PX_BUILD_SETTINGS at it. Before the application object.
     void PrepareBuildSettings(const QStringList& extraLines = QStringList());
+    // Rewrites the settings file with other extra lines; the services read
+    // it afresh at every use.
+    void WriteBuildSettings(const QStringList& extraLines);
     // Makes the certificates, trusts the authority and starts the server.
     bool Start();
 
@@ -44,6 +51,10 @@ public:
     void ClearRequests();
 
     QString Folder() const { return m_dir.path(); }
+    // The certificates Start made: the authority, the server's and its key.
+    QString CaFile() const { return m_dir.filePath("ca.pem"); }
+    QString CertFile() const { return m_dir.filePath("server.pem"); }
+    QString KeyFile() const { return m_dir.filePath("server.key"); }
 
 private:
     void WriteRoutes();
@@ -53,6 +64,34 @@ private:
     int m_port = 0;
     QJsonObject m_routes;
 };
+
+// Starts a test server script with the system's python and reads the
+// "PORT <n>" line it prints once it listens; 0 when it did not come up.
+int StartScriptServer(QProcess& process, const QString& script, const QStringList& args);
+
+// Makes the application object with a test server that the build settings
+// name, runs the test object and stops the server. extraLines go into the
+// build settings; the server is reachable through *server while it runs.
+// "{server}" in a line stands for the server's base URL.
+template <typename Test>
+int RunWithServer(int argc, char** argv, ServiceTestServer*& server, const QStringList& extraLines = QStringList())
+{
+    PxCoreTest::isolateUserData();
+    ServiceTestServer local;
+    local.PrepareBuildSettings();
+    QStringList lines = extraLines;
+    lines.replaceInStrings(QStringLiteral("{server}"), local.BaseUrl());
+    local.WriteBuildSettings(lines);
+    PXApplication app(argc, argv);
+    app.InitSkin();
+    if (!local.Start())
+        qFatal("the test server did not start");
+    server = &local;
+    Test tc;
+    const int result = QTest::qExec(&tc, argc, argv);
+    server = nullptr;
+    return result;
+}
 
 // Saves a picture of the widget into $PX_GALLERY_DIR as <name>.png when the
 // variable is set, so the windows can be looked at after a run.

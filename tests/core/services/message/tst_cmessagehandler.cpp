@@ -249,15 +249,7 @@ void tst_CMessageHandler::replies()
 
 int main(int argc, char** argv)
 {
-    PxCoreTest::isolateUserData();
-    ServiceTestServer server;
-    server.PrepareBuildSettings();
-    PXApplication app(argc, argv);
-    if (!server.Start())
-        qFatal("the test server did not start");
-    s_server = &server;
-    tst_CMessageHandler tc;
-    return QTest::qExec(&tc, argc, argv);
+    return RunWithServer<tst_CMessageHandler>(argc, argv, s_server);
 }
 
 #include "tst_cmessagehandler.moc"

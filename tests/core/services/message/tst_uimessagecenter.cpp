@@ -292,16 +292,7 @@ void tst_UIMessageCenter::gallery()
 
 int main(int argc, char** argv)
 {
-    PxCoreTest::isolateUserData();
-    ServiceTestServer server;
-    server.PrepareBuildSettings();
-    PXApplication app(argc, argv);
-    app.InitSkin();
-    if (!server.Start())
-        qFatal("the test server did not start");
-    s_server = &server;
-    tst_UIMessageCenter tc;
-    return QTest::qExec(&tc, argc, argv);
+    return RunWithServer<tst_UIMessageCenter>(argc, argv, s_server);
 }
 
 #include "tst_uimessagecenter.moc"

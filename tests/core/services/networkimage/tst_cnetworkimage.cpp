@@ -7,34 +7,13 @@
 #include "ConfigManager.h"
 #include "CoreTestEnv.h"
 #include "PXApplication.h"
+#include "LinkCatcher.h"
 #include "ServiceTestServer.h"
 #include "services/networkimage/CNetworkImage.h"
 
 namespace {
 ServiceTestServer* s_server = nullptr;
 }
-
-// Stands in for the browser: every link the program hands on lands here.
-class LinkCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    LinkCatcher()
-    {
-        for (const char* scheme : {"https", "http", "file", "javascript", "ftp"})
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~LinkCatcher() override
-    {
-        for (const char* scheme : {"https", "http", "file", "javascript", "ftp"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class tst_CNetworkImage : public QObject
 {
@@ -174,15 +153,7 @@ void tst_CNetworkImage::textsFollowTheLanguage()
 
 int main(int argc, char** argv)
 {
-    PxCoreTest::isolateUserData();
-    ServiceTestServer server;
-    server.PrepareBuildSettings();
-    PXApplication app(argc, argv);
-    if (!server.Start())
-        qFatal("the test server did not start");
-    s_server = &server;
-    tst_CNetworkImage tc;
-    return QTest::qExec(&tc, argc, argv);
+    return RunWithServer<tst_CNetworkImage>(argc, argv, s_server);
 }
 
 #include "tst_cnetworkimage.moc"
