@@ -21,3 +21,5 @@ set_tests_properties(tst_startup PROPERTIES RESOURCE_LOCK x_pointer)
 # The main view clicks its own buttons and the real program's close button;
 # the program must find no hot key of this suite taken.
 set_tests_properties(tst_mainview tst_recorderprogram PROPERTIES RESOURCE_LOCK "x_pointer;x_keyboard")
+# The flows show the countdown and the permission dialog on the display.
+set_tests_properties(tst_mainviewflows PROPERTIES RESOURCE_LOCK "x_pointer")

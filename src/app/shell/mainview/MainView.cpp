@@ -99,6 +99,10 @@ void MainView::InitRecordManager()
     if (m_pRecordManager)
         return;
     m_pRecordManager = RecordManager::getInstance();
+    connect(m_pRecordManager, &MediaManager::SignalVideoOperateFinished, this, &MainView::SlotVideoOperateFinished,
+            Qt::DirectConnection);
+    connect(m_pRecordManager, &MediaManager::SignalAudioOperateFinished, this, &MainView::SlotAudioOperateFinished,
+            Qt::DirectConnection);
     m_pRecordManager->InitMultiMedia();
     m_pRecordManager->InitDefaultDevice();
 }

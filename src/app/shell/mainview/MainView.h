@@ -70,6 +70,17 @@ public:
     // a file of that second exists.
     static QString ScreenShotPath(const QString& folder, const QDateTime& now);
 
+    // The permission check and the countdown centred on rect (global);
+    // false when a permission is missing or the user cancelled.
+    bool CountDown(const QRect& rect, bool hide);
+    bool CheckDeviceAvalible();
+    // Where the countdown window of that size stands, centred on rect and
+    // never at a negative coordinate.
+    static QPoint CountDownPosition(const QRect& rect, const QSize& size);
+
+    // What the recordings page is told of a moved file; the flows call it.
+    void AddRecordItem(const QString& path, int type);
+
     QMenu* TrayMenu() { return &m_trayMenu; }
     QSystemTrayIcon* SystemTray() { return &m_systemTray; }
     Ui_MainView& Form() { return ui; }
@@ -105,6 +116,20 @@ public slots:
     void SlotCompressItem(QString strFile);
     void SlotDenoiseItem(QString strFile);
     void SlotClickedTool(int nEvent);
+    // The recording panels' start handshake: bOK answers after the
+    // permission check and the countdown; a second request of the same kind
+    // during its countdown leaves bOK untouched.
+    void SlotStartRecordScreen(const QRect& rect, bool& bOK, int nScreenIndex);
+    void SlotStartRecordWebcam(bool& bOK);
+    void SlotStartRecordAudio(bool& bOK);
+    void SlotStopRecordScreen(bool bQuit);
+    void SlotStopRecordAudio(bool bQuit);
+    void SlotRecordScreenFailed(int nRet);
+    void SlotRecordAudioFailed(int nRet);
+    // The engine's finished file, still in the record cache.
+    void SlotVideoOperateFinished(QString path);
+    void SlotAudioOperateFinished(QString path);
+    void SlotPopupAuthorize();
 
 protected:
     // Whether the desktop shows status items. Without one a hidden main
@@ -152,6 +177,11 @@ private:
     void SwitchKeyboard();
     void SwitchWebcamsOff();
     void SetRegionVisibleOfMode(int mode, bool visible);
+    // The audio and webcam starts: the countdown on the primary screen.
+    void StartOnPrimaryScreen(bool& bEnter, bool& bOK);
+    // A finished recording of that type (0 video, 1 audio) moves to the
+    // output folder; a failed move keeps it in the cache and says where.
+    void FileFinished(const QString& path, int type);
     // The tool window's destructor reports here with its id.
     void on_window_closed(int id);
     void PrepareForTool(const char* usageEvent);
@@ -192,3 +222,18 @@ private:
 
 // The decimal text of the number.
 std::string int2string(int value);
+
+// Moves a finished recording from the record cache into the output folder's
+// "video" (or "audio") folder under its own name, or "name (1).ext",
+// "name (2).ext"... when that is taken; the cached file goes only once the
+// copy is whole. Returns the new path, or "" when the move failed (the
+// recording then stays in the cache).
+QString CopyVideoFile(const QString& path);
+QString CopyAudioFile(const QString& path);
+QString MoveIntoFolder(const QString& path, const QString& folder);
+
+// An overlay's geometry at a corner of the region (0 top left, 1 top right,
+// 2 bottom left, 3 bottom right): size fitted into a quarter of the region,
+// never enlarged, at least minSize, kept above the bottom of the screens.
+QRect AdjustPanelPos(int corner, const QRect& rect, const QSize& size, const QSize& minSize);
+QRect AdjustPanelPos(int corner, const QRect& rect, const QSize& size, const QSize& minSize, const QRect& screens);

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bn">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Recording failed. Please restart the program and try recording again.</source>
+        <translation>রেকর্ডিং ব্যর্থ হয়েছে। প্রোগ্রামটি আবার চালু করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to the output folder. It is kept at %1</source>
+        <translation>রেকর্ডিংটি আউটপুট ফোল্ডারে সরানো যায়নি। এটি রাখা আছে %1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>স্ক্রিনশট সংরক্ষণ করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Please stop your current process first!</source>
+        <translation>অনুগ্রহ করে আগে বর্তমান প্রক্রিয়াটি বন্ধ করুন!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ঠিক আছে</translation>
+    </message>
+</context>
+</TS>

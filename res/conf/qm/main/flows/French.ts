@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Recording failed. Please restart the program and try recording again.</source>
+        <translation>L'enregistrement a échoué. Redémarrez le programme et réessayez.</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to the output folder. It is kept at %1</source>
+        <translation>L'enregistrement n'a pas pu être déplacé dans le dossier de sortie. Il est conservé dans %1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>La capture d'écran n'a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Please stop your current process first!</source>
+        <translation>Veuillez d'abord arrêter le traitement en cours !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

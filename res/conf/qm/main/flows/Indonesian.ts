@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Recording failed. Please restart the program and try recording again.</source>
+        <translation>Perekaman gagal. Mulai ulang program lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to the output folder. It is kept at %1</source>
+        <translation>Rekaman tidak dapat dipindahkan ke folder keluaran. Rekaman disimpan di %1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>Tangkapan layar tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>Please stop your current process first!</source>
+        <translation>Hentikan dulu proses yang sedang berjalan!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Recording failed. Please restart the program and try recording again.</source>
+        <translation>Registrazione non riuscita. Riavvia il programma e riprova.</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to the output folder. It is kept at %1</source>
+        <translation>Impossibile spostare la registrazione nella cartella di output. È conservata in %1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>Impossibile salvare lo screenshot.</translation>
+    </message>
+    <message>
+        <source>Please stop your current process first!</source>
+        <translation>Interrompi prima il processo in corso!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Recording failed. Please restart the program and try recording again.</source>
+        <translation>A gravação falhou. Reinicie o programa e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to the output folder. It is kept at %1</source>
+        <translation>Não foi possível mover a gravação para a pasta de saída. Ela está em %1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>Não foi possível salvar a captura de tela.</translation>
+    </message>
+    <message>
+        <source>Please stop your current process first!</source>
+        <translation>Pare primeiro o processo atual!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

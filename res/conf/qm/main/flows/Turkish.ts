@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Recording failed. Please restart the program and try recording again.</source>
+        <translation>Kayıt başarısız oldu. Programı yeniden başlatıp tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to the output folder. It is kept at %1</source>
+        <translation>Kayıt çıktı klasörüne taşınamadı. Şurada tutuluyor: %1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>Ekran görüntüsü kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Please stop your current process first!</source>
+        <translation>Lütfen önce geçerli işlemi durdurun!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+</TS>

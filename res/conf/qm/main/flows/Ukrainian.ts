@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Recording failed. Please restart the program and try recording again.</source>
+        <translation>Запис не вдався. Перезапустіть програму та спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to the output folder. It is kept at %1</source>
+        <translation>Не вдалося перемістити запис до теки виводу. Він зберігається тут: %1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>Не вдалося зберегти знімок екрана.</translation>
+    </message>
+    <message>
+        <source>Please stop your current process first!</source>
+        <translation>Спершу зупиніть поточний процес!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

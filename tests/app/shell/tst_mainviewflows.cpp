@@ -1,0 +1,209 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "AppTestMain.h"
+#include "CErrorWidget.h"
+#include "authorize/UIAuthorize.h"
+#include "permissions/CPrivacyPermissions.h"
+using namespace PXBase;
+#include "services/review/CReviewHandler.h"
+#include "settings/CSettingManager.h"
+#include "shell/mainview/MainView.h"
+#include "widgets/CountDownWidget.h"
+
+namespace {
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int visibleOf(const char* className)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits(className))
+            ++n;
+    return n;
+}
+}
+
+class tst_MainViewFlows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void adjustPanelPos_data();
+    void adjustPanelPos();
+    void countDownPosition_data();
+    void countDownPosition();
+    void countdownOffAnswersAtOnce();
+    void countdownCancelled();
+    void missingPermissionOpensTheDialogOnce();
+    void finishedFileNeverOverwrites();
+    void failedMoveKeepsTheRecordingAndSaysWhere();
+
+private:
+    std::unique_ptr<MainView> m_view;
+};
+
+void tst_MainViewFlows::initTestCase()
+{
+    // The rating prompt of a first quit is not what these cases look at.
+    CReviewHandler::RecordReview();
+    m_view = std::make_unique<MainView>();
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void tst_MainViewFlows::cleanup()
+{
+    CPrivacyPermissions::ClearTestOverrides();
+    CSettingManager::getInstance()->m_generalMap.insert(QStringLiteral("Disable_Countdown"), false);
+    m_view->show();
+}
+
+void tst_MainViewFlows::adjustPanelPos_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QRect>("region");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("panel");
+    const QRect screen(0, 0, 1920, 1080);
+    // A quarter of the screen is 480 x 270: 606 x 250 fits as 480 x 198,
+    // and the screen's bottom margin lifts it from 881 to 842.
+    QTest::newRow("full keyboard") << 2 << screen << QSize(606, 250) << QSize(121, 50) << QRect(0, 842, 480, 198);
+    // A 200 x 100 region leaves 16 x 25, below the minimum: 46 x 72.
+    QTest::newRow("mouse, small region") << 3 << QRect(100, 100, 200, 100) << QSize(160, 240) << QSize(48, 72)
+                                         << QRect(253, 127, 46, 72);
+    // Never larger than the picture's own size.
+    QTest::newRow("mouse, large region") << 3 << screen << QSize(160, 240) << QSize(48, 72)
+                                         << QRect(1759, 800, 160, 240);
+}
+
+void tst_MainViewFlows::adjustPanelPos()
+{
+    QFETCH(int, corner);
+    QFETCH(QRect, region);
+    QFETCH(QSize, size);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, panel);
+    QCOMPARE(AdjustPanelPos(corner, region, size, minimum, QRect(0, 0, 1920, 1080)), panel);
+}
+
+void tst_MainViewFlows::countDownPosition_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("screen") << QRect(0, 0, 1920, 1080) << QPoint(959 - 100, 539 - 50);
+    QTest::newRow("second screen") << QRect(1920, 0, 1920, 1080) << QPoint(2879 - 100, 539 - 50);
+    QTest::newRow("up and left") << QRect(-400, -300, 200, 100) << QPoint(0, 0);
+}
+
+void tst_MainViewFlows::countDownPosition()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QPoint, at);
+    QCOMPARE(MainView::CountDownPosition(rect, QSize(200, 100)), at);
+}
+
+void tst_MainViewFlows::countdownOffAnswersAtOnce()
+{
+    CSettingManager::getInstance()->m_generalMap.insert(QStringLiteral("Disable_Countdown"), true);
+    bool ok = false;
+    m_view->SlotStartRecordAudio(ok);
+    QVERIFY(ok);
+    QVERIFY(!m_view->isVisible());
+    QVERIFY(!CountDownWidget::m_bOpen);
+    QCOMPARE(m_view->TrayMenu()->actions().size(), 2);
+    m_view->SlotStopRecordAudio(true);
+    QVERIFY(m_view->isVisible());
+    QCOMPARE(m_view->TrayMenu()->actions().size(), 5);
+}
+
+void tst_MainViewFlows::countdownCancelled()
+{
+    // The countdown's Cancel answers false; a second start of the same kind
+    // during it leaves its answer alone.
+    bool second = true;
+    QTimer::singleShot(300, [this, &second] {
+        m_view->SlotStartRecordScreen(QRect(0, 0, 100, 100), second, 0);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* countdown = qobject_cast<CountDownWidget*>(w))
+                emit countdown->SignalFinished(false);
+    });
+    bool ok = true;
+    m_view->SlotStartRecordScreen(QRect(0, 0, 100, 100), ok, 0);
+    QVERIFY(!ok);
+    QVERIFY(second);
+    QVERIFY(m_view->isVisible());
+    QCOMPARE(m_view->TrayMenu()->actions().size(), 5);
+}
+
+void tst_MainViewFlows::missingPermissionOpensTheDialogOnce()
+{
+    // The store reports a source without its permission as off; the screen
+    // consults none, so a screen start finds its permission missing.
+    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::ScreenRecord, EPermissionStatus::Denied);
+    QVERIFY(CSettingManager::getInstance()->GetRecordFlag() & 1);
+    bool ok = true;
+    m_view->SlotStartRecordScreen(QRect(), ok, 0);
+    QVERIFY(!ok);
+    QVERIFY(!CountDownWidget::m_bOpen);
+    m_view->SlotStartRecordScreen(QRect(), ok, 0);
+    QTRY_COMPARE(visibleOf("UIAuthorize"), 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<UIAuthorize*>(w))
+            dialog->reject();
+    QTRY_COMPARE(visibleOf("UIAuthorize"), 0);
+}
+
+void tst_MainViewFlows::finishedFileNeverOverwrites()
+{
+    QTemporaryDir root;
+    CSettingManager::getInstance()->SetOutputPath(root.filePath("out"));
+    const QString output = CSettingManager::getInstance()->GetOutputPath();
+    writeFile(output + "/video/take.mp4", "older");
+    writeFile(root.filePath("cache/take.mp4"), "newer");
+    QCOMPARE(CopyVideoFile(root.filePath("cache/take.mp4")), output + "/video/take (1).mp4");
+    QCOMPARE(readFile(output + "/video/take.mp4"), QByteArray("older"));
+    QCOMPARE(readFile(output + "/video/take (1).mp4"), QByteArray("newer"));
+    QVERIFY(!QFile::exists(root.filePath("cache/take.mp4")));
+    writeFile(root.filePath("cache/take.mp4"), "third");
+    QCOMPARE(CopyVideoFile(root.filePath("cache/take.mp4")), output + "/video/take (2).mp4");
+    writeFile(root.filePath("cache/voice.mp3"), "sound");
+    QCOMPARE(CopyAudioFile(root.filePath("cache/voice.mp3")), output + "/audio/voice.mp3");
+}
+
+void tst_MainViewFlows::failedMoveKeepsTheRecordingAndSaysWhere()
+{
+    QTemporaryDir root;
+    writeFile(root.filePath("cache/take.mp4"), "recording");
+    // A folder that cannot be made, even by root.
+    CSettingManager::getInstance()->m_recordMap.insert(QStringLiteral("Output_Path"), QStringLiteral("/proc/none"));
+    QCOMPARE(MoveIntoFolder(root.filePath("cache/take.mp4"), QStringLiteral("/proc/none/video")), QString());
+    QCOMPARE(readFile(root.filePath("cache/take.mp4")), QByteArray("recording"));
+    m_view->SlotVideoOperateFinished(root.filePath("cache/take.mp4"));
+    QVERIFY(QFile::exists(root.filePath("cache/take.mp4")));
+    QVERIFY(m_view->ErrorToast());
+    QTRY_VERIFY(m_view->ErrorToast()->isVisible());
+}
+
+PX_APP_TEST_MAIN(tst_MainViewFlows, "tst_mainviewflows")
+
+#include "tst_mainviewflows.moc"
