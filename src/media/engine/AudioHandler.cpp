@@ -1,6 +1,8 @@
 #include "engine/AudioHandler.h"
 
 #include "engine/AudioSourceLoans.h"
+#include "engine/RecordOptionKeys.h"
+#include "engine/RecordOptions.h"
 #include "jobs/FFmpegTool.h"
 #include "capture/device_audios.h"
 #include "filter/filter_aresample.h"
@@ -342,20 +344,18 @@ int AudioHandler::InitRecord(const QMap<QString, QVariant>& option)
         return -1;
     m_bResampleMicro = false;
 
+    namespace k = RecordOptionKey;
+    const RecordOptions o = RecordOptions::parse(
+        option, "AudioHandler",
+        {k::sample_rate, k::a_bit_rate, k::a_filter_input, k::a_filter_output, k::output_name, k::output_suffix});
     am::MUX_SETTING_T setting;
-    setting.a_nb_channel = 2;
-    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
-    setting.a_sample_rate = option.value(QStringLiteral("sample_rate")).toInt();
-    setting.a_bit_rate = option.value(QStringLiteral("a_bit_rate")).toInt();
-    setting.a_filter_input = option.value(QStringLiteral("a_filter_input")).toInt();
-    setting.a_filter_output = option.value(QStringLiteral("a_filter_output")).toInt();
-    setting.v_background.clear();
+    o.fillAudio(setting);
     if (m_pMicro)
         m_pMicro->set_filter(setting.a_filter_input);
     if (m_pSpeaker)
         m_pSpeaker->set_filter(setting.a_filter_output);
 
-    const QString outputName = option.value(QStringLiteral("output_name")).toString();
+    const QString outputName = o.output_name;
     const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
     m_pMuxer = new am::muxer_audio_ffmpeg();
     const int err = m_pMuxer->init(path.constData(), nullptr, sources, count, setting);
@@ -372,7 +372,7 @@ int AudioHandler::InitRecord(const QMap<QString, QVariant>& option)
         m_vecBorrowed.push_back(sources[i]);
     }
     m_strOutputName = outputName;
-    m_strOutputSuffix = option.value(QStringLiteral("output_suffix")).toString();
+    m_strOutputSuffix = o.output_suffix;
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ScreenHandler.h"
 
 #include "engine/AudioSourceLoans.h"
+#include "engine/RecordOptionKeys.h"
+#include "engine/RecordOptions.h"
 #include "jobs/FFmpegTool.h"
 #include "muxer/mux_define.h"
 #include "muxer/muxer_ffmpeg.h"
@@ -17,17 +19,10 @@
 
 namespace {
 
-unsigned int colorValue(const QVariant& name)
+unsigned int colorValue(const QString& name)
 {
     // A name that does not parse is an invalid colour, read as opaque black.
-    return QColor(name.toString()).rgba();
-}
-
-// The suffixes whose containers the writer does not write: recorded as MP4
-// and converted after the stop.
-bool recordedAsMp4(const QString& suffix)
-{
-    return suffix == QLatin1String("mpeg") || suffix == QLatin1String("avi") || suffix == QLatin1String("ts");
+    return QColor(name).rgba();
 }
 
 bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output)
@@ -109,12 +104,18 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     if (m_pSpeaker && m_pSpeaker->running)
         sources[count++] = m_pSpeaker;
 
-    const bool isDesktop = option.value(QStringLiteral("is_desktop")).toBool();
-    const int screen = option.value(QStringLiteral("screen_index")).toInt();
-    const QRect rect = option.value(QStringLiteral("rec_rect")).toRect();
-    const int fps = option.value(QStringLiteral("frame_rate")).toInt();
-    const bool cursor = option.value(QStringLiteral("mouse_cursor")).toBool();
-    const bool click = option.value(QStringLiteral("mouse_click")).toBool();
+    namespace k = RecordOptionKey;
+    const RecordOptions o = RecordOptions::parse(
+        option, "ScreenHandler",
+        {k::is_desktop, k::screen_index, k::rec_rect, k::frame_rate, k::v_bit_rate, k::qb, k::sample_rate,
+         k::a_bit_rate, k::a_filter_input, k::a_filter_output, k::output_name, k::output_suffix, k::mouse_cursor,
+         k::mouse_click, k::mouse_highlight, k::color_highlight, k::color_left, k::color_right});
+    const bool isDesktop = o.is_desktop;
+    const int screen = o.screen_index;
+    const QRect rect = o.rec_rect;
+    const int fps = o.frame_rate;
+    const bool cursor = o.mouse_cursor;
+    const bool click = o.mouse_click;
     if (rect.left() < 0 || rect.top() < 0 || rect.width() < 1 || rect.height() < 1)
         return -1;
 
@@ -146,8 +147,7 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     }
 
     am::MUX_SETTING_T setting;
-    setting.v_frame_rate = fps;
-    setting.v_bit_rate = option.value(QStringLiteral("v_bit_rate")).toInt();
+    o.fillVideo(setting);
     setting.v_width = record_rect_width(m_pDesktop->rect);
     setting.v_height = record_rect_height(m_pDesktop->rect);
     if (isDesktop)
@@ -156,31 +156,19 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     else
         FFmpegTool::get_valid_out_resolution(record_rect_width(area), record_rect_height(area),
                                              &setting.v_out_width, &setting.v_out_height);
-    setting.v_qb = option.value(QStringLiteral("qb")).toInt();
-    setting.v_encoder_id = 0;
-    setting.a_nb_channel = 2;
-    setting.a_sample_rate = option.value(QStringLiteral("sample_rate")).toInt();
-    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
-    setting.a_bit_rate = option.value(QStringLiteral("a_bit_rate")).toInt();
-    setting.a_filter_input = option.value(QStringLiteral("a_filter_input")).toInt();
-    setting.a_filter_output = option.value(QStringLiteral("a_filter_output")).toInt();
     setting.v_region_x = m_pDesktop->rect.left;
     setting.v_region_y = m_pDesktop->rect.top;
     setting.v_is_region = !isDesktop;
-    setting.v_shape = 0;
-    setting.v_flip = 2;
-    setting.v_recognize = 0;
-    setting.v_background.clear();
 
-    const QString suffix = option.value(QStringLiteral("output_suffix")).toString();
-    m_strRecordSuffix = recordedAsMp4(suffix) ? QStringLiteral("mp4") : suffix;
+    const QString suffix = o.output_suffix;
+    m_strRecordSuffix = RecordOptions::recordSuffixFor(suffix);
 
     if (m_pMicro)
         m_pMicro->set_filter(setting.a_filter_input);
     if (m_pSpeaker)
         m_pSpeaker->set_filter(setting.a_filter_output);
 
-    const QString outputName = option.value(QStringLiteral("output_name")).toString();
+    const QString outputName = o.output_name;
     const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
     m_pMuxer = new am::muxer_ffmpeg();
     err = m_pMuxer->init(path.constData(), m_pDesktop, sources, count, setting);
@@ -201,10 +189,8 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     m_strOutputName = outputName;
     m_strOutputSuffix = suffix;
 
-    m_pDesktop->set_mouse_setting(cursor, option.value(QStringLiteral("mouse_highlight")).toBool(), click,
-                                  colorValue(option.value(QStringLiteral("color_highlight"))),
-                                  colorValue(option.value(QStringLiteral("color_left"))),
-                                  colorValue(option.value(QStringLiteral("color_right"))));
+    m_pDesktop->set_mouse_setting(cursor, o.mouse_highlight, click, colorValue(o.color_highlight),
+                                  colorValue(o.color_left), colorValue(o.color_right));
     return 0;
 }
 

@@ -22,6 +22,8 @@ class record_desktop;
 // camera picture is laid over a corner of the window recording, the result
 // optionally cut and converted to the chosen format. All operations run on
 // the GUI thread.
+struct RecordOptions;
+
 class TitleHandler : public BaseHandler
 {
     Q_OBJECT
@@ -74,6 +76,8 @@ protected:
 private:
     void releaseWindowPair();
     void releaseCameraPair();
+    // The camera part from options already read.
+    int initCameraPart(const RecordOptions& o);
 
     am::record_desktop* m_pDesktop = nullptr;
     am::record_audio* m_pMicro = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/WebcamHandler.h"
 
 #include "engine/AudioSourceLoans.h"
+#include "engine/RecordOptionKeys.h"
 #include "jobs/FFmpegTool.h"
 #include "common/error_define.h"
 #include "common/headers_ffmpeg.h"
@@ -17,24 +18,23 @@
 
 namespace {
 
-RECORD_DESKTOP_RECT cameraRect(const QMap<QString, QVariant>& option)
+namespace k = RecordOptionKey;
+
+// The preview's keys; a recording reads these and the writer's.
+RecordOptions readSampleOptions(const QMap<QString, QVariant>& option)
 {
-    const QRect r = option.value("rec_rect").toRect();
-    RECORD_DESKTOP_RECT rect;
-    rect.left = r.x();
-    rect.top = r.y();
-    rect.right = r.x() + r.width();
-    rect.bottom = r.y() + r.height();
-    return rect;
+    return RecordOptions::parse(option, "WebcamHandler preview",
+                                {k::input_name, k::rec_rect, k::frame_rate, k::shape_code, k::flip_code,
+                                 k::recognize_code, k::background_path});
 }
 
-// These formats are recorded as MP4 and converted after the stop.
-QString recordSuffixFor(const QString& outputSuffix)
+RecordOptions readRecordOptions(const QMap<QString, QVariant>& option)
 {
-    if (outputSuffix == QLatin1String("mpeg") || outputSuffix == QLatin1String("avi")
-        || outputSuffix == QLatin1String("ts"))
-        return QStringLiteral("mp4");
-    return outputSuffix;
+    return RecordOptions::parse(option, "WebcamHandler",
+                                {k::input_name, k::rec_rect, k::frame_rate, k::shape_code, k::flip_code,
+                                 k::recognize_code, k::background_path, k::v_bit_rate, k::qb, k::sample_rate,
+                                 k::a_bit_rate, k::a_filter_input, k::a_filter_output, k::output_name,
+                                 k::output_suffix});
 }
 
 bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output)
@@ -90,11 +90,11 @@ void WebcamHandler::SetAudioHandle(am::record_audio* micro, am::record_audio* sp
     m_pSpeaker = speaker;
 }
 
-int WebcamHandler::openCamera(const QMap<QString, QVariant>& option, am::record_desktop** out)
+int WebcamHandler::openCamera(const RecordOptions& o, am::record_desktop** out)
 {
-    const RECORD_DESKTOP_RECT rect = cameraRect(option);
-    const QByteArray device = operateInputName(option.value("input_name").toString()).toLocal8Bit();
-    const int fps = option.value("frame_rate").toInt();
+    const RECORD_DESKTOP_RECT rect = o.captureRect();
+    const QByteArray device = operateInputName(o.input_name).toLocal8Bit();
+    const int fps = o.frame_rate;
 
     am::record_desktop* source = nullptr;
     int ret = record_desktop_new(DT_DESKTOP_FFMPEG_DSHOW, &source);
@@ -116,12 +116,13 @@ int WebcamHandler::StartSample(const QMap<QString, QVariant>& option)
 {
     StopSample();
 
-    const int shape = option.value("shape_code").toInt();
-    const int flip = option.value("flip_code").toInt();
-    const int recognize = option.value("recognize_code").toInt();
-    const std::string background = option.value("background_path").toString().toUtf8().toStdString();
+    const RecordOptions o = readSampleOptions(option);
+    const int shape = o.shape_code;
+    const int flip = o.flip_code;
+    const int recognize = o.recognize_code;
+    const std::string background = o.background_path.toUtf8().toStdString();
 
-    int ret = openCamera(option, &m_pDesktop);
+    int ret = openCamera(o, &m_pDesktop);
     if (ret != am::AE_NO)
         return ret;
     const int width = record_rect_width(m_pDesktop->rect);
@@ -194,48 +195,40 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
         releaseRecording();
 
     m_mapOption = option;
+    m_options = readRecordOptions(option);
+    const RecordOptions& o = m_options;
     m_strAudioPath.clear();
 
     am::record_audio* sources[2] = {nullptr, nullptr};
     const int count = runningSources(sources);
 
-    const QString outputSuffix = option.value("output_suffix").toString();
-    m_strRecordSuffix = recordSuffixFor(outputSuffix);
+    const QString outputSuffix = o.output_suffix;
+    m_strRecordSuffix = RecordOptions::recordSuffixFor(outputSuffix);
 
-    int ret = openCamera(option, &m_pDesktop);
+    int ret = openCamera(o, &m_pDesktop);
     if (ret != am::AE_NO)
         return ret;
     const int width = record_rect_width(m_pDesktop->rect);
     const int height = record_rect_height(m_pDesktop->rect);
 
     am::MUX_SETTING_T setting;
-    setting.v_frame_rate = option.value("frame_rate").toInt();
-    setting.v_bit_rate = option.value("v_bit_rate").toInt();
+    o.fillVideo(setting);
     setting.v_width = width;
     setting.v_height = height;
     FFmpegTool::get_valid_out_resolution(width, height, &setting.v_out_width, &setting.v_out_height);
-    setting.v_qb = option.value("qb").toInt();
-    setting.v_encoder_id = 0;
-    setting.a_nb_channel = 2;
-    setting.a_sample_rate = option.value("sample_rate").toInt();
-    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
-    setting.a_bit_rate = option.value("a_bit_rate").toInt();
-    setting.a_filter_input = option.value("a_filter_input").toInt();
-    setting.a_filter_output = option.value("a_filter_output").toInt();
     setting.v_region_x = m_pDesktop->rect.left;
     setting.v_region_y = m_pDesktop->rect.top;
-    setting.v_is_region = false;
-    setting.v_shape = option.value("shape_code").toInt();
-    setting.v_flip = option.value("flip_code").toInt();
-    setting.v_recognize = option.value("recognize_code").toInt();
-    setting.v_background = option.value("background_path").toString().toUtf8().toStdString();
+    setting.v_shape = o.shape_code;
+    setting.v_flip = o.flip_code;
+    setting.v_recognize = o.recognize_code;
+    setting.v_background = o.background_path.toUtf8().toStdString();
 
     if (m_pMicro)
         m_pMicro->set_filter(setting.a_filter_input);
     if (m_pSpeaker)
         m_pSpeaker->set_filter(setting.a_filter_output);
 
-    const QString outputName = option.value("output_name").toString();
+    const QString outputName = o.output_name;
     const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
     am::muxer_ffmpeg* muxer = new am::muxer_ffmpeg;
     ret = muxer->init(path.constData(), m_pDesktop, count ? sources : nullptr, count, setting);
@@ -399,8 +392,8 @@ int WebcamHandler::ReRecord()
 
 int WebcamHandler::ReRecord(const QMap<QString, QVariant>& map)
 {
-    for (const char* key : {"recognize_code", "shape_code", "flip_code", "background_path"})
-        m_mapOption[QString::fromLatin1(key)] = map.value(QString::fromLatin1(key));
+    for (const QLatin1String& key : {k::recognize_code, k::shape_code, k::flip_code, k::background_path})
+        m_mapOption[key] = map.value(key);
     return ReRecord();
 }
 
@@ -449,12 +442,7 @@ int WebcamHandler::init_record_audio(const char* path)
     if (m_pAudioMuxer || count == 0)
         return -1;
     am::MUX_SETTING_T setting;
-    setting.a_nb_channel = 2;
-    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
-    setting.a_sample_rate = m_mapOption.value("sample_rate").toInt();
-    setting.a_bit_rate = m_mapOption.value("a_bit_rate").toInt();
-    setting.a_filter_input = m_mapOption.value("a_filter_input").toInt();
-    setting.a_filter_output = m_mapOption.value("a_filter_output").toInt();
+    m_options.fillAudio(setting);
     const std::string file = changesuffix(path);
     am::muxer_audio_ffmpeg* muxer = new am::muxer_audio_ffmpeg;
     const int ret = muxer->init(file.c_str(), nullptr, sources, count, setting);

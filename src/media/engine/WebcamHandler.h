@@ -2,6 +2,7 @@
 
 #include "engine/BaseHandler.h"
 #include "engine/PostProcessTracker.h"
+#include "engine/RecordOptions.h"
 
 #include <QMap>
 #include <QSize>
@@ -103,7 +104,7 @@ private:
     void on_record_error(bool video, int error);
     void on_duration(long long seconds);
     void on_yuv_data(const uint8_t* data, const uint8_t* mask, int size, int width, int height, int type);
-    int openCamera(const QMap<QString, QVariant>& option, am::record_desktop** out);
+    int openCamera(const RecordOptions& o, am::record_desktop** out);
     void releaseRecording();
     void releaseAudioMuxer();
     int runningSources(am::record_audio** sources);
@@ -119,6 +120,8 @@ private:
     am::muxer_file* m_pAudioMuxer = nullptr;
     QString m_strAudioPath;
     QMap<QString, QVariant> m_mapOption;
+    // m_mapOption as the last InitRecord read it.
+    RecordOptions m_options;
 
     // The sound sources the recording's writer and the sound file's writer
     // hold.
