@@ -149,7 +149,7 @@ int AudioHandler::StartSampleMicro(const QString& name, const QString& id)
     m_pMicro = source;
     source->cb_sample_data = [this](AVFrame* frame, int index) { on_micro_data(frame, index); };
     source->cb_sample_error = [this](int error, int index) { on_micro_error(error, index); };
-    return source->start();
+    return reported("StartSampleMicro", source->start());
 }
 
 void AudioHandler::RetireSource(am::record_audio*& source)
@@ -212,7 +212,7 @@ int AudioHandler::StartSampleSpeaker(const QString& name, const QString& id)
     m_pSpeaker = source;
     source->cb_sample_data = [this](AVFrame* frame, int index) { on_speaker_data(frame, index); };
     source->cb_sample_error = [this](int error, int index) { on_speaker_error(error, index); };
-    return source->start();
+    return reported("StartSampleSpeaker", source->start());
 }
 
 int AudioHandler::StopSampleSpeaker()
@@ -341,7 +341,7 @@ int AudioHandler::InitRecord(const QMap<QString, QVariant>& option)
     if (m_pSpeaker && m_pSpeaker->running)
         sources[count++] = m_pSpeaker;
     if (count == 0)
-        return -1;
+        return reported("InitRecord", -1);
     m_bResampleMicro = false;
 
     namespace k = RecordOptionKey;
@@ -362,7 +362,7 @@ int AudioHandler::InitRecord(const QMap<QString, QVariant>& option)
     if (err != 0) {
         delete m_pMuxer;
         m_pMuxer = nullptr;
-        return err;
+        return reported("InitRecord", err);
     }
     m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
     m_pMuxer->registe_duration([this](long long seconds) { on_duration(seconds); });
@@ -390,11 +390,11 @@ void AudioHandler::ReleaseWriter()
 int AudioHandler::StartRecord()
 {
     if (!m_pMuxer)
-        return -1;
+        return reported("StartRecord", -1);
     const int err = m_pMuxer->start();
     if (err != 0)
         ReleaseWriter();
-    return err;
+    return reported("StartRecord", err);
 }
 
 int AudioHandler::PauseRecord()
@@ -463,6 +463,7 @@ bool AudioHandler::WaitPostProcessing(int ms)
 
 void AudioHandler::on_record_error(bool, int error)
 {
+    reportRunningError(false, error);
     emit SignalRecordError(error);
 }
 

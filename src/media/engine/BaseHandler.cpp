@@ -1,6 +1,10 @@
 #include "engine/BaseHandler.h"
 
+#include "common/error_define.h"
+#include "common/ffmpeg_register.h"
 #include "jobs/FFmpegTool.h"
+
+#include <QDebug>
 
 #include <QEventLoop>
 #include <QFile>
@@ -10,6 +14,21 @@
 BaseHandler::BaseHandler(QObject* parent)
     : QThread(parent)
 {
+    // Every pipeline a handler builds logs FFmpeg's warnings through Qt.
+    am::ffmpeg_register_all();
+}
+
+int BaseHandler::reported(const char* operation, int code) const
+{
+    if (code != am::AE_NO)
+        qWarning().noquote() << metaObject()->className() << operation << "failed:" << am::error_name(code) << code;
+    return code;
+}
+
+void BaseHandler::reportRunningError(bool video, int code) const
+{
+    qWarning().noquote() << metaObject()->className() << (video ? "video" : "sound") << "pipeline error:"
+                         << am::error_name(code) << code;
 }
 
 BaseHandler::~BaseHandler() = default;

@@ -48,6 +48,14 @@ protected:
     // Never started: there is nothing to run.
     void run() override;
 
+    // The result of operation as it leaves the handler: a failure is logged
+    // here, once, with the handler's class, the operation and the code's
+    // name; the steps inside log nothing. Returns code.
+    int reported(const char* operation, int code) const;
+    // A running pipeline's error report, logged likewise before it is
+    // relayed.
+    void reportRunningError(bool video, int code) const;
+
     // What follows a stop, on a post-processing thread: the recording file
     // cut to cutSeconds when positive (into the cut file, the recording then
     // removed), then the final name given, by a rename when the suffix is

@@ -117,7 +117,7 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     const bool cursor = o.mouse_cursor;
     const bool click = o.mouse_click;
     if (rect.left() < 0 || rect.top() < 0 || rect.width() < 1 || rect.height() < 1)
-        return -1;
+        return reported("InitRecord", -1);
 
     int index = 0;
     const RECORD_DESKTOP_RECT area = toRecordDesktopRect(rect, index, screen);
@@ -126,7 +126,7 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     if (index >= 0) {
         err = record_desktop_new(DT_DESKTOP_FFMPEG_DSHOW, &m_pDesktop);
         if (err != 0)
-            return err;
+            return reported("InitRecord", err);
         m_pDesktop->set_output_index(screen);
         m_pDesktop->set_mouse_setting(cursor, click);
         m_pDesktop->set_device_name(QStringLiteral("Capture screen %1").arg(screen).toStdString());
@@ -137,12 +137,12 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     if (!m_pDesktop) {
         err = record_desktop_new(DT_DESKTOP_FFMPEG_GDI, &m_pDesktop);
         if (err != 0)
-            return err;
+            return reported("InitRecord", err);
         m_pDesktop->set_mouse_setting(cursor, click);
         err = m_pDesktop->init(area, fps);
         if (err != 0) {
             record_desktop_destroy(&m_pDesktop);
-            return err;
+            return reported("InitRecord", err);
         }
     }
 
@@ -176,7 +176,7 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
         delete m_pMuxer;
         m_pMuxer = nullptr;
         record_desktop_destroy(&m_pDesktop);
-        return err;
+        return reported("InitRecord", err);
     }
     m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
     m_pMuxer->registe_duration([this](long long seconds) { on_duration(seconds); });
@@ -211,11 +211,11 @@ void ScreenHandler::ReleasePipeline(bool stop)
 int ScreenHandler::StartRecord()
 {
     if (!m_pMuxer)
-        return -1;
+        return reported("StartRecord", -1);
     const int err = m_pMuxer->start();
     if (err != 0)
         ReleasePipeline(false);
-    return err;
+    return reported("StartRecord", err);
 }
 
 int ScreenHandler::PauseRecord()
@@ -306,6 +306,7 @@ void ScreenHandler::SlotTimeOut()
 
 void ScreenHandler::on_record_error(bool video, int error)
 {
+    reportRunningError(video, error);
     emit SignalRecordError(video, error);
 }
 

@@ -226,7 +226,7 @@ int TitleHandler::InitRecord(const QMap<QString, QVariant>& option)
 
     int ret = openSource(DT_DESKTOP_WIN_TITLE, input, rect, fps, &m_pDesktop);
     if (ret != am::AE_NO)
-        return ret;
+        return reported("InitRecord", ret);
     const int width = record_rect_width(m_pDesktop->rect);
     const int height = record_rect_height(m_pDesktop->rect);
 
@@ -240,10 +240,13 @@ int TitleHandler::InitRecord(const QMap<QString, QVariant>& option)
     if (ret != am::AE_NO) {
         delete muxer;
         record_desktop_destroy(&m_pDesktop);
-        return ret;
+        return reported("InitRecord", ret);
     }
     m_pMuxer = muxer;
-    m_pMuxer->registe_cb_error([this](bool video, int error) { emit SignalRecordError(video, error); });
+    m_pMuxer->registe_cb_error([this](bool video, int error) {
+        reportRunningError(video, error);
+        emit SignalRecordError(video, error);
+    });
     m_pMuxer->registe_duration([this](long long seconds) { emit SignalVideoRecordDuration(int(seconds)); });
     m_pMuxer->cb_yuv = [this](const uint8_t* data, const uint8_t* mask, int size, int w, int h, int type) {
         emit SignalYUVData(data, mask, size, w, h, type);
@@ -265,7 +268,7 @@ int TitleHandler::InitRecord(const QMap<QString, QVariant>& option)
 
 int TitleHandler::init_record_webcam(const QMap<QString, QVariant>& option)
 {
-    return initCameraPart(readOptions(option));
+    return reported("init_record_webcam", initCameraPart(readOptions(option)));
 }
 
 int TitleHandler::initCameraPart(const RecordOptions& o)
@@ -306,7 +309,7 @@ int TitleHandler::StartRecord()
     if (ret != am::AE_NO) {
         releaseWindowPair();
         releaseCameraPair();
-        return ret;
+        return reported("StartRecord", ret);
     }
     if (!m_pWebcamMuxer || m_pWebcamMuxer->start() != am::AE_NO) {
         releaseCameraPair();
@@ -401,7 +404,7 @@ int TitleHandler::start_record_webcam()
     if (ret != am::AE_NO) {
         releaseCameraPair();
         m_strWebcamPath.clear();
-        return ret;
+        return reported("start_record_webcam", ret);
     }
     return 0;
 }

@@ -124,7 +124,7 @@ int WebcamHandler::StartSample(const QMap<QString, QVariant>& option)
 
     int ret = openCamera(o, &m_pDesktop);
     if (ret != am::AE_NO)
-        return ret;
+        return reported("StartSample", ret);
     const int width = record_rect_width(m_pDesktop->rect);
     const int height = record_rect_height(m_pDesktop->rect);
 
@@ -139,8 +139,8 @@ int WebcamHandler::StartSample(const QMap<QString, QVariant>& option)
                              outHeight, m_pDesktop->rect.left, m_pDesktop->rect.top, false, shape, flip, recognize,
                              background);
     if (ret != am::AE_NO)
-        return ret;
-    return m_pDesktop->start();
+        return reported("StartSample", ret);
+    return reported("StartSample", m_pDesktop->start());
 }
 
 int WebcamHandler::StopSample()
@@ -165,6 +165,7 @@ void WebcamHandler::on_webcam_data(AVFrame* frame)
 
 void WebcamHandler::on_webcam_error(int error)
 {
+    reportRunningError(true, error);
     emit SignalSampleError(error);
 }
 
@@ -207,7 +208,7 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
 
     int ret = openCamera(o, &m_pDesktop);
     if (ret != am::AE_NO)
-        return ret;
+        return reported("InitRecord", ret);
     const int width = record_rect_width(m_pDesktop->rect);
     const int height = record_rect_height(m_pDesktop->rect);
 
@@ -235,7 +236,7 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
     if (ret != am::AE_NO) {
         delete muxer;
         record_desktop_destroy(&m_pDesktop);
-        return ret;
+        return reported("InitRecord", ret);
     }
     m_pMuxer = muxer;
     m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
@@ -259,6 +260,7 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
 
 void WebcamHandler::on_record_error(bool video, int error)
 {
+    reportRunningError(video, error);
     emit SignalRecordError(video, error);
 }
 
@@ -301,13 +303,13 @@ int WebcamHandler::StartRecord()
     if (!m_pMuxer) {
         record_desktop_destroy(&m_pDesktop);
         releaseAudioMuxer();
-        return -1;
+        return reported("StartRecord", -1);
     }
     const int ret = m_pMuxer->start();
     if (ret != am::AE_NO) {
         releaseRecording();
         releaseAudioMuxer();
-        return ret;
+        return reported("StartRecord", ret);
     }
     if (m_pAudioMuxer && m_pAudioMuxer->start() != am::AE_NO)
         releaseAudioMuxer();
@@ -440,7 +442,7 @@ int WebcamHandler::init_record_audio(const char* path)
     am::record_audio* sources[2] = {nullptr, nullptr};
     const int count = runningSources(sources);
     if (m_pAudioMuxer || count == 0)
-        return -1;
+        return reported("init_record_audio", -1);
     am::MUX_SETTING_T setting;
     m_options.fillAudio(setting);
     const std::string file = changesuffix(path);
@@ -448,7 +450,7 @@ int WebcamHandler::init_record_audio(const char* path)
     const int ret = muxer->init(file.c_str(), nullptr, sources, count, setting);
     if (ret != am::AE_NO) {
         delete muxer;
-        return ret;
+        return reported("init_record_audio", ret);
     }
     muxer->own_sources = false;
     m_pAudioMuxer = muxer;
@@ -465,11 +467,11 @@ int WebcamHandler::init_record_audio(const char* path)
 int WebcamHandler::start_record_audio()
 {
     if (!m_pAudioMuxer)
-        return -1;
+        return reported("start_record_audio", -1);
     const int ret = m_pAudioMuxer->start();
     if (ret != am::AE_NO) {
         releaseAudioMuxer();
-        return ret;
+        return reported("start_record_audio", ret);
     }
     return am::AE_NO;
 }

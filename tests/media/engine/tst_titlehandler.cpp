@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QRasterWindow>
 #include <QtTest>
 
@@ -82,6 +83,8 @@ void TestTitleHandler::nothing_to_record()
     TitleHandler handler;
     QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
     QCOMPARE(handler.ReRecord(), 0);
+    // Each failure is logged where it leaves the handler, by its code's name.
+    QTest::ignoreMessage(QtWarningMsg, "TitleHandler StartRecord failed: AE_INVALID_CONTEXT -1");
     QCOMPARE(handler.StartRecord(), -1);
     QCOMPARE(handler.StopRecord(0, QString(), false), 0);
     QMap<QString, QVariant> o;
@@ -90,6 +93,7 @@ void TestTitleHandler::nothing_to_record()
     o["frame_rate"] = 15;
     o["output_name"] = m_dir.filePath("none");
     o["output_suffix"] = QStringLiteral("mp4");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^TitleHandler InitRecord failed: AE_[A-Z_]+ [0-9]+$"));
     QVERIFY(handler.InitRecord(o) != 0);
     QCOMPARE(handler.CancelRecord(), 0);
     QTest::qWait(200);
