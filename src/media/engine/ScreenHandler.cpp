@@ -1,6 +1,5 @@
 #include "engine/ScreenHandler.h"
 
-#include "engine/AudioSourceLoans.h"
 #include "engine/RecordOptionKeys.h"
 #include "engine/RecordOptions.h"
 #include "jobs/FFmpegTool.h"
@@ -23,17 +22,6 @@ unsigned int colorValue(const QString& name)
 {
     // A name that does not parse is an invalid colour, read as opaque black.
     return QColor(name).rgba();
-}
-
-bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output)
-{
-    if (outputSuffix == QLatin1String("mpeg"))
-        return FFmpegTool::VideoToMPEG(input, output);
-    if (outputSuffix == QLatin1String("avi"))
-        return FFmpegTool::VideoToAVI(input, output);
-    if (outputSuffix == QLatin1String("asf") || outputSuffix == QLatin1String("wmv"))
-        return FFmpegTool::VideoToASF(input, output);
-    return FFmpegTool::VideoChangeFormat(input, output);
 }
 
 } // namespace
@@ -74,20 +62,9 @@ ScreenHandler::~ScreenHandler()
     m_post.Release();
 }
 
-void ScreenHandler::SetAudioHandle(am::record_audio* micro, am::record_audio* speaker)
-{
-    m_pMicro = micro;
-    m_pSpeaker = speaker;
-}
-
 QString ScreenHandler::RecordFilePath() const
 {
     return QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix);
-}
-
-QString ScreenHandler::GetOutputFilePath()
-{
-    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
 }
 
 int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
@@ -98,11 +75,8 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
         return 0;
 
     am::record_audio* sources[2] = {nullptr, nullptr};
-    int count = 0;
-    if (m_pMicro && m_pMicro->running)
-        sources[count++] = m_pMicro;
-    if (m_pSpeaker && m_pSpeaker->running)
-        sources[count++] = m_pSpeaker;
+    SourceHold hold;
+    const int count = holdRunningSources(sources, hold);
 
     namespace k = RecordOptionKey;
     const RecordOptions o = RecordOptions::parse(
@@ -163,10 +137,7 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     const QString suffix = o.output_suffix;
     m_strRecordSuffix = RecordOptions::recordSuffixFor(suffix);
 
-    if (m_pMicro)
-        m_pMicro->set_filter(setting.a_filter_input);
-    if (m_pSpeaker)
-        m_pSpeaker->set_filter(setting.a_filter_output);
+    setSourceFilters(setting.a_filter_input, setting.a_filter_output);
 
     const QString outputName = o.output_name;
     const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
@@ -182,10 +153,7 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     m_pMuxer->registe_duration([this](long long seconds) { on_duration(seconds); });
     // The sources belong to the sampling: the writer must leave them running.
     m_pMuxer->own_sources = false;
-    for (int i = 0; i < count; ++i) {
-        AudioSourceLoans::Borrow(sources[i]);
-        m_vecBorrowed.push_back(sources[i]);
-    }
+    m_vecBorrowed = std::move(hold);
     m_strOutputName = outputName;
     m_strOutputSuffix = suffix;
 
@@ -203,8 +171,6 @@ void ScreenHandler::ReleasePipeline(bool stop)
     delete m_pMuxer;
     m_pMuxer = nullptr;
     record_desktop_destroy(&m_pDesktop);
-    for (am::record_audio* source : m_vecBorrowed)
-        AudioSourceLoans::Return(source);
     m_vecBorrowed.clear();
 }
 
@@ -220,15 +186,13 @@ int ScreenHandler::StartRecord()
 
 int ScreenHandler::PauseRecord()
 {
-    if (m_pMuxer)
-        m_pMuxer->pause();
+    pauseWriters({m_pMuxer});
     return 0;
 }
 
 int ScreenHandler::ResumeRecord()
 {
-    if (m_pMuxer)
-        m_pMuxer->resume();
+    resumeWriters({m_pMuxer});
     return 0;
 }
 
@@ -256,13 +220,9 @@ int ScreenHandler::StopRecord(int cutSeconds, const QString&, bool discard)
     }
     const QString recordSuffix = m_strRecordSuffix;
     const QString outputSuffix = m_strOutputSuffix;
-    m_post.Run(
-        [=]() {
-            return FinishRecordedFile(recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds,
-                                      [outputSuffix](const QString& in, const QString& out) {
-                                          return convertVideo(outputSuffix, in, out);
-                                      });
-        },
+    finishInBackground(
+        recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds,
+        [outputSuffix](const QString& in, const QString& out) { return convertVideo(outputSuffix, in, out, true); },
         [this](const QString& result) { emit SignalOperateFinished(result); });
     return 0;
 }
@@ -291,11 +251,6 @@ void ScreenHandler::start_count()
 
 void ScreenHandler::stop_count()
 {
-}
-
-bool ScreenHandler::WaitPostProcessing(int ms)
-{
-    return m_post.WaitForAll(ms);
 }
 
 void ScreenHandler::SlotTimeOut()

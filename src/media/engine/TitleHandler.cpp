@@ -1,6 +1,5 @@
 #include "engine/TitleHandler.h"
 
-#include "engine/AudioSourceLoans.h"
 #include "engine/RecordOptionKeys.h"
 #include "engine/RecordOptions.h"
 #include "jobs/FFmpegTool.h"
@@ -137,15 +136,6 @@ QString mergeCamera(const FinishJob& job)
     return current;
 }
 
-bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output)
-{
-    if (outputSuffix == QLatin1String("mpeg"))
-        return FFmpegTool::VideoToMPEG(input, output);
-    if (outputSuffix == QLatin1String("avi"))
-        return FFmpegTool::VideoToAVI(input, output);
-    return FFmpegTool::VideoChangeFormat(input, output);
-}
-
 } // namespace
 
 QString changesuffix(const QString& path)
@@ -175,17 +165,6 @@ TitleHandler::~TitleHandler()
     m_post.Release();
 }
 
-bool TitleHandler::WaitPostProcessing(int ms)
-{
-    return m_post.WaitForAll(ms);
-}
-
-void TitleHandler::SetAudioHandle(am::record_audio* micro, am::record_audio* speaker)
-{
-    m_pMicro = micro;
-    m_pSpeaker = speaker;
-}
-
 void TitleHandler::releaseWindowPair()
 {
     if (m_pMuxer)
@@ -193,8 +172,6 @@ void TitleHandler::releaseWindowPair()
     delete m_pMuxer;
     m_pMuxer = nullptr;
     record_desktop_destroy(&m_pDesktop);
-    for (am::record_audio* source : m_vecBorrowed)
-        AudioSourceLoans::Return(source);
     m_vecBorrowed.clear();
 }
 
@@ -213,11 +190,8 @@ int TitleHandler::InitRecord(const QMap<QString, QVariant>& option)
         CancelRecord();
 
     am::record_audio* sources[2] = {nullptr, nullptr};
-    int count = 0;
-    if (m_pMicro && m_pMicro->running)
-        sources[count++] = m_pMicro;
-    if (m_pSpeaker && m_pSpeaker->running)
-        sources[count++] = m_pSpeaker;
+    SourceHold hold;
+    const int count = holdRunningSources(sources, hold);
 
     const RecordOptions o = readOptions(option);
     const RECORD_DESKTOP_RECT rect = o.captureRect();
@@ -253,10 +227,7 @@ int TitleHandler::InitRecord(const QMap<QString, QVariant>& option)
     };
     m_pMuxer->own_sources = false;
     m_pMuxer->preview_enabled = true;
-    for (int i = 0; i < count; ++i) {
-        AudioSourceLoans::Borrow(sources[i]);
-        m_vecBorrowed.push_back(sources[i]);
-    }
+    m_vecBorrowed = std::move(hold);
 
     // Without a camera the window is recorded alone.
     initCameraPart(o);
@@ -320,19 +291,13 @@ int TitleHandler::StartRecord()
 
 int TitleHandler::PauseRecord()
 {
-    if (m_pWebcamMuxer)
-        m_pWebcamMuxer->pause();
-    if (m_pMuxer)
-        m_pMuxer->pause();
+    pauseWriters({m_pWebcamMuxer, m_pMuxer});
     return 0;
 }
 
 int TitleHandler::ResumeRecord()
 {
-    if (m_pWebcamMuxer)
-        m_pWebcamMuxer->resume();
-    if (m_pMuxer)
-        m_pMuxer->resume();
+    resumeWriters({m_pWebcamMuxer, m_pMuxer});
     return 0;
 }
 
@@ -371,7 +336,7 @@ int TitleHandler::StopRecord(int seconds, const QString& text, bool discard)
             // The cut goes straight into the chosen container.
             return FinishRecordedFile(mergeCamera(job), job.final, job.outputSuffix, job.outputSuffix, job.seconds,
                                       [suffix = job.outputSuffix](const QString& in, const QString& out) {
-                                          return convertVideo(suffix, in, out);
+                                          return convertVideo(suffix, in, out, false);
                                       });
         },
                [this](const QString& result) { emit SignalOperateFinished(result); });
@@ -393,11 +358,6 @@ int TitleHandler::CancelRecord()
     return 0;
 }
 
-QString TitleHandler::GetOutputFilePath()
-{
-    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
-}
-
 int TitleHandler::start_record_webcam()
 {
     const int ret = m_pWebcamMuxer ? m_pWebcamMuxer->start() : -1;
@@ -411,15 +371,13 @@ int TitleHandler::start_record_webcam()
 
 int TitleHandler::pause_record_webcam()
 {
-    if (m_pWebcamMuxer)
-        m_pWebcamMuxer->pause();
+    pauseWriters({m_pWebcamMuxer});
     return 0;
 }
 
 int TitleHandler::resume_record_webcam()
 {
-    if (m_pWebcamMuxer)
-        m_pWebcamMuxer->resume();
+    resumeWriters({m_pWebcamMuxer});
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/WebcamHandler.h"
 
-#include "engine/AudioSourceLoans.h"
 #include "engine/RecordOptionKeys.h"
 #include "jobs/FFmpegTool.h"
 #include "common/error_define.h"
@@ -37,15 +36,6 @@ RecordOptions readRecordOptions(const QMap<QString, QVariant>& option)
                                  k::output_suffix});
 }
 
-bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output)
-{
-    if (outputSuffix == QLatin1String("mpeg"))
-        return FFmpegTool::VideoToMPEG(input, output);
-    if (outputSuffix == QLatin1String("avi"))
-        return FFmpegTool::VideoToAVI(input, output);
-    return FFmpegTool::VideoChangeFormat(input, output);
-}
-
 } // namespace
 
 QString operateInputName(const QString& name)
@@ -77,17 +67,6 @@ WebcamHandler::~WebcamHandler()
     CancelRecord();
     m_post.WaitForAll(kExitWaitMs);
     m_post.Release();
-}
-
-bool WebcamHandler::WaitPostProcessing(int ms)
-{
-    return m_post.WaitForAll(ms);
-}
-
-void WebcamHandler::SetAudioHandle(am::record_audio* micro, am::record_audio* speaker)
-{
-    m_pMicro = micro;
-    m_pSpeaker = speaker;
 }
 
 int WebcamHandler::openCamera(const RecordOptions& o, am::record_desktop** out)
@@ -178,16 +157,6 @@ QSize WebcamHandler::GetWebcamSize()
     return QSize(-1, -1);
 }
 
-int WebcamHandler::runningSources(am::record_audio** sources)
-{
-    int count = 0;
-    if (m_pMicro && m_pMicro->running)
-        sources[count++] = m_pMicro;
-    if (m_pSpeaker && m_pSpeaker->running)
-        sources[count++] = m_pSpeaker;
-    return count;
-}
-
 int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
 {
     // A camera opens once: a preview still running would keep the device.
@@ -201,7 +170,8 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
     m_strAudioPath.clear();
 
     am::record_audio* sources[2] = {nullptr, nullptr};
-    const int count = runningSources(sources);
+    SourceHold hold;
+    const int count = holdRunningSources(sources, hold);
 
     const QString outputSuffix = o.output_suffix;
     m_strRecordSuffix = RecordOptions::recordSuffixFor(outputSuffix);
@@ -224,10 +194,7 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
     setting.v_recognize = o.recognize_code;
     setting.v_background = o.background_path.toUtf8().toStdString();
 
-    if (m_pMicro)
-        m_pMicro->set_filter(setting.a_filter_input);
-    if (m_pSpeaker)
-        m_pSpeaker->set_filter(setting.a_filter_output);
+    setSourceFilters(setting.a_filter_input, setting.a_filter_output);
 
     const QString outputName = o.output_name;
     const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
@@ -248,10 +215,7 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
     // keeps showing the camera from the recording's frames.
     m_pMuxer->own_sources = false;
     m_pMuxer->preview_enabled = true;
-    for (int i = 0; i < count; ++i) {
-        AudioSourceLoans::Borrow(sources[i]);
-        m_vecBorrowed.push_back(sources[i]);
-    }
+    m_vecBorrowed = std::move(hold);
 
     m_strOutputName = outputName;
     m_strOutputSuffix = outputSuffix;
@@ -278,8 +242,6 @@ void WebcamHandler::releaseAudioMuxer()
 {
     delete m_pAudioMuxer;
     m_pAudioMuxer = nullptr;
-    for (am::record_audio* source : m_vecAudioBorrowed)
-        AudioSourceLoans::Return(source);
     m_vecAudioBorrowed.clear();
 }
 
@@ -293,8 +255,6 @@ void WebcamHandler::releaseRecording()
     delete m_pMuxer;
     m_pMuxer = nullptr;
     record_desktop_destroy(&m_pDesktop);
-    for (am::record_audio* source : m_vecBorrowed)
-        AudioSourceLoans::Return(source);
     m_vecBorrowed.clear();
 }
 
@@ -318,19 +278,13 @@ int WebcamHandler::StartRecord()
 
 int WebcamHandler::PauseRecord()
 {
-    if (m_pMuxer)
-        m_pMuxer->pause();
-    if (m_pAudioMuxer)
-        m_pAudioMuxer->pause();
+    pauseWriters({m_pMuxer, m_pAudioMuxer});
     return 0;
 }
 
 int WebcamHandler::ResumeRecord()
 {
-    if (m_pMuxer)
-        m_pMuxer->resume();
-    if (m_pAudioMuxer)
-        m_pAudioMuxer->resume();
+    resumeWriters({m_pMuxer, m_pAudioMuxer});
     return 0;
 }
 
@@ -352,13 +306,9 @@ int WebcamHandler::StopRecord(int seconds, const QString& text, bool discard)
     }
     const QString recordSuffix = m_strRecordSuffix;
     const QString outputSuffix = m_strOutputSuffix;
-    m_post.Run(
-        [=]() {
-            return FinishRecordedFile(recorded, final, recordSuffix, outputSuffix, seconds,
-                                      [outputSuffix](const QString& in, const QString& out) {
-                                          return convertVideo(outputSuffix, in, out);
-                                      });
-        },
+    finishInBackground(
+        recorded, final, recordSuffix, outputSuffix, seconds,
+        [outputSuffix](const QString& in, const QString& out) { return convertVideo(outputSuffix, in, out, false); },
         [this](const QString& result) { emit SignalOperateFinished(result); });
     return 0;
 }
@@ -432,16 +382,14 @@ void WebcamHandler::SetBackground(const QString& path)
         m_pMuxer->set_background(utf8);
 }
 
-QString WebcamHandler::GetOutputFilePath()
-{
-    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
-}
-
 int WebcamHandler::init_record_audio(const char* path)
 {
+    if (m_pAudioMuxer)
+        return reported("init_record_audio", -1);
     am::record_audio* sources[2] = {nullptr, nullptr};
-    const int count = runningSources(sources);
-    if (m_pAudioMuxer || count == 0)
+    SourceHold hold;
+    const int count = holdRunningSources(sources, hold);
+    if (count == 0)
         return reported("init_record_audio", -1);
     am::MUX_SETTING_T setting;
     m_options.fillAudio(setting);
@@ -454,10 +402,7 @@ int WebcamHandler::init_record_audio(const char* path)
     }
     muxer->own_sources = false;
     m_pAudioMuxer = muxer;
-    for (int i = 0; i < count; ++i) {
-        AudioSourceLoans::Borrow(sources[i]);
-        m_vecAudioBorrowed.push_back(sources[i]);
-    }
+    m_vecAudioBorrowed = std::move(hold);
     // The file actually written, so that a cancel removes the sound file and
     // never the video of the same name.
     m_strAudioPath = QString::fromUtf8(file.c_str());
@@ -478,15 +423,13 @@ int WebcamHandler::start_record_audio()
 
 int WebcamHandler::pause_record_audio()
 {
-    if (m_pAudioMuxer)
-        m_pAudioMuxer->pause();
+    pauseWriters({m_pAudioMuxer});
     return 0;
 }
 
 int WebcamHandler::resume_record_audio()
 {
-    if (m_pAudioMuxer)
-        m_pAudioMuxer->resume();
+    resumeWriters({m_pAudioMuxer});
     return 0;
 }
 
