@@ -48,6 +48,9 @@ public:
     const uint8_t* get_extradata() const;
     int get_extradata_size() const;
     AVCodecID get_codec_id() const;
+    // The codec as opened, for reports of the settings it really runs with;
+    // null before init. Read it while the encoder is not running.
+    const AVCodecContext* codec_context() const { return _encoder_ctx; }
 
     // Sends one frame (nullptr flushes) and hands every packet it yields to
     // cb_data: 0, 36 (refused), 31 (receiving failed). Encode thread only.

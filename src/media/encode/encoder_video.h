@@ -49,6 +49,9 @@ public:
 
     // Bytes of one YUV420P picture of the encoded size (alignment 1).
     int get_picture_size() const { return picture_size; }
+    // The codec as opened, for reports of the settings it really runs with;
+    // null before init. Read it while the encoder is not running.
+    const AVCodecContext* codec_context() const { return codec_ctx; }
 
     cb_encoder_data cb_data;
     cb_encoder_error cb_error;

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QRasterWindow>
 #include <QtTest>
 
@@ -38,6 +40,8 @@ private slots:
     void camera_file_name();
     void nothing_to_record();
     void records_a_window_with_the_camera_over_it();
+    void a_merge_that_fails_keeps_both_inputs_data();
+    void a_merge_that_fails_keeps_both_inputs();
 
 private:
     QTemporaryDir m_dir;
@@ -172,6 +176,83 @@ void TestTitleHandler::records_a_window_with_the_camera_over_it()
             if (!near(pixel(x, y), blue))
                 ++cameraPixels;
     QVERIFY2(cameraPixels > 100, qPrintable(QString::number(cameraPixels)));
+}
+
+void TestTitleHandler::a_merge_that_fails_keeps_both_inputs_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("merge exits with an error") << "fail";
+    // Exits 0 but writes a tenth of a second: a merge cut off at its limit.
+    QTest::newRow("merge stops short") << "short";
+}
+
+// The merge runs the ffmpeg program the search path finds first: a wrapper
+// of this test that spoils only the merge and passes every other job on.
+void TestTitleHandler::a_merge_that_fails_keeps_both_inputs()
+{
+    if (!PxTest::hasDisplay())
+        QSKIP("no X display");
+    QFETCH(QString, mode);
+    const QString realFfmpeg = QStandardPaths::findExecutable("ffmpeg");
+    QVERIFY(!realFfmpeg.isEmpty());
+    const QString bin = m_dir.filePath("bin_" + mode);
+    QVERIFY(QDir().mkpath(bin));
+    QFile wrapper(bin + "/ffmpeg");
+    QVERIFY(wrapper.open(QIODevice::WriteOnly));
+    wrapper.write(QStringLiteral("#!/bin/sh\n"
+                                 "for a in \"$@\"; do last=\"$a\"; done\n"
+                                 "case \"$*\" in *overlay=*)\n"
+                                 "  if [ \"%1\" = fail ]; then exit 1; fi\n"
+                                 "  exec \"%2\" -nostdin -y -v error -f lavfi -i testsrc2=size=480x360:rate=15 -t 0.1 \"$last\";;\n"
+                                 "esac\n"
+                                 "exec \"%2\" \"$@\"\n")
+                      .arg(mode, realFfmpeg)
+                      .toUtf8());
+    wrapper.close();
+    QVERIFY(wrapper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.toLocal8Bit() + ":" + oldPath);
+    auto restore = qScopeGuard([&] { qputenv("PATH", oldPath); });
+
+    PlainWindow window;
+    const QString title = QStringLiteral("Window merge test %1 %2").arg(mode).arg(QCoreApplication::applicationPid());
+    window.setTitle(title);
+    window.resize(320, 240);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300);
+
+    const QString name = m_dir.filePath("merge_" + mode);
+    QMap<QString, QVariant> o;
+    o["window_title"] = title;
+    o["rec_rect"] = QRect(0, 0, 320, 240);
+    o["frame_rate"] = 15;
+    o["v_bit_rate"] = 1000000;
+    o["qb"] = 60;
+    o["sample_rate"] = 44100;
+    o["a_bit_rate"] = 128000;
+    o["input_name"] = QString::fromLatin1(am::capture_input::kTestCameraName);
+    o["location_webcam"] = 3;
+    o["output_name"] = name;
+    o["output_suffix"] = QStringLiteral("mp4");
+
+    TitleHandler handler;
+    QSignalSpy duration(&handler, &TitleHandler::SignalVideoRecordDuration);
+    QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
+    QCOMPARE(handler.InitRecord(o), 0);
+    QCOMPARE(handler.StartRecord(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().first().toInt() >= 2, 60000);
+    QCOMPARE(handler.StopRecord(0, QString(), false), 0);
+    QVERIFY(done.wait(120000) || !done.isEmpty());
+
+    // The window recording stays whole under the final name, the camera
+    // file beside it, and no merged file is left.
+    const QString result = done.first().first().toString();
+    QCOMPARE(result, name + ".mp4");
+    const double seconds = PxTest::probe(result).value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(seconds >= 1.5, qPrintable(QString::number(seconds)));
+    QVERIFY(QFileInfo(name + ".mkv").size() > 0);
+    QVERIFY(!QFileInfo::exists(name + "_.mp4"));
 }
 
 QTEST_MAIN(TestTitleHandler)
