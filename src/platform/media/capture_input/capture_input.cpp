@@ -7,7 +7,6 @@
 #include "common/ffmpeg_register.h"
 
 #include <atomic>
-#include <cstring>
 
 namespace am {
 
@@ -33,22 +32,6 @@ const capture_input& capture_input::instance()
 void capture_input::set_instance(const capture_input* input)
 {
     g_override.store(input);
-}
-
-std::string capture_device_name(int kind, const std::string& device)
-{
-    const char* prefix = kind == 3 ? "title=" : kind == 2 ? "video=" : nullptr;
-    if (prefix && device.compare(0, std::strlen(prefix), prefix) == 0)
-        return device.substr(std::strlen(prefix));
-    return device;
-}
-
-std::string capture_option(const capture_options& options, const std::string& name, const std::string& fallback)
-{
-    for (const auto& option : options)
-        if (option.first == name)
-            return option.second;
-    return fallback;
 }
 
 } // namespace am
