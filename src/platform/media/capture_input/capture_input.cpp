@@ -3,10 +3,13 @@
 #include "capture_input_null.h"
 #include "capture_input_x11.h"
 
-#include "common/headers_ffmpeg.h"
-#include "common/ffmpeg_register.h"
+extern "C" {
+#include <libavdevice/avdevice.h>
+#include <libavformat/avformat.h>
+}
 
 #include <atomic>
+#include <mutex>
 
 namespace am {
 
@@ -20,7 +23,10 @@ const capture_input& capture_input::instance()
 {
     if (const capture_input* input = g_override.load())
         return *input;
-    ffmpeg_register_all();
+    // The grabber is a device input: registered once, as the media library
+    // does too (registering twice is harmless).
+    static std::once_flag registered;
+    std::call_once(registered, [] { avdevice_register_all(); });
     static const capture_input_x11 x11;
     static const capture_input_null none;
     static const bool has_x11grab = av_find_input_format("x11grab") != nullptr;
@@ -29,7 +35,7 @@ const capture_input& capture_input::instance()
     return none;
 }
 
-void capture_input::set_instance(const capture_input* input)
+void capture_input::setForTests(const capture_input* input)
 {
     g_override.store(input);
 }

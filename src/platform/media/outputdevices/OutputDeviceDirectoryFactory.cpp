@@ -2,12 +2,30 @@
 #include "OutputDeviceDirectory.h"
 #include "PulseOutputDeviceDirectory.h"
 #include "pulse/PulseSession.h"
+#include "seam/factory_seam.h"
 
 namespace am {
 namespace platform {
 
+namespace {
+
+factory_seam<OutputDeviceDirectory::Factory>& seam()
+{
+    static factory_seam<OutputDeviceDirectory::Factory> instance;
+    return instance;
+}
+
+} // namespace
+
+void OutputDeviceDirectory::setForTests(Factory factory)
+{
+    seam().set(std::move(factory));
+}
+
 std::unique_ptr<OutputDeviceDirectory> OutputDeviceDirectory::create()
 {
+    if (const Factory factory = seam().get())
+        return factory();
     auto session = std::make_unique<PulseSession>();
     if (session->connect("Sound outputs"))
         return std::make_unique<PulseOutputDeviceDirectory>(std::move(session));

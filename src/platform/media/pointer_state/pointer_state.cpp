@@ -2,11 +2,29 @@
 
 #include "pointer_state_null.h"
 #include "pointer_state_x11.h"
+#include "seam/factory_seam.h"
 
 namespace am {
 
+namespace {
+
+platform::factory_seam<pointer_state::Factory>& seam()
+{
+    static platform::factory_seam<pointer_state::Factory> instance;
+    return instance;
+}
+
+} // namespace
+
+void pointer_state::setForTests(Factory factory)
+{
+    seam().set(std::move(factory));
+}
+
 std::unique_ptr<pointer_state> pointer_state::create(const std::string& display)
 {
+    if (const Factory factory = seam().get())
+        return factory(display);
     if (!display.empty()) {
         std::unique_ptr<pointer_state_x11> x11(new pointer_state_x11(display));
         if (x11->connected())
