@@ -7,6 +7,7 @@
 #include "capture_input/capture_input.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +26,45 @@ class PlainWindow : public QRasterWindow
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor(32, 128, 192)); }
 };
+
+// The options of a window recording with the test camera over its
+// bottom-right corner.
+QMap<QString, QVariant> windowOptions(const QString& title, const QSize& size, const QString& name,
+                                      const QString& suffix)
+{
+    QMap<QString, QVariant> o;
+    o["window_title"] = title;
+    o["rec_rect"] = QRect(QPoint(), size);
+    o["frame_rate"] = 15;
+    o["v_bit_rate"] = 1000000;
+    o["qb"] = 60;
+    o["sample_rate"] = 44100;
+    o["a_bit_rate"] = 128000;
+    o["input_name"] = QString::fromLatin1(am::capture_input::kTestCameraName);
+    o["location_webcam"] = 3;
+    o["output_name"] = name;
+    o["output_suffix"] = suffix;
+    return o;
+}
+
+// Records a shown window of this title for two seconds; the file the
+// handler finished with, or empty.
+QString recordTwoSeconds(const QMap<QString, QVariant>& options)
+{
+    TitleHandler handler;
+    QSignalSpy duration(&handler, &TitleHandler::SignalVideoRecordDuration);
+    QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
+    if (handler.InitRecord(options) != 0 || handler.StartRecord() != 0)
+        return QString();
+    QElapsedTimer waited;
+    waited.start();
+    while ((duration.isEmpty() || duration.last().first().toInt() < 2) && waited.elapsed() < 60000)
+        QTest::qWait(50);
+    if (handler.StopRecord(0, QString(), false) != 0)
+        return QString();
+    done.wait(120000);
+    return done.isEmpty() ? QString() : done.first().first().toString();
+}
 
 } // namespace
 
@@ -118,28 +158,7 @@ void TestTitleHandler::records_a_window_with_the_camera_over_it()
     QTest::qWait(300);
 
     const QString name = m_dir.filePath("window_video");
-    QMap<QString, QVariant> o;
-    o["window_title"] = title;
-    o["rec_rect"] = QRect(0, 0, 480, 360);
-    o["frame_rate"] = 15;
-    o["v_bit_rate"] = 1000000;
-    o["qb"] = 60;
-    o["sample_rate"] = 44100;
-    o["a_bit_rate"] = 128000;
-    o["input_name"] = QString::fromLatin1(am::capture_input::kTestCameraName);
-    o["location_webcam"] = 3;
-    o["output_name"] = name;
-    o["output_suffix"] = QStringLiteral("mkv");
-
-    TitleHandler handler;
-    QSignalSpy duration(&handler, &TitleHandler::SignalVideoRecordDuration);
-    QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
-    QCOMPARE(handler.InitRecord(o), 0);
-    QCOMPARE(handler.StartRecord(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().first().toInt() >= 2, 60000);
-    QCOMPARE(handler.StopRecord(0, QString(), false), 0);
-    QVERIFY(done.wait(120000) || !done.isEmpty());
-    const QString result = done.first().first().toString();
+    const QString result = recordTwoSeconds(windowOptions(title, QSize(480, 360), name, "mkv"));
     QCOMPARE(result, name + ".mkv");
 
     const QJsonObject probe = PxTest::probe(result);
@@ -222,32 +241,10 @@ void TestTitleHandler::a_merge_that_fails_keeps_both_inputs()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(300);
 
-    const QString name = m_dir.filePath("merge_" + mode);
-    QMap<QString, QVariant> o;
-    o["window_title"] = title;
-    o["rec_rect"] = QRect(0, 0, 320, 240);
-    o["frame_rate"] = 15;
-    o["v_bit_rate"] = 1000000;
-    o["qb"] = 60;
-    o["sample_rate"] = 44100;
-    o["a_bit_rate"] = 128000;
-    o["input_name"] = QString::fromLatin1(am::capture_input::kTestCameraName);
-    o["location_webcam"] = 3;
-    o["output_name"] = name;
-    o["output_suffix"] = QStringLiteral("mp4");
-
-    TitleHandler handler;
-    QSignalSpy duration(&handler, &TitleHandler::SignalVideoRecordDuration);
-    QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
-    QCOMPARE(handler.InitRecord(o), 0);
-    QCOMPARE(handler.StartRecord(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().first().toInt() >= 2, 60000);
-    QCOMPARE(handler.StopRecord(0, QString(), false), 0);
-    QVERIFY(done.wait(120000) || !done.isEmpty());
-
     // The window recording stays whole under the final name, the camera
     // file beside it, and no merged file is left.
-    const QString result = done.first().first().toString();
+    const QString name = m_dir.filePath("merge_" + mode);
+    const QString result = recordTwoSeconds(windowOptions(title, QSize(320, 240), name, "mp4"));
     QCOMPARE(result, name + ".mp4");
     const double seconds = PxTest::probe(result).value("format").toObject().value("duration").toString().toDouble();
     QVERIFY2(seconds >= 1.5, qPrintable(QString::number(seconds)));

@@ -7,19 +7,9 @@
 namespace am {
 namespace platform {
 
-namespace {
-
-factory_seam<AudioInputLister::Factory>& seam()
-{
-    static factory_seam<AudioInputLister::Factory> instance;
-    return instance;
-}
-
-} // namespace
-
 std::unique_ptr<AudioInputLister> AudioInputLister::create()
 {
-    if (const Factory factory = seam().get())
+    if (const Factory factory = seam_for<AudioInputLister>().get())
         return factory();
     auto session = std::make_unique<PulseSession>();
     if (session->connect("Audio device list"))
@@ -29,7 +19,7 @@ std::unique_ptr<AudioInputLister> AudioInputLister::create()
 
 void AudioInputLister::setForTests(Factory factory)
 {
-    seam().set(std::move(factory));
+    seam_for<AudioInputLister>().set(std::move(factory));
 }
 
 } // namespace platform

@@ -7,24 +7,14 @@
 namespace am {
 namespace platform {
 
-namespace {
-
-factory_seam<LoopbackCapture::Factory>& seam()
-{
-    static factory_seam<LoopbackCapture::Factory> instance;
-    return instance;
-}
-
-} // namespace
-
 void LoopbackCapture::setForTests(Factory factory)
 {
-    seam().set(std::move(factory));
+    seam_for<LoopbackCapture>().set(std::move(factory));
 }
 
 std::unique_ptr<LoopbackCapture> LoopbackCapture::create()
 {
-    if (const Factory factory = seam().get())
+    if (const Factory factory = seam_for<LoopbackCapture>().get())
         return factory();
     auto session = std::make_unique<PulseSession>();
     if (session->connect("System sound capture"))

@@ -7,24 +7,14 @@
 namespace am {
 namespace platform {
 
-namespace {
-
-factory_seam<OutputDeviceDirectory::Factory>& seam()
-{
-    static factory_seam<OutputDeviceDirectory::Factory> instance;
-    return instance;
-}
-
-} // namespace
-
 void OutputDeviceDirectory::setForTests(Factory factory)
 {
-    seam().set(std::move(factory));
+    seam_for<OutputDeviceDirectory>().set(std::move(factory));
 }
 
 std::unique_ptr<OutputDeviceDirectory> OutputDeviceDirectory::create()
 {
-    if (const Factory factory = seam().get())
+    if (const Factory factory = seam_for<OutputDeviceDirectory>().get())
         return factory();
     auto session = std::make_unique<PulseSession>();
     if (session->connect("Sound outputs"))

@@ -6,24 +6,14 @@
 
 namespace am {
 
-namespace {
-
-platform::factory_seam<pointer_state::Factory>& seam()
-{
-    static platform::factory_seam<pointer_state::Factory> instance;
-    return instance;
-}
-
-} // namespace
-
 void pointer_state::setForTests(Factory factory)
 {
-    seam().set(std::move(factory));
+    platform::seam_for<pointer_state>().set(std::move(factory));
 }
 
 std::unique_ptr<pointer_state> pointer_state::create(const std::string& display)
 {
-    if (const Factory factory = seam().get())
+    if (const Factory factory = platform::seam_for<pointer_state>().get())
         return factory(display);
     if (!display.empty()) {
         std::unique_ptr<pointer_state_x11> x11(new pointer_state_x11(display));

@@ -31,5 +31,13 @@ private:
     Factory _factory;
 };
 
+// The one seam of Layer (a class with a nested Factory type).
+template <class Layer>
+factory_seam<typename Layer::Factory>& seam_for()
+{
+    static factory_seam<typename Layer::Factory> seam;
+    return seam;
+}
+
 } // namespace platform
 } // namespace am
