@@ -2,12 +2,10 @@
 
 #include "common/callback_define.h"
 #include "common/headers_ffmpeg.h"
+#include "common/pipeline_worker.h"
 #include "common/ring_buffer.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace am {
 
@@ -92,11 +90,8 @@ protected:
 
     ring_buffer<AVFrame>* ring;
     std::atomic<bool> inited{false};
-    std::atomic<bool> running{false};
-    std::thread thread;
-    std::mutex mutex;
-    std::condition_variable cond_var;
-    bool notified = false;
+    // The encode thread; its lock guards the ring and the codec.
+    pipeline_worker worker;
 
     AVCodecContext* codec_ctx = nullptr;
     AVFrame* picture = nullptr;
