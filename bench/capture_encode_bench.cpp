@@ -37,6 +37,33 @@ void fill_picture(std::vector<uint8_t>& yuv, int w, int h, int n)
     std::fill(yuv.begin() + w * h, yuv.end(), uint8_t(128 + (n & 31)));
 }
 
+// The settings the codec really opened with, not the constants that asked
+// for them.
+std::string codec_settings(const AVCodecContext* ctx)
+{
+    if (!ctx || !ctx->codec)
+        return "no codec";
+    char text[512];
+    if (ctx->codec_type == AVMEDIA_TYPE_VIDEO) {
+        uint8_t* preset = nullptr;
+        uint8_t* tune = nullptr;
+        av_opt_get(ctx->priv_data, "preset", 0, &preset);
+        av_opt_get(ctx->priv_data, "tune", 0, &tune);
+        std::snprintf(text, sizeof text, "%s %s, preset %s, tune %s, %d threads, gop %d, %s", ctx->codec->name,
+                      av_get_pix_fmt_name(ctx->pix_fmt), preset ? reinterpret_cast<char*>(preset) : "-",
+                      tune ? reinterpret_cast<char*>(tune) : "-", ctx->thread_count, ctx->gop_size,
+                      ctx->bit_rate > 0 ? (std::to_string(ctx->bit_rate / 1000) + " kbit/s asked").c_str()
+                                        : "quality-driven");
+        av_free(preset);
+        av_free(tune);
+    } else {
+        std::snprintf(text, sizeof text, "%s %s, %d Hz, %d channels, %lld kbit/s, %d samples a frame",
+                      ctx->codec->name, av_get_sample_fmt_name(ctx->sample_fmt), ctx->sample_rate,
+                      ctx->ch_layout.nb_channels, static_cast<long long>(ctx->bit_rate / 1000), ctx->frame_size);
+    }
+    return text;
+}
+
 void bench_x264(int w, int h, int pictures)
 {
     encoder_video_x264 enc;
@@ -44,6 +71,7 @@ void bench_x264(int w, int h, int pictures)
         std::printf("x264 %dx%d: init failed\n", w, h);
         return;
     }
+    const std::string settings = codec_settings(enc.codec_context());
     std::atomic<int> packets{0};
     std::atomic<long long> bytes{0};
     enc.cb_data = [&](AVPacket* p) {
@@ -67,9 +95,9 @@ void bench_x264(int w, int h, int pictures)
     enc.stop();
     const double s = seconds_since(t0);
     av_frame_free(&stamp);
-    std::printf("x264 %dx%d superfast/zerolatency, %d threads: %d pictures in %.2f s = %.1f fps, %.2f ms/picture, %.0f kbit/s at 30 fps\n",
-                w, h, encoder_video_x264::kThreads, packets.load(), s, packets.load() / s, 1000.0 * s / packets.load(),
-                bytes.load() * 8.0 / 1000.0 / (packets.load() / 30.0));
+    std::printf("x264 %dx%d (%s): %d pictures in %.2f s = %.1f fps, %.2f ms/picture, %.0f kbit/s at 30 fps\n", w, h,
+                settings.c_str(), packets.load(), s, packets.load() / s,
+                1000.0 * s / packets.load(), bytes.load() * 8.0 / 1000.0 / (packets.load() / 30.0));
 }
 
 void bench_aac(int frames)
@@ -79,6 +107,7 @@ void bench_aac(int frames)
         std::printf("aac: init failed\n");
         return;
     }
+    const std::string settings = codec_settings(enc.codec_context());
     std::atomic<int> packets{0};
     enc.cb_data = [&](AVPacket*) { ++packets; };
     const int n = enc.get_nb_samples();
@@ -98,7 +127,8 @@ void bench_aac(int frames)
     const double s = seconds_since(t0);
     av_frame_free(&stamp);
     const double audio_seconds = double(frames) * n / 48000.0;
-    std::printf("aac 48 kHz stereo: %.0f s of audio in %.2f s = %.0fx real time\n", audio_seconds, s, audio_seconds / s);
+    std::printf("aac (%s): %.0f s of audio in %.2f s = %.0fx real time\n", settings.c_str(),
+                audio_seconds, s, audio_seconds / s);
 }
 
 void bench_screen(double seconds)

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void randomNumbers();
     void scrambleIsItsOwnInverse();
     void rsaRoundTrip();
+    void rsaAgainstOpenssl();
 
 private:
     QTemporaryDir m_dir;
@@ -362,6 +363,46 @@ void tst_CPublicFunctionFiles::rsaRoundTrip()
     QCOMPARE(CPublicFunction::RsaPrivateDecrypt(cipher, pubPem), QString());
     QCOMPARE(CPublicFunction::RsaPrivateDecrypt(QStringLiteral("@@not base64@@"), privPem), QString());
     QCOMPARE(CPublicFunction::RsaPrivateDecrypt(QStringLiteral("AAAA"), privPem), QString());
+}
+
+// The padding checked against the openssl program, so that a change made on
+// both sides of our own round trip cannot pass: OAEP both ways, and a PKCS#1
+// v1.5 ciphertext refused.
+void tst_CPublicFunctionFiles::rsaAgainstOpenssl()
+{
+    const QString priv = m_dir.filePath(QStringLiteral("peer-priv.pem"));
+    const QString pub = m_dir.filePath(QStringLiteral("peer-pub.pem"));
+    QCOMPARE(PxTest::runProgram("openssl", {"genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out", priv}).exitCode, 0);
+    QCOMPARE(PxTest::runProgram("openssl", {"pkey", "-in", priv, "-pubout", "-out", pub}).exitCode, 0);
+    const QString privPem = QString::fromLatin1(readBytes(priv));
+    const QString pubPem = QString::fromLatin1(readBytes(pub));
+    const QString text = QString::fromUtf8("Feedback \xC3\xA4 \xE5\xBD\x95");
+
+    // Ours, opened by openssl with OAEP padding.
+    const QString cipher = CPublicFunction::RsaPublicEncrypt(text, pubPem);
+    QVERIFY(!cipher.isEmpty());
+    const QString ours = m_dir.filePath(QStringLiteral("ours.bin"));
+    QVERIFY(writeBytes(ours, QByteArray::fromBase64(cipher.toLatin1())));
+    const PxTest::ProgramResult opened = PxTest::runProgram(
+        "openssl", {"pkeyutl", "-decrypt", "-inkey", priv, "-pkeyopt", "rsa_padding_mode:oaep", "-in", ours});
+    QCOMPARE(opened.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(opened.out), text);
+
+    // Made by openssl: OAEP opens, PKCS#1 v1.5 is refused.
+    const QString plain = m_dir.filePath(QStringLiteral("plain.txt"));
+    QVERIFY(writeBytes(plain, text.toUtf8()));
+    auto encrypt = [&](const char* mode, const QString& out) {
+        return PxTest::runProgram("openssl", {"pkeyutl", "-encrypt", "-pubin", "-inkey", pub, "-pkeyopt",
+                                              QStringLiteral("rsa_padding_mode:%1").arg(QLatin1String(mode)), "-in",
+                                              plain, "-out", out})
+            .exitCode;
+    };
+    const QString oaep = m_dir.filePath(QStringLiteral("oaep.bin"));
+    const QString pkcs1 = m_dir.filePath(QStringLiteral("pkcs1.bin"));
+    QCOMPARE(encrypt("oaep", oaep), 0);
+    QCOMPARE(encrypt("pkcs1", pkcs1), 0);
+    QCOMPARE(CPublicFunction::RsaPrivateDecrypt(QString::fromLatin1(readBytes(oaep).toBase64()), privPem), text);
+    QCOMPARE(CPublicFunction::RsaPrivateDecrypt(QString::fromLatin1(readBytes(pkcs1).toBase64()), privPem), QString());
 }
 
 int main(int argc, char** argv)

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void unopenableFileFailsAtOnce_data() { both_data(); }
     void stalledTransferGivesUp();
     void stalledTransferGivesUp_data() { both_data(); }
+    void longMultiByteNameCutAndDownloads();
+    void longMultiByteNameCutAndDownloads_data() { both_data(); }
 
     void curlProgressWithoutTotal();
     void curlDestroyedDuringTransfer();
@@ -228,6 +230,30 @@ void tst_Downloaders::downloadWithProgressReplacesOldFile()
     QTest::qWait(100);
     QCOMPARE(spies.aborted.count(), 0);
     QCOMPARE(spies.finished.count(), 1);
+}
+
+// 300 characters of two- and three-byte UTF-8 would pass the file system's
+// 255-byte limit: the name is cut to 200 bytes on a character boundary, and
+// the file still arrives.
+void tst_Downloaders::longMultiByteNameCutAndDownloads()
+{
+    QFETCH(QString, kind);
+    QString longName;
+    while (longName.size() < 300)
+        longName += QString::fromUtf8("\xC3\xA4\xE5\xBD\x95");
+    const QString name = DownloadUtil::SafeFileName(m_http->url("/bytes/1000/" + longName));
+    QVERIFY2(name.toUtf8().size() <= 200, qPrintable(QString::number(name.toUtf8().size())));
+    QVERIFY(name.toUtf8().size() > 195);
+    QVERIFY(longName.startsWith(name));
+
+    Downloader d = Downloader::make(kind);
+    Spies spies(d.object.get());
+    QVERIFY(d.start(m_http->url("/bytes/1000/" + longName), m_out));
+    QTRY_COMPARE_WITH_TIMEOUT(spies.finished.count(), 1, 30000);
+    QCOMPARE(spies.finished.at(0).at(0).toBool(), true);
+    QCOMPARE(QFileInfo(spies.finished.at(0).at(1).toString()).fileName(), name);
+    QCOMPARE(readFile(m_out + "/" + name), pattern(1000));
+    QCOMPARE(leftovers(), QStringList{name});
 }
 
 void tst_Downloaders::notFoundKeepsOldFile()

@@ -3,6 +3,7 @@
 #include "settings/CSettingManager.h"
 
 #include "CPublicFunction.h"
+#include "engine/RecordOptionKeys.h"
 
 namespace {
 
@@ -186,39 +187,39 @@ int CSettingManager::GetSpeakerFilter()
 
 void CSettingManager::GetVideoRecordOption(QMap<QString, QVariant>& options)
 {
-    options.insert(QStringLiteral("frame_rate"), m_videoMap.value(QStringLiteral("Frame_Rate")));
-    options.insert(QStringLiteral("v_bit_rate"), kVideoBitRate);
-    options.insert(QStringLiteral("output_suffix"), GetVideoSuffix());
-    options.insert(QStringLiteral("encoder_id"), m_videoMap.value(QStringLiteral("Codec")));
-    options.insert(QStringLiteral("sample_rate"), m_audioMap.value(QStringLiteral("Sample_Rate")));
-    options.insert(QStringLiteral("a_bit_rate"), m_audioMap.value(QStringLiteral("Bit_Rate")));
-    options.insert(QStringLiteral("a_filter_input"), GetMicroFilter());
-    options.insert(QStringLiteral("a_filter_output"), GetSpeakerFilter());
+    options.insert(RecordOptionKey::frame_rate, m_videoMap.value(QStringLiteral("Frame_Rate")));
+    options.insert(RecordOptionKey::v_bit_rate, kVideoBitRate);
+    options.insert(RecordOptionKey::output_suffix, GetVideoSuffix());
+    options.insert(RecordOptionKey::encoder_id, m_videoMap.value(QStringLiteral("Codec")));
+    options.insert(RecordOptionKey::sample_rate, m_audioMap.value(QStringLiteral("Sample_Rate")));
+    options.insert(RecordOptionKey::a_bit_rate, m_audioMap.value(QStringLiteral("Bit_Rate")));
+    options.insert(RecordOptionKey::a_filter_input, GetMicroFilter());
+    options.insert(RecordOptionKey::a_filter_output, GetSpeakerFilter());
     const int quality = m_videoMap.value(QStringLiteral("Quality")).toInt();
-    options.insert(QStringLiteral("qb"),
+    options.insert(RecordOptionKey::qb,
         quality == 0 ? kQualityStandard : quality == 1 ? kQualityHigh : kQualityOriginal);
-    options.insert(QStringLiteral("mouse_cursor"), m_recordMap.value(QStringLiteral("Mouse_Switch_On")));
-    options.insert(QStringLiteral("mouse_highlight"), m_mouseMap.value(QStringLiteral("Highlight_Effect")));
-    options.insert(QStringLiteral("mouse_click"), m_mouseMap.value(QStringLiteral("Click_Effect")));
-    options.insert(QStringLiteral("color_highlight"), m_mouseMap.value(QStringLiteral("Highlight_Color")));
-    options.insert(QStringLiteral("color_left"), m_mouseMap.value(QStringLiteral("Left_Color")));
-    options.insert(QStringLiteral("color_right"), m_mouseMap.value(QStringLiteral("Right_Color")));
-    options.insert(QStringLiteral("shape_code"), m_webcamMap.value(QStringLiteral("Shape")));
-    options.insert(QStringLiteral("flip_code"), m_webcamMap.value(QStringLiteral("Flip")));
-    options.insert(QStringLiteral("background_path"), m_webcamMap.value(QStringLiteral("Background")));
+    options.insert(RecordOptionKey::mouse_cursor, m_recordMap.value(QStringLiteral("Mouse_Switch_On")));
+    options.insert(RecordOptionKey::mouse_highlight, m_mouseMap.value(QStringLiteral("Highlight_Effect")));
+    options.insert(RecordOptionKey::mouse_click, m_mouseMap.value(QStringLiteral("Click_Effect")));
+    options.insert(RecordOptionKey::color_highlight, m_mouseMap.value(QStringLiteral("Highlight_Color")));
+    options.insert(RecordOptionKey::color_left, m_mouseMap.value(QStringLiteral("Left_Color")));
+    options.insert(RecordOptionKey::color_right, m_mouseMap.value(QStringLiteral("Right_Color")));
+    options.insert(RecordOptionKey::shape_code, m_webcamMap.value(QStringLiteral("Shape")));
+    options.insert(RecordOptionKey::flip_code, m_webcamMap.value(QStringLiteral("Flip")));
+    options.insert(RecordOptionKey::background_path, m_webcamMap.value(QStringLiteral("Background")));
     if (m_webcamMap.value(QStringLiteral("Recognize_Switch")).toBool())
-        options.insert(QStringLiteral("recognize_code"), m_webcamMap.value(QStringLiteral("Recognize")));
+        options.insert(RecordOptionKey::recognize_code, m_webcamMap.value(QStringLiteral("Recognize")));
     else
-        options.insert(QStringLiteral("recognize_code"), 0);
+        options.insert(RecordOptionKey::recognize_code, 0);
 }
 
 void CSettingManager::GetAudioRecordOption(QMap<QString, QVariant>& options)
 {
-    options.insert(QStringLiteral("sample_rate"), m_audioMap.value(QStringLiteral("Sample_Rate")));
-    options.insert(QStringLiteral("a_bit_rate"), m_audioMap.value(QStringLiteral("Bit_Rate")));
-    options.insert(QStringLiteral("a_filter_input"), GetMicroFilter());
-    options.insert(QStringLiteral("a_filter_output"), GetSpeakerFilter());
-    options.insert(QStringLiteral("output_suffix"),
+    options.insert(RecordOptionKey::sample_rate, m_audioMap.value(QStringLiteral("Sample_Rate")));
+    options.insert(RecordOptionKey::a_bit_rate, m_audioMap.value(QStringLiteral("Bit_Rate")));
+    options.insert(RecordOptionKey::a_filter_input, GetMicroFilter());
+    options.insert(RecordOptionKey::a_filter_output, GetSpeakerFilter());
+    options.insert(RecordOptionKey::output_suffix,
         m_audioMap.value(QStringLiteral("Output_Format")).toString().toLower());
 }
 

@@ -142,6 +142,13 @@ bool CSettingsFile::CopyHolds(const QMap<QString, QVariant>& values) const
     return sameValues(values, written);
 }
 
+std::function<void(const QString&)> CSettingsFile::s_afterSync;
+
+void CSettingsFile::SetAfterSyncForTests(std::function<void(const QString& copyPath)> hook)
+{
+    s_afterSync = std::move(hook);
+}
+
 void CSettingsFile::Commit()
 {
     const QMap<QString, QVariant> values = Snapshot();
@@ -155,6 +162,8 @@ void CSettingsFile::Commit()
         return;
     }
     sync();
+    if (s_afterSync)
+        s_afterSync(fileName());
     const bool ok = status() == QSettings::NoError && CopyHolds(values)
         && std::rename(QFile::encodeName(fileName()).constData(), QFile::encodeName(m_target).constData()) == 0;
     if (!ok) {

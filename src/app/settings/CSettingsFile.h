@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // One INI settings file, open for the length of one operation and written
 // when it goes out of scope.
 //
@@ -30,6 +32,11 @@ public:
     // settings file of the folder is open (at load: one program instance).
     static void RemoveStaleCopies(const QString& folder);
 
+    // Tests only: runs after the working copy is synced to disk and before
+    // it is read back, with the copy's path, so that a test can damage it
+    // as a failing disk would. An empty function removes the hook.
+    static void SetAfterSyncForTests(std::function<void(const QString& copyPath)> hook);
+
 private:
     static QString PrepareWorkingCopy(const QString& path);
     QMap<QString, QVariant> Snapshot();
@@ -37,6 +44,8 @@ private:
     // these values.
     bool CopyHolds(const QMap<QString, QVariant>& values) const;
     void Commit();
+
+    static std::function<void(const QString&)> s_afterSync;
 
     QString m_target;
     bool m_onCopy = false;

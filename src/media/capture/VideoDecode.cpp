@@ -2,6 +2,7 @@
 
 #include "common/ffmpeg_register.h"
 #include "capture/record_desktop_define.h"
+#include "capture/record_desktop_ffmpeg_dshow.h"
 
 #include "capture_input/capture_input.h"
 
@@ -59,6 +60,40 @@ void VideoDecode::SetWebcamDictionary(int frameRate, const QSize& size)
     av_dict_set(&m_pOptions, "video_size", text.constData(), 0);
 }
 
+namespace {
+
+// The device options of a capture device's dictionary in a request: its
+// "framerate", "video_size" and "draw_mouse". False when one of them does
+// not parse: the name then opens as it stands.
+bool requestOptions(const AVDictionary* dictionary, am::capture_request& request)
+{
+    const AVDictionaryEntry* entry = nullptr;
+    while ((entry = av_dict_get(dictionary, "", entry, AV_DICT_IGNORE_SUFFIX))) {
+        const QByteArray key(entry->key);
+        const QByteArray value(entry->value);
+        bool ok = true;
+        if (key == "framerate") {
+            request.frame_rate = value.toInt(&ok);
+        } else if (key == "video_size") {
+            const QList<QByteArray> parts = value.split('x');
+            bool wide = false;
+            bool high = false;
+            if (parts.size() == 2) {
+                request.width = parts[0].toInt(&wide);
+                request.height = parts[1].toInt(&high);
+            }
+            ok = wide && high && request.width > 0 && request.height > 0;
+        } else if (key == "draw_mouse") {
+            request.cursor = value == "1";
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int VideoDecode::StartDecode()
 {
     if (m_strUrl.isEmpty())
@@ -68,18 +103,14 @@ int VideoDecode::StartDecode()
 
     // The capture devices' names go through the platform's capture layer;
     // anything else opens as it stands.
-    am::capture_options wanted;
-    const AVDictionaryEntry* entry = nullptr;
-    while ((entry = av_dict_get(m_pOptions, "", entry, AV_DICT_IGNORE_SUFFIX))) {
-        const std::string key = entry->key;
-        wanted.emplace_back(key == "draw_mouse" ? "capture_cursor" : key, entry->value);
-    }
     const std::string device = m_strUrl.toUtf8().toStdString();
+    am::capture_request request = am::named_device_request(device);
+    const bool understood = requestOptions(m_pOptions, request);
     am::capture_target target;
     const AVInputFormat* format = m_pInputFormat;
     std::string url = device;
     AVDictionary* options = nullptr;
-    if (am::capture_input::instance().resolve(DT_DESKTOP_FFMPEG_DSHOW, device, wanted, target)) {
+    if (understood && am::capture_input::instance().resolve(request, target)) {
         format = target.format.empty() ? nullptr : av_find_input_format(target.format.c_str());
         url = target.url;
         for (const auto& option : target.options)

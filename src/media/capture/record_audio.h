@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -16,8 +17,10 @@ namespace am {
 // writer's (second), on the source's own thread. Delivered frames are
 // interleaved 32-bit float (sample_fmt) at sample_rate with channel_num
 // channels; their pts is the monotonic clock in microseconds at delivery.
-// A frame is valid only during the call.
-class record_audio
+// A frame is valid only during the call. Shared through std::shared_ptr by
+// its owner, so that a writer holding one keeps it alive after the owner
+// lets go.
+class record_audio : public std::enable_shared_from_this<record_audio>
 {
 public:
     record_audio();

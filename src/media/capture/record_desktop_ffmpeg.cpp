@@ -20,11 +20,6 @@ record_desktop_ffmpeg::~record_desktop_ffmpeg()
     record_desktop_ffmpeg::clean_up();
 }
 
-std::string record_desktop_ffmpeg::input_device() const
-{
-    return device_name;
-}
-
 int record_desktop_ffmpeg::init(const RECORD_DESKTOP_RECT& r, int frame_rate)
 {
     if (inited.load())
@@ -46,7 +41,7 @@ int record_desktop_ffmpeg::init(const RECORD_DESKTOP_RECT& r, int frame_rate)
 int record_desktop_ffmpeg::open_input(AVDictionary** options)
 {
     capture_target target;
-    if (!capture_input::instance().resolve(_mode.kind, input_device(), device_options(rect, fps), target))
+    if (!capture_input::instance().resolve(request_for(rect, fps), target))
         return AE_FFMPEG_OPEN_INPUT_FAILED;
     for (const auto& option : target.options)
         av_dict_set(options, option.first.c_str(), option.second.c_str(), 0);

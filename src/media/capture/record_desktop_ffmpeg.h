@@ -11,7 +11,7 @@ namespace am {
 
 // What the three picture-source kinds share: the input opened through the
 // capture-input layer, the decoder, and the capture thread. A kind gives
-// the options it passes for its settings and how it reads.
+// the request it makes for its settings and how it reads.
 class record_desktop_ffmpeg : public record_desktop
 {
 public:
@@ -24,12 +24,9 @@ public:
     int stop() override;
     int clean_up() override;
 
-    // The options this kind passes to the capture device for rect and fps
-    // with the current mouse settings, in the device's own terms.
-    virtual capture_options device_options(const RECORD_DESKTOP_RECT& rect, int fps) const = 0;
-
-    // The device name this kind opens (kind 1 always opens "desktop").
-    virtual std::string input_device() const;
+    // What this kind asks the capture-input layer for, for rect and fps
+    // with the current device name and mouse settings.
+    virtual capture_request request_for(const RECORD_DESKTOP_RECT& rect, int fps) const = 0;
 
     // Consecutive try-again or end-of-stream reads a non-blocking kind
     // tolerates: with 1 ms between tries, about 10 s without a picture.

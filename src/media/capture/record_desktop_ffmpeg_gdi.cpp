@@ -7,20 +7,16 @@ record_desktop_ffmpeg_gdi::record_desktop_ffmpeg_gdi()
 {
 }
 
-capture_options record_desktop_ffmpeg_gdi::device_options(const RECORD_DESKTOP_RECT& r, int frame_rate) const
+capture_request record_desktop_ffmpeg_gdi::request_for(const RECORD_DESKTOP_RECT& r, int frame_rate) const
 {
-    capture_options options;
-    options.emplace_back("framerate", std::to_string(frame_rate));
-    options.emplace_back("offset_x", std::to_string(r.left));
-    options.emplace_back("offset_y", std::to_string(r.top));
-    options.emplace_back("video_size",
-                         std::to_string(record_rect_width(r)) + "x" + std::to_string(record_rect_height(r)));
-    return options;
-}
-
-std::string record_desktop_ffmpeg_gdi::input_device() const
-{
-    return "desktop";
+    capture_request request;
+    request.kind = capture_request::source_kind::desktop;
+    request.x = r.left;
+    request.y = r.top;
+    request.width = record_rect_width(r);
+    request.height = record_rect_height(r);
+    request.frame_rate = frame_rate;
+    return request;
 }
 
 } // namespace am

@@ -13,9 +13,9 @@ class record_desktop_ffmpeg_gdi : public record_desktop_ffmpeg
 public:
     record_desktop_ffmpeg_gdi();
 
-    // "framerate", "offset_x", "offset_y" and "video_size", always.
-    capture_options device_options(const RECORD_DESKTOP_RECT& rect, int fps) const override;
-    std::string input_device() const override;
+    // The desktop at rect (without extent: the whole screen from its
+    // corner); the device name is not used.
+    capture_request request_for(const RECORD_DESKTOP_RECT& rect, int fps) const override;
 };
 
 } // namespace am

@@ -11,8 +11,9 @@ class record_desktop_ffmpeg_title : public record_desktop_ffmpeg
 public:
     record_desktop_ffmpeg_title();
 
-    // "framerate" only: a window is captured at its own size.
-    capture_options device_options(const RECORD_DESKTOP_RECT& rect, int fps) const override;
+    // The window of that title (with or without "title="), at its own
+    // size.
+    capture_request request_for(const RECORD_DESKTOP_RECT& rect, int fps) const override;
 };
 
 } // namespace am

@@ -45,4 +45,9 @@ enum AM_ERROR : int {
     AE_REMUX_INVALID_INOUT = 85,
 };
 
+// The enumerator's name of code ("AE_FFMPEG_OPEN_INPUT_FAILED"), "AE_NO" for
+// 0, "AE_UNKNOWN" for a number that names none: what the log shows beside
+// the number.
+const char* error_name(int code);
+
 } // namespace am

@@ -3,16 +3,9 @@
 #include "common/error_define.h"
 #include "common/ffmpeg_register.h"
 
-#include <chrono>
 #include <cstring>
 
 namespace am {
-
-namespace {
-// The thread re-checks running this often even without a wake-up, so a
-// stop is seen within one round; longer rounds only delay that check.
-const std::chrono::milliseconds kWaitRound(300);
-}
 
 encoder_aac::encoder_aac()
     : _ring(new ring_buffer<AVFrame>())
@@ -85,7 +78,7 @@ int encoder_aac::open_codec()
 
 int encoder_aac::start()
 {
-    if (_running.load())
+    if (_worker.running())
         return AE_NO;
     if (!_inited.load())
         return AE_NEED_INIT;
@@ -102,25 +95,14 @@ int encoder_aac::start()
         _flushed.exchange(false);
         _inited.exchange(true);
     }
-    if (_thread.joinable())
-        _thread.join();
-    _running.exchange(true);
-    _thread = std::thread(&encoder_aac::encode_loop, this);
+    _worker.start([this] { encode_loop(); });
     return AE_NO;
 }
 
 void encoder_aac::stop()
 {
-    _running.exchange(false);
-    {
-        std::lock_guard<std::mutex> guard(_mutex);
-        _cond_notify = true;
-    }
-    _cond_var.notify_all();
-    if (_thread.joinable()) {
-        _thread.join();
+    if (_worker.stop())
         _flushed.exchange(true);
-    }
 }
 
 int encoder_aac::put(const uint8_t* data, int len, AVFrame* frame)
@@ -129,17 +111,12 @@ int encoder_aac::put(const uint8_t* data, int len, AVFrame* frame)
         return AE_NEED_INIT;
     if (_flushed.load())
         return AE_FFMPEG_ENCODE_FRAME_FAILED;
-    {
-        std::lock_guard<std::mutex> guard(_mutex);
-        AVFrame record;
-        if (frame)
-            record = *frame;
-        else
-            memset(&record, 0, sizeof(record));
-        _ring->put(data, len, record);
-        _cond_notify = true;
-    }
-    _cond_var.notify_all();
+    AVFrame record;
+    if (frame)
+        record = *frame;
+    else
+        memset(&record, 0, sizeof(record));
+    _worker.post([&] { _ring->put(data, len, record); });
     return AE_NO;
 }
 
@@ -196,38 +173,25 @@ int encoder_aac::encode(AVFrame* frame, AVPacket* packet)
 void encoder_aac::encode_loop()
 {
     AVPacket* packet = av_packet_alloc();
-    for (;;) {
-        std::unique_lock<std::mutex> lock(_mutex);
-        while (!_cond_notify && _running.load())
-            _cond_var.wait_for(lock, kWaitRound);
-
-        // Drain also when running was just cleared: stop promises that every
-        // chunk already put reaches the codec.
-        while (_ring->has_storage()) {
-            AVFrame stamps;
-            memset(&stamps, 0, sizeof(stamps));
-            const int len = _ring->take(_buff, _buff_size, stamps);
-            if (len <= 0)
-                break;
-            _frame->pts = stamps.pts;
-            _frame->pkt_dts = stamps.pkt_dts;
-            const int err = encode(_frame, packet);
-            if (err != AE_NO) {
-                if (cb_error)
-                    cb_error(err);
-                break;
+    _worker.run(
+        [&] {
+            while (_ring->has_storage()) {
+                AVFrame stamps;
+                memset(&stamps, 0, sizeof(stamps));
+                const int len = _ring->take(_buff, _buff_size, stamps);
+                if (len <= 0)
+                    break;
+                _frame->pts = stamps.pts;
+                _frame->pkt_dts = stamps.pkt_dts;
+                const int err = encode(_frame, packet);
+                if (err != AE_NO) {
+                    if (cb_error)
+                        cb_error(err);
+                    break;
+                }
             }
-        }
-        _cond_notify = false;
-        // Leave only after a drain that began with running cleared, so a
-        // stop right after start still encodes what was put.
-        if (!_running.load())
-            break;
-    }
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        encode(nullptr, packet);
-    }
+        },
+        [&] { encode(nullptr, packet); });
     av_packet_free(&packet);
 }
 

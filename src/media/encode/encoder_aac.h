@@ -2,12 +2,10 @@
 
 #include "common/callback_define.h"
 #include "common/headers_ffmpeg.h"
+#include "common/pipeline_worker.h"
 #include "common/ring_buffer.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace am {
 
@@ -48,6 +46,9 @@ public:
     const uint8_t* get_extradata() const;
     int get_extradata_size() const;
     AVCodecID get_codec_id() const;
+    // The codec as opened, for reports of the settings it really runs with;
+    // null before init. Read it while the encoder is not running.
+    const AVCodecContext* codec_context() const { return _encoder_ctx; }
 
     // Sends one frame (nullptr flushes) and hands every packet it yields to
     // cb_data: 0, 36 (refused), 31 (receiving failed). Encode thread only.
@@ -63,19 +64,15 @@ private:
     void encode_loop();
 
     ring_buffer<AVFrame>* _ring;
+    // The encode thread; its lock guards the ring and the codec.
+    pipeline_worker _worker;
     std::atomic<bool> _inited{false};
-    std::atomic<bool> _running{false};
-    std::thread _thread;
 
     const AVCodec* _encoder = nullptr;
     AVCodecContext* _encoder_ctx = nullptr;
     AVFrame* _frame = nullptr;
     uint8_t* _buff = nullptr;
     int _buff_size = 0;
-
-    std::mutex _mutex;
-    std::condition_variable _cond_var;
-    bool _cond_notify = false;
 
     // Set when stop ended a run: the codec has seen its end of stream.
     std::atomic<bool> _flushed{false};

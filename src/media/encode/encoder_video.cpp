@@ -3,15 +3,9 @@
 #include "common/error_define.h"
 #include "common/ffmpeg_register.h"
 
-#include <chrono>
 #include <cstring>
 
 namespace am {
-
-namespace {
-// The thread re-checks running this often even without a wake-up.
-const std::chrono::milliseconds kWaitRound(300);
-}
 
 encoder_video::encoder_video()
     : ring(new ring_buffer<AVFrame>(kRingBytes))
@@ -26,7 +20,7 @@ encoder_video::~encoder_video()
 
 int encoder_video::start()
 {
-    if (running.load())
+    if (worker.running())
         return AE_NO;
     if (!inited.load())
         return AE_NEED_INIT;
@@ -40,25 +34,14 @@ int encoder_video::start()
             return err;
         _flushed.exchange(false);
     }
-    if (thread.joinable())
-        thread.join();
-    running.exchange(true);
-    thread = std::thread([this] { encode_loop(); });
+    worker.start([this] { encode_loop(); });
     return AE_NO;
 }
 
 void encoder_video::stop()
 {
-    running.exchange(false);
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        notified = true;
-    }
-    cond_var.notify_all();
-    if (thread.joinable()) {
-        thread.join();
+    if (worker.stop())
         _flushed.exchange(true);
-    }
 }
 
 int encoder_video::put(const uint8_t* data, int data_len, AVFrame* frame)
@@ -67,17 +50,12 @@ int encoder_video::put(const uint8_t* data, int data_len, AVFrame* frame)
         return AE_NEED_INIT;
     if (_flushed.load())
         return AE_FFMPEG_ENCODE_FRAME_FAILED;
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        AVFrame record;
-        if (frame)
-            record = *frame;
-        else
-            memset(&record, 0, sizeof(record));
-        ring->put(data, data_len, record);
-        notified = true;
-    }
-    cond_var.notify_all();
+    AVFrame record;
+    if (frame)
+        record = *frame;
+    else
+        memset(&record, 0, sizeof(record));
+    worker.post([&] { ring->put(data, data_len, record); });
     return AE_NO;
 }
 
@@ -159,43 +137,34 @@ void encoder_video::run_loop()
     AVPacket* packet = av_packet_alloc();
     if (!packet)
         return;
-    for (;;) {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (!notified && running.load())
-            cond_var.wait_for(lock, kWaitRound);
-
-        // The drain also runs once after running was cleared: stop
-        // promises that every queued picture reaches the codec.
-        while (true) {
-            AVFrame stamps;
-            memset(&stamps, 0, sizeof(stamps));
-            const int len = ring->take(buffer, picture_size, stamps);
-            if (len <= 0)
-                break;
-            picture->pts = stamps.pts;
-            picture->pkt_dts = stamps.pkt_dts;
-            const int err = encode(picture, packet);
-            if (err != AE_NO) {
-                if (cb_error)
-                    cb_error(err);
-                break;
+    worker.run(
+        [&] {
+            while (true) {
+                AVFrame stamps;
+                memset(&stamps, 0, sizeof(stamps));
+                const int len = ring->take(buffer, picture_size, stamps);
+                if (len <= 0)
+                    break;
+                picture->pts = stamps.pts;
+                picture->pkt_dts = stamps.pkt_dts;
+                const int err = encode(picture, packet);
+                if (err != AE_NO) {
+                    if (cb_error)
+                        cb_error(err);
+                    break;
+                }
             }
-        }
-        notified = false;
-        if (!running.load())
-            break;
-    }
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        // Failures of the flush are not reported: the recording is ending.
-        if (avcodec_send_frame(codec_ctx, nullptr) >= 0) {
-            while (avcodec_receive_packet(codec_ctx, packet) >= 0) {
-                if (cb_data)
-                    cb_data(packet);
-                av_packet_unref(packet);
+        },
+        [&] {
+            // Failures of the flush are not reported: the recording is ending.
+            if (avcodec_send_frame(codec_ctx, nullptr) >= 0) {
+                while (avcodec_receive_packet(codec_ctx, packet) >= 0) {
+                    if (cb_data)
+                        cb_data(packet);
+                    av_packet_unref(packet);
+                }
             }
-        }
-    }
+        });
     av_packet_free(&packet);
 }
 

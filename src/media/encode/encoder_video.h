@@ -2,12 +2,10 @@
 
 #include "common/callback_define.h"
 #include "common/headers_ffmpeg.h"
+#include "common/pipeline_worker.h"
 #include "common/ring_buffer.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace am {
 
@@ -49,6 +47,9 @@ public:
 
     // Bytes of one YUV420P picture of the encoded size (alignment 1).
     int get_picture_size() const { return picture_size; }
+    // The codec as opened, for reports of the settings it really runs with;
+    // null before init. Read it while the encoder is not running.
+    const AVCodecContext* codec_context() const { return codec_ctx; }
 
     cb_encoder_data cb_data;
     cb_encoder_error cb_error;
@@ -89,11 +90,8 @@ protected:
 
     ring_buffer<AVFrame>* ring;
     std::atomic<bool> inited{false};
-    std::atomic<bool> running{false};
-    std::thread thread;
-    std::mutex mutex;
-    std::condition_variable cond_var;
-    bool notified = false;
+    // The encode thread; its lock guards the ring and the codec.
+    pipeline_worker worker;
 
     AVCodecContext* codec_ctx = nullptr;
     AVFrame* picture = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/AudioHandler.h"
 
-#include "engine/AudioSourceLoans.h"
+#include "engine/RecordOptionKeys.h"
+#include "engine/RecordOptions.h"
 #include "jobs/FFmpegTool.h"
 #include "capture/device_audios.h"
 #include "filter/filter_aresample.h"
@@ -144,21 +145,23 @@ int AudioHandler::StartSampleMicro(const QString& name, const QString& id)
     }
 
     m_pResample = resample;
+    m_spMicro.reset(source);
     m_pMicro = source;
     source->cb_sample_data = [this](AVFrame* frame, int index) { on_micro_data(frame, index); };
     source->cb_sample_error = [this](int error, int index) { on_micro_error(error, index); };
-    return source->start();
+    return reported("StartSampleMicro", source->start());
 }
 
-void AudioHandler::RetireSource(am::record_audio*& source)
+void AudioHandler::RetireSource(am::record_audio*& source, std::shared_ptr<am::record_audio>& owner)
 {
     if (!source)
         return;
     source->stop();
     source->cb_sample_data = nullptr;
     source->cb_sample_error = nullptr;
-    AudioSourceLoans::Retire(source);
     source = nullptr;
+    // Deleted now, or by the last writer that still holds it.
+    owner.reset();
 }
 
 int AudioHandler::StopSampleMicro()
@@ -168,7 +171,7 @@ int AudioHandler::StopSampleMicro()
     // The source no longer feeds the filter once stopped.
     delete m_pResample;
     m_pResample = nullptr;
-    RetireSource(m_pMicro);
+    RetireSource(m_pMicro, m_spMicro);
     return 0;
 }
 
@@ -207,15 +210,16 @@ int AudioHandler::StartSampleSpeaker(const QString& name, const QString& id)
         delete source;
         return 0;
     }
+    m_spSpeaker.reset(source);
     m_pSpeaker = source;
     source->cb_sample_data = [this](AVFrame* frame, int index) { on_speaker_data(frame, index); };
     source->cb_sample_error = [this](int error, int index) { on_speaker_error(error, index); };
-    return source->start();
+    return reported("StartSampleSpeaker", source->start());
 }
 
 int AudioHandler::StopSampleSpeaker()
 {
-    RetireSource(m_pSpeaker);
+    RetireSource(m_pSpeaker, m_spSpeaker);
     return 0;
 }
 
@@ -322,57 +326,41 @@ QString AudioHandler::RecordFilePath() const
     return QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix);
 }
 
-QString AudioHandler::GetOutputFilePath()
-{
-    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
-}
-
 int AudioHandler::InitRecord(const QMap<QString, QVariant>& option)
 {
     m_mapOption = option;
     if (m_pMuxer)
         return 0;
     am::record_audio* sources[2] = {nullptr, nullptr};
-    int count = 0;
-    if (m_pMicro && m_pMicro->running)
-        sources[count++] = m_pMicro;
-    if (m_pSpeaker && m_pSpeaker->running)
-        sources[count++] = m_pSpeaker;
+    SourceHold hold;
+    const int count = holdRunningSources(sources, hold);
     if (count == 0)
-        return -1;
+        return reported("InitRecord", -1);
     m_bResampleMicro = false;
 
+    namespace k = RecordOptionKey;
+    const RecordOptions o = RecordOptions::parse(
+        option, "AudioHandler",
+        {k::sample_rate, k::a_bit_rate, k::a_filter_input, k::a_filter_output, k::output_name, k::output_suffix});
     am::MUX_SETTING_T setting;
-    setting.a_nb_channel = 2;
-    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
-    setting.a_sample_rate = option.value(QStringLiteral("sample_rate")).toInt();
-    setting.a_bit_rate = option.value(QStringLiteral("a_bit_rate")).toInt();
-    setting.a_filter_input = option.value(QStringLiteral("a_filter_input")).toInt();
-    setting.a_filter_output = option.value(QStringLiteral("a_filter_output")).toInt();
-    setting.v_background.clear();
-    if (m_pMicro)
-        m_pMicro->set_filter(setting.a_filter_input);
-    if (m_pSpeaker)
-        m_pSpeaker->set_filter(setting.a_filter_output);
+    o.fillAudio(setting);
+    setSourceFilters(setting.a_filter_input, setting.a_filter_output);
 
-    const QString outputName = option.value(QStringLiteral("output_name")).toString();
+    const QString outputName = o.output_name;
     const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
     m_pMuxer = new am::muxer_audio_ffmpeg();
     const int err = m_pMuxer->init(path.constData(), nullptr, sources, count, setting);
     if (err != 0) {
         delete m_pMuxer;
         m_pMuxer = nullptr;
-        return err;
+        return reported("InitRecord", err);
     }
     m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
     m_pMuxer->registe_duration([this](long long seconds) { on_duration(seconds); });
     m_pMuxer->own_sources = false;
-    for (int i = 0; i < count; ++i) {
-        AudioSourceLoans::Borrow(sources[i]);
-        m_vecBorrowed.push_back(sources[i]);
-    }
+    m_vecBorrowed = std::move(hold);
     m_strOutputName = outputName;
-    m_strOutputSuffix = option.value(QStringLiteral("output_suffix")).toString();
+    m_strOutputSuffix = o.output_suffix;
     return 0;
 }
 
@@ -382,32 +370,28 @@ void AudioHandler::ReleaseWriter()
     // sampling.
     delete m_pMuxer;
     m_pMuxer = nullptr;
-    for (am::record_audio* source : m_vecBorrowed)
-        AudioSourceLoans::Return(source);
     m_vecBorrowed.clear();
 }
 
 int AudioHandler::StartRecord()
 {
     if (!m_pMuxer)
-        return -1;
+        return reported("StartRecord", -1);
     const int err = m_pMuxer->start();
     if (err != 0)
         ReleaseWriter();
-    return err;
+    return reported("StartRecord", err);
 }
 
 int AudioHandler::PauseRecord()
 {
-    if (m_pMuxer)
-        m_pMuxer->pause();
+    pauseWriters({m_pMuxer});
     return 0;
 }
 
 int AudioHandler::ResumeRecord()
 {
-    if (m_pMuxer)
-        m_pMuxer->resume();
+    resumeWriters({m_pMuxer});
     return 0;
 }
 
@@ -433,12 +417,8 @@ int AudioHandler::StopRecord(int cutSeconds, const QString&, bool discard)
     }
     const QString recordSuffix = m_strRecordSuffix;
     const QString outputSuffix = m_strOutputSuffix;
-    m_post.Run(
-        [=]() {
-            return FinishRecordedFile(recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds,
-                                      &FFmpegTool::AudioChangeFormat);
-        },
-        [this](const QString& result) { emit SignalOperateFinished(result); });
+    finishInBackground(recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds, &FFmpegTool::AudioChangeFormat,
+                       [this](const QString& result) { emit SignalOperateFinished(result); });
     return 0;
 }
 
@@ -456,13 +436,9 @@ int AudioHandler::ReRecord()
     return StartRecord();
 }
 
-bool AudioHandler::WaitPostProcessing(int ms)
-{
-    return m_post.WaitForAll(ms);
-}
-
 void AudioHandler::on_record_error(bool, int error)
 {
+    reportRunningError(false, error);
     emit SignalRecordError(error);
 }
 

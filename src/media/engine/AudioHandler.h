@@ -89,9 +89,6 @@ public:
     int ResumeRecord() override;
     int ReRecord() override;
 
-    QString GetOutputFilePath();
-    bool WaitPostProcessing(int ms);
-
     // The microphones (without the loopback device and any device named
     // exactly "Default") and the one system-sound entry, each a map with
     // "id", "name", "is_default" (0 or 1) and "volume" (1), appended to
@@ -135,14 +132,14 @@ private:
     void ReleaseWriter();
     // Stops a sampling source and hands it over to be deleted once no
     // writer holds it.
-    static void RetireSource(am::record_audio*& source);
+    static void RetireSource(am::record_audio*& source, std::shared_ptr<am::record_audio>& owner);
 
     am::muxer_file* m_pMuxer = nullptr;
-    am::record_audio* m_pMicro = nullptr;
+    // The sampling sources' owners (m_pMicro and m_pSpeaker point to them);
+    // a writer holding one keeps it after sampling stops.
+    std::shared_ptr<am::record_audio> m_spMicro;
+    std::shared_ptr<am::record_audio> m_spSpeaker;
     am::filter_aresample* m_pResample = nullptr;
-    am::record_audio* m_pSpeaker = nullptr;
-    QString m_strOutputName;
-    QString m_strOutputSuffix;
     QString m_strRecordSuffix;
     QMap<QString, QVariant> m_mapOption;
     std::atomic<bool> m_bResampleMicro{false};
@@ -153,6 +150,5 @@ private:
     // restarts of sampling. Each touched by its source's thread only.
     int m_nMicroCount = 0;
     int m_nSpeakerCount = 0;
-    std::vector<am::record_audio*> m_vecBorrowed;
-    PostProcessTracker m_post;
+    SourceHold m_vecBorrowed;
 };

@@ -1,6 +1,12 @@
 #include "engine/BaseHandler.h"
 
+#include "common/error_define.h"
+#include "common/ffmpeg_register.h"
+#include "capture/record_audio.h"
 #include "jobs/FFmpegTool.h"
+#include "muxer/muxer_file.h"
+
+#include <QDebug>
 
 #include <QEventLoop>
 #include <QFile>
@@ -10,9 +16,98 @@
 BaseHandler::BaseHandler(QObject* parent)
     : QThread(parent)
 {
+    // Every pipeline a handler builds logs FFmpeg's warnings through Qt.
+    am::ffmpeg_register_all();
+}
+
+int BaseHandler::reported(const char* operation, int code) const
+{
+    if (code != am::AE_NO)
+        qWarning().noquote() << metaObject()->className() << operation << "failed:" << am::error_name(code) << code;
+    return code;
+}
+
+void BaseHandler::reportRunningError(bool video, int code) const
+{
+    qWarning().noquote() << metaObject()->className() << (video ? "video" : "sound") << "pipeline error:"
+                         << am::error_name(code) << code;
 }
 
 BaseHandler::~BaseHandler() = default;
+
+void BaseHandler::SetAudioHandle(am::record_audio* micro, am::record_audio* speaker)
+{
+    m_pMicro = micro;
+    m_pSpeaker = speaker;
+}
+
+QString BaseHandler::GetOutputFilePath()
+{
+    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
+}
+
+bool BaseHandler::WaitPostProcessing(int ms)
+{
+    return m_post.WaitForAll(ms);
+}
+
+int BaseHandler::holdRunningSources(am::record_audio** sources, SourceHold& hold) const
+{
+    int count = 0;
+    for (am::record_audio* source : {m_pMicro, m_pSpeaker}) {
+        if (!source || !source->running)
+            continue;
+        sources[count++] = source;
+        if (std::shared_ptr<am::record_audio> shared = source->weak_from_this().lock())
+            hold.push_back(std::move(shared));
+    }
+    return count;
+}
+
+void BaseHandler::setSourceFilters(int microFilter, int speakerFilter) const
+{
+    if (m_pMicro)
+        m_pMicro->set_filter(microFilter);
+    if (m_pSpeaker)
+        m_pSpeaker->set_filter(speakerFilter);
+}
+
+void BaseHandler::pauseWriters(std::initializer_list<am::muxer_file*> writers)
+{
+    for (am::muxer_file* writer : writers) {
+        if (writer)
+            writer->pause();
+    }
+}
+
+void BaseHandler::resumeWriters(std::initializer_list<am::muxer_file*> writers)
+{
+    for (am::muxer_file* writer : writers) {
+        if (writer)
+            writer->resume();
+    }
+}
+
+bool BaseHandler::convertVideo(const QString& outputSuffix, const QString& input, const QString& output, bool asfJob)
+{
+    if (outputSuffix == QLatin1String("mpeg"))
+        return FFmpegTool::VideoToMPEG(input, output);
+    if (outputSuffix == QLatin1String("avi"))
+        return FFmpegTool::VideoToAVI(input, output);
+    if (asfJob && (outputSuffix == QLatin1String("asf") || outputSuffix == QLatin1String("wmv")))
+        return FFmpegTool::VideoToASF(input, output);
+    return FFmpegTool::VideoChangeFormat(input, output);
+}
+
+void BaseHandler::finishInBackground(const QString& recordFile, const QString& finalFile,
+                                     const QString& recordSuffix, const QString& outputSuffix, int cutSeconds,
+                                     std::function<bool(const QString&, const QString&)> convert,
+                                     std::function<void(const QString&)> done)
+{
+    m_post.Run(
+        [=]() { return FinishRecordedFile(recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds, convert); },
+        std::move(done));
+}
 
 void BaseHandler::sleepMsec(int ms)
 {

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "engine/PostProcessTracker.h"
+
 #include <QMap>
 #include <QString>
 #include <QThread>
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace am {
+class muxer_file;
+class record_audio;
+}
 
 // What every recording handler does: build a pipeline from a record-option
 // map, run it through its states and finish its file. A handler is a thread
@@ -36,6 +46,15 @@ public slots:
     virtual int ReRecord() = 0;
 
 public:
+    // The sampling microphone and system-sound sources (owned by the audio
+    // handler; either may be null). Before every InitRecord.
+    void SetAudioHandle(am::record_audio* micro, am::record_audio* speaker);
+    // The final file: output name and chosen suffix.
+    QString GetOutputFilePath();
+    // Waits up to ms for post-processing started so far; true when none is
+    // left.
+    bool WaitPostProcessing(int ms);
+
     // Waits ms milliseconds in a local event loop; returns at once for 0 or
     // less. Calling thread.
     void sleepMsec(int ms);
@@ -47,6 +66,42 @@ public:
 protected:
     // Never started: there is nothing to run.
     void run() override;
+
+    // The result of operation as it leaves the handler: a failure is logged
+    // here, once, with the handler's class, the operation and the code's
+    // name; the steps inside log nothing. Returns code.
+    int reported(const char* operation, int code) const;
+    // A running pipeline's error report, logged likewise before it is
+    // relayed.
+    void reportRunningError(bool video, int code) const;
+
+    // The sound sources a writer holds. A source its owner shares (the audio
+    // handler's) stays alive while a hold has it, even when sampling stops
+    // meanwhile; one owned outright by its caller is only pointed to.
+    using SourceHold = std::vector<std::shared_ptr<am::record_audio>>;
+    // The sources set with SetAudioHandle that are running, microphone first,
+    // into sources (room for two), each added to hold. Their count.
+    int holdRunningSources(am::record_audio** sources, SourceHold& hold) const;
+    // The microphone and system-sound filter flags onto the sources that are
+    // set.
+    void setSourceFilters(int microFilter, int speakerFilter) const;
+    static void pauseWriters(std::initializer_list<am::muxer_file*> writers);
+    static void resumeWriters(std::initializer_list<am::muxer_file*> writers);
+    // The recorded video turned into the chosen format's container; asf
+    // and wmv by the ASF job when asfJob, else by the plain format change.
+    static bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output, bool asfJob);
+    // After a stop: FinishRecordedFile on a post-processing thread, then
+    // done with its result on that thread, unless the handler went first.
+    void finishInBackground(const QString& recordFile, const QString& finalFile, const QString& recordSuffix,
+                            const QString& outputSuffix, int cutSeconds,
+                            std::function<bool(const QString&, const QString&)> convert,
+                            std::function<void(const QString&)> done);
+
+    am::record_audio* m_pMicro = nullptr;
+    am::record_audio* m_pSpeaker = nullptr;
+    QString m_strOutputName;
+    QString m_strOutputSuffix;
+    PostProcessTracker m_post;
 
     // What follows a stop, on a post-processing thread: the recording file
     // cut to cutSeconds when positive (into the cut file, the recording then

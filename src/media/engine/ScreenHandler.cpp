@@ -1,6 +1,7 @@
 #include "engine/ScreenHandler.h"
 
-#include "engine/AudioSourceLoans.h"
+#include "engine/RecordOptionKeys.h"
+#include "engine/RecordOptions.h"
 #include "jobs/FFmpegTool.h"
 #include "muxer/mux_define.h"
 #include "muxer/muxer_ffmpeg.h"
@@ -17,28 +18,10 @@
 
 namespace {
 
-unsigned int colorValue(const QVariant& name)
+unsigned int colorValue(const QString& name)
 {
     // A name that does not parse is an invalid colour, read as opaque black.
-    return QColor(name.toString()).rgba();
-}
-
-// The suffixes whose containers the writer does not write: recorded as MP4
-// and converted after the stop.
-bool recordedAsMp4(const QString& suffix)
-{
-    return suffix == QLatin1String("mpeg") || suffix == QLatin1String("avi") || suffix == QLatin1String("ts");
-}
-
-bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output)
-{
-    if (outputSuffix == QLatin1String("mpeg"))
-        return FFmpegTool::VideoToMPEG(input, output);
-    if (outputSuffix == QLatin1String("avi"))
-        return FFmpegTool::VideoToAVI(input, output);
-    if (outputSuffix == QLatin1String("asf") || outputSuffix == QLatin1String("wmv"))
-        return FFmpegTool::VideoToASF(input, output);
-    return FFmpegTool::VideoChangeFormat(input, output);
+    return QColor(name).rgba();
 }
 
 } // namespace
@@ -79,20 +62,9 @@ ScreenHandler::~ScreenHandler()
     m_post.Release();
 }
 
-void ScreenHandler::SetAudioHandle(am::record_audio* micro, am::record_audio* speaker)
-{
-    m_pMicro = micro;
-    m_pSpeaker = speaker;
-}
-
 QString ScreenHandler::RecordFilePath() const
 {
     return QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix);
-}
-
-QString ScreenHandler::GetOutputFilePath()
-{
-    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
 }
 
 int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
@@ -103,20 +75,23 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
         return 0;
 
     am::record_audio* sources[2] = {nullptr, nullptr};
-    int count = 0;
-    if (m_pMicro && m_pMicro->running)
-        sources[count++] = m_pMicro;
-    if (m_pSpeaker && m_pSpeaker->running)
-        sources[count++] = m_pSpeaker;
+    SourceHold hold;
+    const int count = holdRunningSources(sources, hold);
 
-    const bool isDesktop = option.value(QStringLiteral("is_desktop")).toBool();
-    const int screen = option.value(QStringLiteral("screen_index")).toInt();
-    const QRect rect = option.value(QStringLiteral("rec_rect")).toRect();
-    const int fps = option.value(QStringLiteral("frame_rate")).toInt();
-    const bool cursor = option.value(QStringLiteral("mouse_cursor")).toBool();
-    const bool click = option.value(QStringLiteral("mouse_click")).toBool();
+    namespace k = RecordOptionKey;
+    const RecordOptions o = RecordOptions::parse(
+        option, "ScreenHandler",
+        {k::is_desktop, k::screen_index, k::rec_rect, k::frame_rate, k::v_bit_rate, k::qb, k::sample_rate,
+         k::a_bit_rate, k::a_filter_input, k::a_filter_output, k::output_name, k::output_suffix, k::mouse_cursor,
+         k::mouse_click, k::mouse_highlight, k::color_highlight, k::color_left, k::color_right});
+    const bool isDesktop = o.is_desktop;
+    const int screen = o.screen_index;
+    const QRect rect = o.rec_rect;
+    const int fps = o.frame_rate;
+    const bool cursor = o.mouse_cursor;
+    const bool click = o.mouse_click;
     if (rect.left() < 0 || rect.top() < 0 || rect.width() < 1 || rect.height() < 1)
-        return -1;
+        return reported("InitRecord", -1);
 
     int index = 0;
     const RECORD_DESKTOP_RECT area = toRecordDesktopRect(rect, index, screen);
@@ -125,7 +100,7 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     if (index >= 0) {
         err = record_desktop_new(DT_DESKTOP_FFMPEG_DSHOW, &m_pDesktop);
         if (err != 0)
-            return err;
+            return reported("InitRecord", err);
         m_pDesktop->set_output_index(screen);
         m_pDesktop->set_mouse_setting(cursor, click);
         m_pDesktop->set_device_name(QStringLiteral("Capture screen %1").arg(screen).toStdString());
@@ -136,18 +111,17 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     if (!m_pDesktop) {
         err = record_desktop_new(DT_DESKTOP_FFMPEG_GDI, &m_pDesktop);
         if (err != 0)
-            return err;
+            return reported("InitRecord", err);
         m_pDesktop->set_mouse_setting(cursor, click);
         err = m_pDesktop->init(area, fps);
         if (err != 0) {
             record_desktop_destroy(&m_pDesktop);
-            return err;
+            return reported("InitRecord", err);
         }
     }
 
     am::MUX_SETTING_T setting;
-    setting.v_frame_rate = fps;
-    setting.v_bit_rate = option.value(QStringLiteral("v_bit_rate")).toInt();
+    o.fillVideo(setting);
     setting.v_width = record_rect_width(m_pDesktop->rect);
     setting.v_height = record_rect_height(m_pDesktop->rect);
     if (isDesktop)
@@ -156,31 +130,16 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     else
         FFmpegTool::get_valid_out_resolution(record_rect_width(area), record_rect_height(area),
                                              &setting.v_out_width, &setting.v_out_height);
-    setting.v_qb = option.value(QStringLiteral("qb")).toInt();
-    setting.v_encoder_id = 0;
-    setting.a_nb_channel = 2;
-    setting.a_sample_rate = option.value(QStringLiteral("sample_rate")).toInt();
-    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
-    setting.a_bit_rate = option.value(QStringLiteral("a_bit_rate")).toInt();
-    setting.a_filter_input = option.value(QStringLiteral("a_filter_input")).toInt();
-    setting.a_filter_output = option.value(QStringLiteral("a_filter_output")).toInt();
     setting.v_region_x = m_pDesktop->rect.left;
     setting.v_region_y = m_pDesktop->rect.top;
     setting.v_is_region = !isDesktop;
-    setting.v_shape = 0;
-    setting.v_flip = 2;
-    setting.v_recognize = 0;
-    setting.v_background.clear();
 
-    const QString suffix = option.value(QStringLiteral("output_suffix")).toString();
-    m_strRecordSuffix = recordedAsMp4(suffix) ? QStringLiteral("mp4") : suffix;
+    const QString suffix = o.output_suffix;
+    m_strRecordSuffix = RecordOptions::recordSuffixFor(suffix);
 
-    if (m_pMicro)
-        m_pMicro->set_filter(setting.a_filter_input);
-    if (m_pSpeaker)
-        m_pSpeaker->set_filter(setting.a_filter_output);
+    setSourceFilters(setting.a_filter_input, setting.a_filter_output);
 
-    const QString outputName = option.value(QStringLiteral("output_name")).toString();
+    const QString outputName = o.output_name;
     const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
     m_pMuxer = new am::muxer_ffmpeg();
     err = m_pMuxer->init(path.constData(), m_pDesktop, sources, count, setting);
@@ -188,23 +147,18 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
         delete m_pMuxer;
         m_pMuxer = nullptr;
         record_desktop_destroy(&m_pDesktop);
-        return err;
+        return reported("InitRecord", err);
     }
     m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
     m_pMuxer->registe_duration([this](long long seconds) { on_duration(seconds); });
     // The sources belong to the sampling: the writer must leave them running.
     m_pMuxer->own_sources = false;
-    for (int i = 0; i < count; ++i) {
-        AudioSourceLoans::Borrow(sources[i]);
-        m_vecBorrowed.push_back(sources[i]);
-    }
+    m_vecBorrowed = std::move(hold);
     m_strOutputName = outputName;
     m_strOutputSuffix = suffix;
 
-    m_pDesktop->set_mouse_setting(cursor, option.value(QStringLiteral("mouse_highlight")).toBool(), click,
-                                  colorValue(option.value(QStringLiteral("color_highlight"))),
-                                  colorValue(option.value(QStringLiteral("color_left"))),
-                                  colorValue(option.value(QStringLiteral("color_right"))));
+    m_pDesktop->set_mouse_setting(cursor, o.mouse_highlight, click, colorValue(o.color_highlight),
+                                  colorValue(o.color_left), colorValue(o.color_right));
     return 0;
 }
 
@@ -217,32 +171,28 @@ void ScreenHandler::ReleasePipeline(bool stop)
     delete m_pMuxer;
     m_pMuxer = nullptr;
     record_desktop_destroy(&m_pDesktop);
-    for (am::record_audio* source : m_vecBorrowed)
-        AudioSourceLoans::Return(source);
     m_vecBorrowed.clear();
 }
 
 int ScreenHandler::StartRecord()
 {
     if (!m_pMuxer)
-        return -1;
+        return reported("StartRecord", -1);
     const int err = m_pMuxer->start();
     if (err != 0)
         ReleasePipeline(false);
-    return err;
+    return reported("StartRecord", err);
 }
 
 int ScreenHandler::PauseRecord()
 {
-    if (m_pMuxer)
-        m_pMuxer->pause();
+    pauseWriters({m_pMuxer});
     return 0;
 }
 
 int ScreenHandler::ResumeRecord()
 {
-    if (m_pMuxer)
-        m_pMuxer->resume();
+    resumeWriters({m_pMuxer});
     return 0;
 }
 
@@ -270,13 +220,9 @@ int ScreenHandler::StopRecord(int cutSeconds, const QString&, bool discard)
     }
     const QString recordSuffix = m_strRecordSuffix;
     const QString outputSuffix = m_strOutputSuffix;
-    m_post.Run(
-        [=]() {
-            return FinishRecordedFile(recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds,
-                                      [outputSuffix](const QString& in, const QString& out) {
-                                          return convertVideo(outputSuffix, in, out);
-                                      });
-        },
+    finishInBackground(
+        recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds,
+        [outputSuffix](const QString& in, const QString& out) { return convertVideo(outputSuffix, in, out, true); },
         [this](const QString& result) { emit SignalOperateFinished(result); });
     return 0;
 }
@@ -307,11 +253,6 @@ void ScreenHandler::stop_count()
 {
 }
 
-bool ScreenHandler::WaitPostProcessing(int ms)
-{
-    return m_post.WaitForAll(ms);
-}
-
 void ScreenHandler::SlotTimeOut()
 {
     if (m_pMuxer)
@@ -320,6 +261,7 @@ void ScreenHandler::SlotTimeOut()
 
 void ScreenHandler::on_record_error(bool video, int error)
 {
+    reportRunningError(video, error);
     emit SignalRecordError(video, error);
 }
 

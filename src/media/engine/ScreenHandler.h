@@ -42,10 +42,6 @@ public:
     // post-processing.
     ~ScreenHandler() override;
 
-    // The sampling microphone and system-sound sources (owned by the audio
-    // handler; either may be null). Before every InitRecord.
-    void SetAudioHandle(am::record_audio* micro, am::record_audio* speaker);
-
     // 0; -1 for a rectangle with a negative corner or without extent; 2 or a
     // capture source's error (26..29) when no source opens; a writer's error
     // (34, 35, 38, 42, 44, ...). A pipeline already configured stays and 0
@@ -68,14 +64,8 @@ public:
 
     // The latest mouse-button state, for the click effect.
     void OnMouseClicked(unsigned int button);
-    // The final file: output name and chosen suffix.
-    QString GetOutputFilePath();
     void start_count();
     void stop_count();
-
-    // Waits up to ms for post-processing started so far; true when none is
-    // left.
-    bool WaitPostProcessing(int ms);
 
 signals:
     void SignalVideoRecordDuration(int nDuration);
@@ -93,17 +83,12 @@ private:
     void ReleasePipeline(bool stop);
 
     am::record_desktop* m_pDesktop = nullptr;
-    am::record_audio* m_pMicro = nullptr;
-    am::record_audio* m_pSpeaker = nullptr;
     am::muxer_file* m_pMuxer = nullptr;
-    QString m_strOutputName;
-    QString m_strOutputSuffix;
     QString m_strRecordSuffix;
     QMap<QString, QVariant> m_mapOption;
 
     // The sound sources the writer holds.
-    std::vector<am::record_audio*> m_vecBorrowed;
-    PostProcessTracker m_post;
+    SourceHold m_vecBorrowed;
 };
 
 // The capture rectangle in device pixels of the screen at index screen in

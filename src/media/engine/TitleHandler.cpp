@@ -1,6 +1,7 @@
 #include "engine/TitleHandler.h"
 
-#include "engine/AudioSourceLoans.h"
+#include "engine/RecordOptionKeys.h"
+#include "engine/RecordOptions.h"
 #include "jobs/FFmpegTool.h"
 #include "common/error_define.h"
 #include "common/headers_ffmpeg.h"
@@ -21,41 +22,29 @@ const int kWebcamFrameRate = 30;
 // count as complete: the two recordings start a moment apart.
 const qint64 kMergeSlackUs = 1500000;
 
-RECORD_DESKTOP_RECT captureRect(const QMap<QString, QVariant>& option)
+void fillSetting(am::MUX_SETTING_T& setting, const RecordOptions& o, int frameRate, int width, int height,
+                 const RECORD_DESKTOP_RECT& rect)
 {
-    // Right and bottom lie one past the last pixel, as the sources take them.
-    const QRect r = option.value("rec_rect").toRect();
-    RECORD_DESKTOP_RECT rect;
-    rect.left = r.x();
-    rect.top = r.y();
-    rect.right = r.x() + r.width();
-    rect.bottom = r.y() + r.height();
-    return rect;
-}
-
-void fillSetting(am::MUX_SETTING_T& setting, const QMap<QString, QVariant>& option, int frameRate, int width,
-                 int height, const RECORD_DESKTOP_RECT& rect)
-{
+    o.fillVideo(setting);
     setting.v_frame_rate = frameRate;
-    setting.v_bit_rate = option.value("v_bit_rate").toInt();
     setting.v_width = width;
     setting.v_height = height;
     FFmpegTool::get_valid_out_resolution(width, height, &setting.v_out_width, &setting.v_out_height);
-    setting.v_qb = option.value("qb").toInt();
-    setting.v_encoder_id = 0;
-    setting.a_nb_channel = 2;
-    setting.a_sample_rate = option.value("sample_rate").toInt();
-    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
-    setting.a_bit_rate = option.value("a_bit_rate").toInt();
+    // The window recording takes its sound unfiltered.
     setting.a_filter_input = 0;
     setting.a_filter_output = 0;
     setting.v_region_x = rect.left;
     setting.v_region_y = rect.top;
-    setting.v_is_region = false;
-    setting.v_shape = 0;
-    setting.v_flip = 2;
-    setting.v_recognize = 0;
-    setting.v_background.clear();
+}
+
+// The keys the window recording and its camera part read.
+RecordOptions readOptions(const QMap<QString, QVariant>& option)
+{
+    namespace k = RecordOptionKey;
+    return RecordOptions::parse(option, "TitleHandler",
+                                {k::rec_rect, k::window_title, k::frame_rate, k::v_bit_rate, k::qb, k::sample_rate,
+                                 k::a_bit_rate, k::output_name, k::output_suffix, k::input_name,
+                                 k::location_webcam});
 }
 
 int openSource(RECORD_DESKTOP_TYPES kind, const QString& device, const RECORD_DESKTOP_RECT& rect, int fps,
@@ -147,15 +136,6 @@ QString mergeCamera(const FinishJob& job)
     return current;
 }
 
-bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output)
-{
-    if (outputSuffix == QLatin1String("mpeg"))
-        return FFmpegTool::VideoToMPEG(input, output);
-    if (outputSuffix == QLatin1String("avi"))
-        return FFmpegTool::VideoToAVI(input, output);
-    return FFmpegTool::VideoChangeFormat(input, output);
-}
-
 } // namespace
 
 QString changesuffix(const QString& path)
@@ -185,17 +165,6 @@ TitleHandler::~TitleHandler()
     m_post.Release();
 }
 
-bool TitleHandler::WaitPostProcessing(int ms)
-{
-    return m_post.WaitForAll(ms);
-}
-
-void TitleHandler::SetAudioHandle(am::record_audio* micro, am::record_audio* speaker)
-{
-    m_pMicro = micro;
-    m_pSpeaker = speaker;
-}
-
 void TitleHandler::releaseWindowPair()
 {
     if (m_pMuxer)
@@ -203,8 +172,6 @@ void TitleHandler::releaseWindowPair()
     delete m_pMuxer;
     m_pMuxer = nullptr;
     record_desktop_destroy(&m_pDesktop);
-    for (am::record_audio* source : m_vecBorrowed)
-        AudioSourceLoans::Return(source);
     m_vecBorrowed.clear();
 }
 
@@ -223,71 +190,74 @@ int TitleHandler::InitRecord(const QMap<QString, QVariant>& option)
         CancelRecord();
 
     am::record_audio* sources[2] = {nullptr, nullptr};
-    int count = 0;
-    if (m_pMicro && m_pMicro->running)
-        sources[count++] = m_pMicro;
-    if (m_pSpeaker && m_pSpeaker->running)
-        sources[count++] = m_pSpeaker;
+    SourceHold hold;
+    const int count = holdRunningSources(sources, hold);
 
-    const RECORD_DESKTOP_RECT rect = captureRect(option);
-    const QString input = QStringLiteral("title=%1").arg(option.value("window_title").toString());
-    const int fps = option.value("frame_rate").toInt();
+    const RecordOptions o = readOptions(option);
+    const RECORD_DESKTOP_RECT rect = o.captureRect();
+    const QString input = QStringLiteral("title=%1").arg(o.window_title);
+    const int fps = o.frame_rate;
 
     int ret = openSource(DT_DESKTOP_WIN_TITLE, input, rect, fps, &m_pDesktop);
     if (ret != am::AE_NO)
-        return ret;
+        return reported("InitRecord", ret);
     const int width = record_rect_width(m_pDesktop->rect);
     const int height = record_rect_height(m_pDesktop->rect);
 
     am::MUX_SETTING_T setting;
-    fillSetting(setting, option, fps, width, height, rect);
+    fillSetting(setting, o, fps, width, height, rect);
 
-    const QString outputName = option.value("output_name").toString();
+    const QString outputName = o.output_name;
     const QByteArray path = QStringLiteral("%1.%2").arg(outputName, QStringLiteral("mp4")).toUtf8();
     am::muxer_ffmpeg* muxer = new am::muxer_ffmpeg;
     ret = muxer->init(path.constData(), m_pDesktop, count ? sources : nullptr, count, setting);
     if (ret != am::AE_NO) {
         delete muxer;
         record_desktop_destroy(&m_pDesktop);
-        return ret;
+        return reported("InitRecord", ret);
     }
     m_pMuxer = muxer;
-    m_pMuxer->registe_cb_error([this](bool video, int error) { emit SignalRecordError(video, error); });
+    m_pMuxer->registe_cb_error([this](bool video, int error) {
+        reportRunningError(video, error);
+        emit SignalRecordError(video, error);
+    });
     m_pMuxer->registe_duration([this](long long seconds) { emit SignalVideoRecordDuration(int(seconds)); });
     m_pMuxer->cb_yuv = [this](const uint8_t* data, const uint8_t* mask, int size, int w, int h, int type) {
         emit SignalYUVData(data, mask, size, w, h, type);
     };
     m_pMuxer->own_sources = false;
     m_pMuxer->preview_enabled = true;
-    for (int i = 0; i < count; ++i) {
-        AudioSourceLoans::Borrow(sources[i]);
-        m_vecBorrowed.push_back(sources[i]);
-    }
+    m_vecBorrowed = std::move(hold);
 
     // Without a camera the window is recorded alone.
-    init_record_webcam(option);
+    initCameraPart(o);
 
     m_strOutputName = outputName;
-    m_strOutputSuffix = option.value("output_suffix").toString();
+    m_strOutputSuffix = o.output_suffix;
     return am::AE_NO;
 }
 
 int TitleHandler::init_record_webcam(const QMap<QString, QVariant>& option)
 {
+    return reported("init_record_webcam", initCameraPart(readOptions(option)));
+}
+
+int TitleHandler::initCameraPart(const RecordOptions& o)
+{
     m_strWebcamPath.clear();
     releaseCameraPair();
-    const RECORD_DESKTOP_RECT rect = captureRect(option);
-    const QString input = QStringLiteral("video=%1").arg(option.value("input_name").toString());
+    const RECORD_DESKTOP_RECT rect = o.captureRect();
+    const QString input = QStringLiteral("video=%1").arg(o.input_name);
     int ret = openSource(DT_DESKTOP_FFMPEG_DSHOW, input, rect, kWebcamFrameRate, &m_pWebcam);
     if (ret != am::AE_NO)
         return ret;
     am::MUX_SETTING_T setting;
-    fillSetting(setting, option, kWebcamFrameRate, record_rect_width(m_pWebcam->rect),
+    fillSetting(setting, o, kWebcamFrameRate, record_rect_width(m_pWebcam->rect),
                 record_rect_height(m_pWebcam->rect), rect);
-    const QString outputName = option.value("output_name").toString();
+    const QString outputName = o.output_name;
     QString path = changesuffix(outputName);
     // A recording finished as MKV would take the camera file's name.
-    if (path == QStringLiteral("%1.%2").arg(outputName, option.value("output_suffix").toString()))
+    if (path == QStringLiteral("%1.%2").arg(outputName, o.output_suffix))
         path = outputName + "_camera.mkv";
     const QByteArray utf8 = path.toUtf8();
     am::muxer_ffmpeg* muxer = new am::muxer_ffmpeg;
@@ -300,7 +270,7 @@ int TitleHandler::init_record_webcam(const QMap<QString, QVariant>& option)
     muxer->own_sources = false;
     m_pWebcamMuxer = muxer;
     m_strWebcamPath = path;
-    m_nWebcamLocation = option.value("location_webcam").toInt();
+    m_nWebcamLocation = o.location_webcam;
     return am::AE_NO;
 }
 
@@ -310,7 +280,7 @@ int TitleHandler::StartRecord()
     if (ret != am::AE_NO) {
         releaseWindowPair();
         releaseCameraPair();
-        return ret;
+        return reported("StartRecord", ret);
     }
     if (!m_pWebcamMuxer || m_pWebcamMuxer->start() != am::AE_NO) {
         releaseCameraPair();
@@ -321,19 +291,13 @@ int TitleHandler::StartRecord()
 
 int TitleHandler::PauseRecord()
 {
-    if (m_pWebcamMuxer)
-        m_pWebcamMuxer->pause();
-    if (m_pMuxer)
-        m_pMuxer->pause();
+    pauseWriters({m_pWebcamMuxer, m_pMuxer});
     return 0;
 }
 
 int TitleHandler::ResumeRecord()
 {
-    if (m_pWebcamMuxer)
-        m_pWebcamMuxer->resume();
-    if (m_pMuxer)
-        m_pMuxer->resume();
+    resumeWriters({m_pWebcamMuxer, m_pMuxer});
     return 0;
 }
 
@@ -372,7 +336,7 @@ int TitleHandler::StopRecord(int seconds, const QString& text, bool discard)
             // The cut goes straight into the chosen container.
             return FinishRecordedFile(mergeCamera(job), job.final, job.outputSuffix, job.outputSuffix, job.seconds,
                                       [suffix = job.outputSuffix](const QString& in, const QString& out) {
-                                          return convertVideo(suffix, in, out);
+                                          return convertVideo(suffix, in, out, false);
                                       });
         },
                [this](const QString& result) { emit SignalOperateFinished(result); });
@@ -394,33 +358,26 @@ int TitleHandler::CancelRecord()
     return 0;
 }
 
-QString TitleHandler::GetOutputFilePath()
-{
-    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
-}
-
 int TitleHandler::start_record_webcam()
 {
     const int ret = m_pWebcamMuxer ? m_pWebcamMuxer->start() : -1;
     if (ret != am::AE_NO) {
         releaseCameraPair();
         m_strWebcamPath.clear();
-        return ret;
+        return reported("start_record_webcam", ret);
     }
     return 0;
 }
 
 int TitleHandler::pause_record_webcam()
 {
-    if (m_pWebcamMuxer)
-        m_pWebcamMuxer->pause();
+    pauseWriters({m_pWebcamMuxer});
     return 0;
 }
 
 int TitleHandler::resume_record_webcam()
 {
-    if (m_pWebcamMuxer)
-        m_pWebcamMuxer->resume();
+    resumeWriters({m_pWebcamMuxer});
     return 0;
 }
 

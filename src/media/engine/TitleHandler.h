@@ -22,6 +22,8 @@ class record_desktop;
 // camera picture is laid over a corner of the window recording, the result
 // optionally cut and converted to the chosen format. All operations run on
 // the GUI thread.
+struct RecordOptions;
+
 class TitleHandler : public BaseHandler
 {
     Q_OBJECT
@@ -35,8 +37,6 @@ public:
     // Discards an unfinished recording.
     ~TitleHandler() override;
 
-    void SetAudioHandle(am::record_audio* micro, am::record_audio* speaker);
-
     int InitRecord(const QMap<QString, QVariant>& option) override;
     int CancelRecord() override;
     int StartRecord() override;
@@ -44,9 +44,6 @@ public:
     int PauseRecord() override;
     int ResumeRecord() override;
     int ReRecord() override { return 0; }
-
-    QString GetOutputFilePath();
-    bool WaitPostProcessing(int ms);
 
     // The camera part: its own source and writer, never failing the window
     // recording.
@@ -74,21 +71,18 @@ protected:
 private:
     void releaseWindowPair();
     void releaseCameraPair();
+    // The camera part from options already read.
+    int initCameraPart(const RecordOptions& o);
 
     am::record_desktop* m_pDesktop = nullptr;
-    am::record_audio* m_pMicro = nullptr;
-    am::record_audio* m_pSpeaker = nullptr;
     am::muxer_file* m_pMuxer = nullptr;
-    QString m_strOutputName;
-    QString m_strOutputSuffix;
     am::record_desktop* m_pWebcam = nullptr;
     am::muxer_file* m_pWebcamMuxer = nullptr;
     QString m_strWebcamPath;
     int m_nWebcamLocation = 0;
 
     // The sound sources the window writer holds.
-    std::vector<am::record_audio*> m_vecBorrowed;
-    PostProcessTracker m_post;
+    SourceHold m_vecBorrowed;
 };
 
 // The path with the suffix of its file name replaced by ".mkv" (appended

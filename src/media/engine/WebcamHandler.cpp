@@ -1,6 +1,6 @@
 #include "engine/WebcamHandler.h"
 
-#include "engine/AudioSourceLoans.h"
+#include "engine/RecordOptionKeys.h"
 #include "jobs/FFmpegTool.h"
 #include "common/error_define.h"
 #include "common/headers_ffmpeg.h"
@@ -17,33 +17,23 @@
 
 namespace {
 
-RECORD_DESKTOP_RECT cameraRect(const QMap<QString, QVariant>& option)
+namespace k = RecordOptionKey;
+
+// The preview's keys; a recording reads these and the writer's.
+RecordOptions readSampleOptions(const QMap<QString, QVariant>& option)
 {
-    const QRect r = option.value("rec_rect").toRect();
-    RECORD_DESKTOP_RECT rect;
-    rect.left = r.x();
-    rect.top = r.y();
-    rect.right = r.x() + r.width();
-    rect.bottom = r.y() + r.height();
-    return rect;
+    return RecordOptions::parse(option, "WebcamHandler preview",
+                                {k::input_name, k::rec_rect, k::frame_rate, k::shape_code, k::flip_code,
+                                 k::recognize_code, k::background_path});
 }
 
-// These formats are recorded as MP4 and converted after the stop.
-QString recordSuffixFor(const QString& outputSuffix)
+RecordOptions readRecordOptions(const QMap<QString, QVariant>& option)
 {
-    if (outputSuffix == QLatin1String("mpeg") || outputSuffix == QLatin1String("avi")
-        || outputSuffix == QLatin1String("ts"))
-        return QStringLiteral("mp4");
-    return outputSuffix;
-}
-
-bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output)
-{
-    if (outputSuffix == QLatin1String("mpeg"))
-        return FFmpegTool::VideoToMPEG(input, output);
-    if (outputSuffix == QLatin1String("avi"))
-        return FFmpegTool::VideoToAVI(input, output);
-    return FFmpegTool::VideoChangeFormat(input, output);
+    return RecordOptions::parse(option, "WebcamHandler",
+                                {k::input_name, k::rec_rect, k::frame_rate, k::shape_code, k::flip_code,
+                                 k::recognize_code, k::background_path, k::v_bit_rate, k::qb, k::sample_rate,
+                                 k::a_bit_rate, k::a_filter_input, k::a_filter_output, k::output_name,
+                                 k::output_suffix});
 }
 
 } // namespace
@@ -79,22 +69,11 @@ WebcamHandler::~WebcamHandler()
     m_post.Release();
 }
 
-bool WebcamHandler::WaitPostProcessing(int ms)
+int WebcamHandler::openCamera(const RecordOptions& o, am::record_desktop** out)
 {
-    return m_post.WaitForAll(ms);
-}
-
-void WebcamHandler::SetAudioHandle(am::record_audio* micro, am::record_audio* speaker)
-{
-    m_pMicro = micro;
-    m_pSpeaker = speaker;
-}
-
-int WebcamHandler::openCamera(const QMap<QString, QVariant>& option, am::record_desktop** out)
-{
-    const RECORD_DESKTOP_RECT rect = cameraRect(option);
-    const QByteArray device = operateInputName(option.value("input_name").toString()).toLocal8Bit();
-    const int fps = option.value("frame_rate").toInt();
+    const RECORD_DESKTOP_RECT rect = o.captureRect();
+    const QByteArray device = operateInputName(o.input_name).toLocal8Bit();
+    const int fps = o.frame_rate;
 
     am::record_desktop* source = nullptr;
     int ret = record_desktop_new(DT_DESKTOP_FFMPEG_DSHOW, &source);
@@ -116,14 +95,15 @@ int WebcamHandler::StartSample(const QMap<QString, QVariant>& option)
 {
     StopSample();
 
-    const int shape = option.value("shape_code").toInt();
-    const int flip = option.value("flip_code").toInt();
-    const int recognize = option.value("recognize_code").toInt();
-    const std::string background = option.value("background_path").toString().toUtf8().toStdString();
+    const RecordOptions o = readSampleOptions(option);
+    const int shape = o.shape_code;
+    const int flip = o.flip_code;
+    const int recognize = o.recognize_code;
+    const std::string background = o.background_path.toUtf8().toStdString();
 
-    int ret = openCamera(option, &m_pDesktop);
+    int ret = openCamera(o, &m_pDesktop);
     if (ret != am::AE_NO)
-        return ret;
+        return reported("StartSample", ret);
     const int width = record_rect_width(m_pDesktop->rect);
     const int height = record_rect_height(m_pDesktop->rect);
 
@@ -138,8 +118,8 @@ int WebcamHandler::StartSample(const QMap<QString, QVariant>& option)
                              outHeight, m_pDesktop->rect.left, m_pDesktop->rect.top, false, shape, flip, recognize,
                              background);
     if (ret != am::AE_NO)
-        return ret;
-    return m_pDesktop->start();
+        return reported("StartSample", ret);
+    return reported("StartSample", m_pDesktop->start());
 }
 
 int WebcamHandler::StopSample()
@@ -164,6 +144,7 @@ void WebcamHandler::on_webcam_data(AVFrame* frame)
 
 void WebcamHandler::on_webcam_error(int error)
 {
+    reportRunningError(true, error);
     emit SignalSampleError(error);
 }
 
@@ -176,16 +157,6 @@ QSize WebcamHandler::GetWebcamSize()
     return QSize(-1, -1);
 }
 
-int WebcamHandler::runningSources(am::record_audio** sources)
-{
-    int count = 0;
-    if (m_pMicro && m_pMicro->running)
-        sources[count++] = m_pMicro;
-    if (m_pSpeaker && m_pSpeaker->running)
-        sources[count++] = m_pSpeaker;
-    return count;
-}
-
 int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
 {
     // A camera opens once: a preview still running would keep the device.
@@ -194,55 +165,45 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
         releaseRecording();
 
     m_mapOption = option;
+    m_options = readRecordOptions(option);
+    const RecordOptions& o = m_options;
     m_strAudioPath.clear();
 
     am::record_audio* sources[2] = {nullptr, nullptr};
-    const int count = runningSources(sources);
+    SourceHold hold;
+    const int count = holdRunningSources(sources, hold);
 
-    const QString outputSuffix = option.value("output_suffix").toString();
-    m_strRecordSuffix = recordSuffixFor(outputSuffix);
+    const QString outputSuffix = o.output_suffix;
+    m_strRecordSuffix = RecordOptions::recordSuffixFor(outputSuffix);
 
-    int ret = openCamera(option, &m_pDesktop);
+    int ret = openCamera(o, &m_pDesktop);
     if (ret != am::AE_NO)
-        return ret;
+        return reported("InitRecord", ret);
     const int width = record_rect_width(m_pDesktop->rect);
     const int height = record_rect_height(m_pDesktop->rect);
 
     am::MUX_SETTING_T setting;
-    setting.v_frame_rate = option.value("frame_rate").toInt();
-    setting.v_bit_rate = option.value("v_bit_rate").toInt();
+    o.fillVideo(setting);
     setting.v_width = width;
     setting.v_height = height;
     FFmpegTool::get_valid_out_resolution(width, height, &setting.v_out_width, &setting.v_out_height);
-    setting.v_qb = option.value("qb").toInt();
-    setting.v_encoder_id = 0;
-    setting.a_nb_channel = 2;
-    setting.a_sample_rate = option.value("sample_rate").toInt();
-    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
-    setting.a_bit_rate = option.value("a_bit_rate").toInt();
-    setting.a_filter_input = option.value("a_filter_input").toInt();
-    setting.a_filter_output = option.value("a_filter_output").toInt();
     setting.v_region_x = m_pDesktop->rect.left;
     setting.v_region_y = m_pDesktop->rect.top;
-    setting.v_is_region = false;
-    setting.v_shape = option.value("shape_code").toInt();
-    setting.v_flip = option.value("flip_code").toInt();
-    setting.v_recognize = option.value("recognize_code").toInt();
-    setting.v_background = option.value("background_path").toString().toUtf8().toStdString();
+    setting.v_shape = o.shape_code;
+    setting.v_flip = o.flip_code;
+    setting.v_recognize = o.recognize_code;
+    setting.v_background = o.background_path.toUtf8().toStdString();
 
-    if (m_pMicro)
-        m_pMicro->set_filter(setting.a_filter_input);
-    if (m_pSpeaker)
-        m_pSpeaker->set_filter(setting.a_filter_output);
+    setSourceFilters(setting.a_filter_input, setting.a_filter_output);
 
-    const QString outputName = option.value("output_name").toString();
+    const QString outputName = o.output_name;
     const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
     am::muxer_ffmpeg* muxer = new am::muxer_ffmpeg;
     ret = muxer->init(path.constData(), m_pDesktop, count ? sources : nullptr, count, setting);
     if (ret != am::AE_NO) {
         delete muxer;
         record_desktop_destroy(&m_pDesktop);
-        return ret;
+        return reported("InitRecord", ret);
     }
     m_pMuxer = muxer;
     m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
@@ -254,10 +215,7 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
     // keeps showing the camera from the recording's frames.
     m_pMuxer->own_sources = false;
     m_pMuxer->preview_enabled = true;
-    for (int i = 0; i < count; ++i) {
-        AudioSourceLoans::Borrow(sources[i]);
-        m_vecBorrowed.push_back(sources[i]);
-    }
+    m_vecBorrowed = std::move(hold);
 
     m_strOutputName = outputName;
     m_strOutputSuffix = outputSuffix;
@@ -266,6 +224,7 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
 
 void WebcamHandler::on_record_error(bool video, int error)
 {
+    reportRunningError(video, error);
     emit SignalRecordError(video, error);
 }
 
@@ -283,8 +242,6 @@ void WebcamHandler::releaseAudioMuxer()
 {
     delete m_pAudioMuxer;
     m_pAudioMuxer = nullptr;
-    for (am::record_audio* source : m_vecAudioBorrowed)
-        AudioSourceLoans::Return(source);
     m_vecAudioBorrowed.clear();
 }
 
@@ -298,8 +255,6 @@ void WebcamHandler::releaseRecording()
     delete m_pMuxer;
     m_pMuxer = nullptr;
     record_desktop_destroy(&m_pDesktop);
-    for (am::record_audio* source : m_vecBorrowed)
-        AudioSourceLoans::Return(source);
     m_vecBorrowed.clear();
 }
 
@@ -308,13 +263,13 @@ int WebcamHandler::StartRecord()
     if (!m_pMuxer) {
         record_desktop_destroy(&m_pDesktop);
         releaseAudioMuxer();
-        return -1;
+        return reported("StartRecord", -1);
     }
     const int ret = m_pMuxer->start();
     if (ret != am::AE_NO) {
         releaseRecording();
         releaseAudioMuxer();
-        return ret;
+        return reported("StartRecord", ret);
     }
     if (m_pAudioMuxer && m_pAudioMuxer->start() != am::AE_NO)
         releaseAudioMuxer();
@@ -323,19 +278,13 @@ int WebcamHandler::StartRecord()
 
 int WebcamHandler::PauseRecord()
 {
-    if (m_pMuxer)
-        m_pMuxer->pause();
-    if (m_pAudioMuxer)
-        m_pAudioMuxer->pause();
+    pauseWriters({m_pMuxer, m_pAudioMuxer});
     return 0;
 }
 
 int WebcamHandler::ResumeRecord()
 {
-    if (m_pMuxer)
-        m_pMuxer->resume();
-    if (m_pAudioMuxer)
-        m_pAudioMuxer->resume();
+    resumeWriters({m_pMuxer, m_pAudioMuxer});
     return 0;
 }
 
@@ -357,13 +306,9 @@ int WebcamHandler::StopRecord(int seconds, const QString& text, bool discard)
     }
     const QString recordSuffix = m_strRecordSuffix;
     const QString outputSuffix = m_strOutputSuffix;
-    m_post.Run(
-        [=]() {
-            return FinishRecordedFile(recorded, final, recordSuffix, outputSuffix, seconds,
-                                      [outputSuffix](const QString& in, const QString& out) {
-                                          return convertVideo(outputSuffix, in, out);
-                                      });
-        },
+    finishInBackground(
+        recorded, final, recordSuffix, outputSuffix, seconds,
+        [outputSuffix](const QString& in, const QString& out) { return convertVideo(outputSuffix, in, out, false); },
         [this](const QString& result) { emit SignalOperateFinished(result); });
     return 0;
 }
@@ -399,8 +344,8 @@ int WebcamHandler::ReRecord()
 
 int WebcamHandler::ReRecord(const QMap<QString, QVariant>& map)
 {
-    for (const char* key : {"recognize_code", "shape_code", "flip_code", "background_path"})
-        m_mapOption[QString::fromLatin1(key)] = map.value(QString::fromLatin1(key));
+    for (const QLatin1String& key : {k::recognize_code, k::shape_code, k::flip_code, k::background_path})
+        m_mapOption[key] = map.value(key);
     return ReRecord();
 }
 
@@ -437,37 +382,27 @@ void WebcamHandler::SetBackground(const QString& path)
         m_pMuxer->set_background(utf8);
 }
 
-QString WebcamHandler::GetOutputFilePath()
-{
-    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
-}
-
 int WebcamHandler::init_record_audio(const char* path)
 {
+    if (m_pAudioMuxer)
+        return reported("init_record_audio", -1);
     am::record_audio* sources[2] = {nullptr, nullptr};
-    const int count = runningSources(sources);
-    if (m_pAudioMuxer || count == 0)
-        return -1;
+    SourceHold hold;
+    const int count = holdRunningSources(sources, hold);
+    if (count == 0)
+        return reported("init_record_audio", -1);
     am::MUX_SETTING_T setting;
-    setting.a_nb_channel = 2;
-    setting.a_sample_fmt = AV_SAMPLE_FMT_FLTP;
-    setting.a_sample_rate = m_mapOption.value("sample_rate").toInt();
-    setting.a_bit_rate = m_mapOption.value("a_bit_rate").toInt();
-    setting.a_filter_input = m_mapOption.value("a_filter_input").toInt();
-    setting.a_filter_output = m_mapOption.value("a_filter_output").toInt();
+    m_options.fillAudio(setting);
     const std::string file = changesuffix(path);
     am::muxer_audio_ffmpeg* muxer = new am::muxer_audio_ffmpeg;
     const int ret = muxer->init(file.c_str(), nullptr, sources, count, setting);
     if (ret != am::AE_NO) {
         delete muxer;
-        return ret;
+        return reported("init_record_audio", ret);
     }
     muxer->own_sources = false;
     m_pAudioMuxer = muxer;
-    for (int i = 0; i < count; ++i) {
-        AudioSourceLoans::Borrow(sources[i]);
-        m_vecAudioBorrowed.push_back(sources[i]);
-    }
+    m_vecAudioBorrowed = std::move(hold);
     // The file actually written, so that a cancel removes the sound file and
     // never the video of the same name.
     m_strAudioPath = QString::fromUtf8(file.c_str());
@@ -477,26 +412,24 @@ int WebcamHandler::init_record_audio(const char* path)
 int WebcamHandler::start_record_audio()
 {
     if (!m_pAudioMuxer)
-        return -1;
+        return reported("start_record_audio", -1);
     const int ret = m_pAudioMuxer->start();
     if (ret != am::AE_NO) {
         releaseAudioMuxer();
-        return ret;
+        return reported("start_record_audio", ret);
     }
     return am::AE_NO;
 }
 
 int WebcamHandler::pause_record_audio()
 {
-    if (m_pAudioMuxer)
-        m_pAudioMuxer->pause();
+    pauseWriters({m_pAudioMuxer});
     return 0;
 }
 
 int WebcamHandler::resume_record_audio()
 {
-    if (m_pAudioMuxer)
-        m_pAudioMuxer->resume();
+    resumeWriters({m_pAudioMuxer});
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/BaseHandler.h"
 #include "engine/PostProcessTracker.h"
+#include "engine/RecordOptions.h"
 
 #include <QMap>
 #include <QSize>
@@ -38,10 +39,6 @@ public:
     // Stops a running preview and discards an unfinished recording.
     ~WebcamHandler() override;
 
-    // The audio handler's sources, borrowed for the next InitRecord; either
-    // may be null.
-    void SetAudioHandle(am::record_audio* micro, am::record_audio* speaker);
-
     // Preview: opens the camera named by "input_name" at the size of
     // "rec_rect" and "frame_rate", with the effect codes of the map. A new
     // call replaces a running preview. 0 or a pipeline error number.
@@ -69,11 +66,6 @@ public:
     void SetFlip(int flip);
     void SetRecognize(int code);
     void SetBackground(const QString& path);
-
-    QString GetOutputFilePath();
-    // Waits up to ms for post-processing started so far; true when none is
-    // left.
-    bool WaitPostProcessing(int ms);
 
     // A separate sound file beside the recording (the path's suffix becomes
     // ".aac").
@@ -103,28 +95,24 @@ private:
     void on_record_error(bool video, int error);
     void on_duration(long long seconds);
     void on_yuv_data(const uint8_t* data, const uint8_t* mask, int size, int width, int height, int type);
-    int openCamera(const QMap<QString, QVariant>& option, am::record_desktop** out);
+    int openCamera(const RecordOptions& o, am::record_desktop** out);
     void releaseRecording();
     void releaseAudioMuxer();
-    int runningSources(am::record_audio** sources);
 
     am::record_desktop* m_pDesktop = nullptr;
     am::sws_helper* m_pSwsHelper = nullptr;
     am::muxer_file* m_pMuxer = nullptr;
-    QString m_strOutputName;
-    QString m_strOutputSuffix;
     QString m_strRecordSuffix;
-    am::record_audio* m_pMicro = nullptr;
-    am::record_audio* m_pSpeaker = nullptr;
     am::muxer_file* m_pAudioMuxer = nullptr;
     QString m_strAudioPath;
     QMap<QString, QVariant> m_mapOption;
+    // m_mapOption as the last InitRecord read it.
+    RecordOptions m_options;
 
     // The sound sources the recording's writer and the sound file's writer
     // hold.
-    std::vector<am::record_audio*> m_vecBorrowed;
-    std::vector<am::record_audio*> m_vecAudioBorrowed;
-    PostProcessTracker m_post;
+    SourceHold m_vecBorrowed;
+    SourceHold m_vecAudioBorrowed;
 };
 
 // The capture device string of a camera name: the part before the first

@@ -68,7 +68,8 @@ int filter_amix::start()
 {
     if (!_inited.load())
         return AE_NEED_INIT;
-    _worker.start([this](AVFrame* frame) { drain(frame); }, [this](AVFrame* frame) { finish(frame); });
+    _worker.start([this] { run_filter_worker(_worker, [this](AVFrame* frame) { drain(frame); },
+                                      [this](AVFrame* frame) { finish(frame); }); });
     return AE_NO;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/callback_define.h"
 #include "filter/filter_define.h"
-#include "filter/filter_worker.h"
+#include "common/pipeline_worker.h"
 
 #include <atomic>
 #include <string>
@@ -63,7 +63,7 @@ private:
     std::string _text;
 
     std::atomic<bool> _inited{false};
-    filter_worker _worker;
+    pipeline_worker _worker;
 };
 
 } // namespace am

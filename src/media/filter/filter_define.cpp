@@ -141,4 +141,14 @@ int link_filter_graph(AVFilterGraph* graph, const std::string& text, std::initia
     return err;
 }
 
+void run_filter_worker(pipeline_worker& worker, const std::function<void(AVFrame*)>& drain,
+                       const std::function<void(AVFrame*)>& finish)
+{
+    AVFrame* frame = av_frame_alloc();
+    if (!frame)
+        return;
+    worker.run([&] { drain(frame); }, [&] { finish(frame); });
+    av_frame_free(&frame);
+}
+
 } // namespace am

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/headers_ffmpeg.h"
+#include "common/pipeline_worker.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,11 @@ namespace am {
 // AVERROR(EAGAIN), AVERROR_EOF or the failure.
 int drain_filter_sink(AVFilterContext* sink, AVFrame* frame, const std::function<void(AVFrame*)>& on_frame,
                       const std::function<void(int)>& on_error);
+
+// A filter thread's body: one frame of its own for the graph's drain and
+// its finish, through the worker's loop (nothing runs without the frame).
+void run_filter_worker(pipeline_worker& worker, const std::function<void(AVFrame*)>& drain,
+                       const std::function<void(AVFrame*)>& finish);
 
 // The frame layout of a graph end's sink constraints and buffer source.
 int set_sink_constraints(AVFilterContext* sink, const FILTER_CTX& out);

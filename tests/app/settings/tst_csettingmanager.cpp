@@ -13,6 +13,7 @@
 
 #include "AppTestEnv.h"
 #include "settings/CSettingManager.h"
+#include "settings/CSettingsFile.h"
 #include "ConfigManager.h"
 #include "PXApplication.h"
 #include "PxTestEnv.h"
@@ -133,6 +134,8 @@ private Q_SLOTS:
 
     void writesReplaceTheFileWhole();
     void fullDiskKeepsTheLastGoodFile();
+    void copyDamagedAfterSyncKeepsTheLastGoodFile_data();
+    void copyDamagedAfterSyncKeepsTheLastGoodFile();
     void crashLeftoversGoAtLoad();
 };
 
@@ -710,6 +713,42 @@ void tst_CSettingManager::fullDiskKeepsTheLastGoodFile()
     QCOMPARE(readAll(path), before);
     // The value in memory stands, and the next write goes through.
     QVERIFY(store->IsMicroGainOn());
+    store->UpdateSettingOption();
+    QCOMPARE(valueOf(path, "Video/Output_Format").toString(), QString("MKV"));
+    QCOMPARE(QDir(settingDir()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+void tst_CSettingManager::copyDamagedAfterSyncKeepsTheLastGoodFile_data()
+{
+    QTest::addColumn<int>("keep");
+    // The disk keeps only part of what was synced, or nothing of it.
+    QTest::newRow("cut short") << 300;
+    QTest::newRow("emptied") << 0;
+}
+
+// Only the read-back check stands between a copy the disk spoiled after
+// the sync and the settings file: the write must fail and leave the file.
+void tst_CSettingManager::copyDamagedAfterSyncKeepsTheLastGoodFile()
+{
+    QFETCH(int, keep);
+    auto store = freshStore();
+    const QString path = store->SettingFilePath();
+    const QByteArray before = readAll(path);
+    QVERIFY(before.size() > keep + 100);
+
+    int damaged = 0;
+    CSettingsFile::SetAfterSyncForTests([&](const QString& copy) {
+        QFile file(copy);
+        if (file.open(QIODevice::ReadWrite) && file.resize(keep))
+            ++damaged;
+    });
+    store->m_videoMap.insert("Output_Format", "MKV");
+    store->UpdateSettingOption();
+    CSettingsFile::SetAfterSyncForTests(nullptr);
+
+    QVERIFY(damaged > 0);
+    QCOMPARE(readAll(path), before);
+    // No copy is left behind, and the next write goes through.
     store->UpdateSettingOption();
     QCOMPARE(valueOf(path, "Video/Output_Format").toString(), QString("MKV"));
     QCOMPARE(QDir(settingDir()).entryList(QDir::Files | QDir::Hidden).size(), 3);

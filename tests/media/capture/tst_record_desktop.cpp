@@ -63,12 +63,22 @@ struct Frames
 // Generous: shared machines run up to eight test sessions at once.
 const int kWaitMs = 20000;
 
-QString joinOptions(const capture_options& options)
+QString describe(const capture_request& r)
 {
-    QStringList parts;
-    for (const auto& o : options)
-        parts << QString::fromStdString(o.first + "=" + o.second);
-    return parts.join(QLatin1Char(' '));
+    static const char* const kinds[] = {"desktop", "screen", "camera", "window"};
+    QString text = QString::fromLatin1(kinds[int(r.kind)]);
+    if (r.kind == capture_request::source_kind::screen)
+        text += QStringLiteral(" %1").arg(r.screen);
+    if (!r.name.empty())
+        text += QLatin1Char(' ') + QString::fromStdString(r.name);
+    text += QStringLiteral(" %1,%2 %3x%4").arg(r.x).arg(r.y).arg(r.width).arg(r.height);
+    if (r.frame_rate)
+        text += QStringLiteral(" %1 fps").arg(*r.frame_rate);
+    if (r.cursor)
+        text += QStringLiteral(" cursor");
+    if (r.clicks)
+        text += QStringLiteral(" clicks");
+    return text;
 }
 
 // A camera source whose reads are scripted: the first `empty` reads answer
@@ -158,37 +168,46 @@ void TestRecordDesktop::factory_creates_the_three_kinds()
 void TestRecordDesktop::option_table_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("device");
     QTest::addColumn<QRect>("rect"); // left, top, right, bottom as x, y, width, height fields
     QTest::addColumn<bool>("cursor");
     QTest::addColumn<bool>("click");
-    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("request");
 
-    QTest::newRow("2 no extent") << 2 << QRect(0, 0, 0, 0) << true << false << "framerate=30 capture_cursor=1";
-    QTest::newRow("2 extent, cursor and click")
-        << 2 << QRect(10, 20, 650, 500) << true << true
-        << "framerate=30 video_size=640x480 capture_cursor=1 capture_mouse_clicks=1";
-    QTest::newRow("2 click without cursor") << 2 << QRect(0, 0, 1280, 720) << false << true
-                                            << "framerate=30 video_size=1280x720";
-    QTest::newRow("2 no cursor no click") << 2 << QRect(0, 0, 0, 0) << false << false << "framerate=30";
-    QTest::newRow("1 no extent") << 1 << QRect(0, 0, 0, 0) << true << true
-                                 << "framerate=30 offset_x=0 offset_y=0 video_size=0x0";
-    QTest::newRow("1 region") << 1 << QRect(100, 50, 900, 650) << true << false
-                              << "framerate=30 offset_x=100 offset_y=50 video_size=800x600";
-    QTest::newRow("3 never a size") << 3 << QRect(0, 0, 640, 480) << true << true << "framerate=30";
+    QTest::newRow("2 camera, no extent") << 2 << "Cam" << QRect(0, 0, 0, 0) << true << false
+                                         << "camera Cam 0,0 0x0 30 fps cursor";
+    QTest::newRow("2 camera, extent, cursor and click")
+        << 2 << "video=Cam" << QRect(10, 20, 650, 500) << true << true << "camera Cam 0,0 640x480 30 fps cursor clicks";
+    QTest::newRow("2 click without cursor") << 2 << "Cam" << QRect(0, 0, 1280, 720) << false << true
+                                            << "camera Cam 0,0 1280x720 30 fps";
+    QTest::newRow("2 screen") << 2 << "Capture screen 1" << QRect(0, 0, 1920, 1080) << true << true
+                              << "screen 1 0,0 1920x1080 30 fps cursor clicks";
+    QTest::newRow("2 screen number with a tail is a camera")
+        << 2 << "Capture screen 0x" << QRect(0, 0, 0, 0) << false << false << "camera Capture screen 0x 0,0 0x0 30 fps";
+    QTest::newRow("2 screen number too long is a camera")
+        << 2 << "Capture screen 1234567890" << QRect(0, 0, 0, 0) << false << false
+        << "camera Capture screen 1234567890 0,0 0x0 30 fps";
+    QTest::newRow("1 no extent") << 1 << "" << QRect(0, 0, 0, 0) << true << true << "desktop 0,0 0x0 30 fps";
+    QTest::newRow("1 region, the name not used") << 1 << "Capture screen 0" << QRect(100, 50, 900, 650) << true
+                                                 << false << "desktop 100,50 800x600 30 fps";
+    QTest::newRow("3 never a size") << 3 << "title=Win" << QRect(0, 0, 640, 480) << true << true
+                                    << "window Win 0,0 0x0 30 fps";
 }
 
 void TestRecordDesktop::option_table()
 {
     QFETCH(int, kind);
+    QFETCH(QString, device);
     QFETCH(QRect, rect);
     QFETCH(bool, cursor);
     QFETCH(bool, click);
-    QFETCH(QString, options);
+    QFETCH(QString, request);
     record_desktop* source = nullptr;
     QCOMPARE(record_desktop_new(RECORD_DESKTOP_TYPES(kind), &source), 0);
     source->set_mouse_setting(cursor, click);
+    QVERIFY(source->set_device_name(device.toStdString()));
     const RECORD_DESKTOP_RECT r{rect.x(), rect.y(), rect.width(), rect.height()};
-    QCOMPARE(joinOptions(static_cast<record_desktop_ffmpeg*>(source)->device_options(r, 30)), options);
+    QCOMPARE(describe(static_cast<record_desktop_ffmpeg*>(source)->request_for(r, 30)), request);
     record_desktop_destroy(&source);
 }
 

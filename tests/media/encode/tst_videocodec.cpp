@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -167,7 +168,16 @@ void TestVideoCodec::frames_from_another_thread_while_stopping()
     t.start();
     while (written.load() < 20 && t.elapsed() < 30000)
         QThread::msleep(5);
-    QVERIFY(codec.StopCodec());
+    // A stop that waits on the writing thread while that thread waits on
+    // the stop never returns: say so at once rather than at the suite's
+    // time-out. The stop runs on a thread of its own, left behind (the
+    // process ends) when it hangs.
+    auto stopped = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = stopped->get_future();
+    std::thread([&codec, stopped] { stopped->set_value(codec.StopCodec()); }).detach();
+    if (result.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+        qFatal("StopCodec did not return within 30 s while another thread writes frames: the two wait on each other");
+    QVERIFY(result.get());
     go = false;
     capture.join();
     QVERIFY(written.load() >= 20);

@@ -1,6 +1,5 @@
 // What the recording handlers share: the steps after a stop, the tracking of
 // their threads, the loans of the sound sources, the one-time set-up.
-#include "engine/AudioSourceLoans.h"
 #include "engine/BaseHandler.h"
 #include "jobs/FFmpegBase.h"
 #include "engine/PostProcessTracker.h"
@@ -25,6 +24,8 @@ class StepsHandler : public BaseHandler
 {
 public:
     using BaseHandler::FinishRecordedFile;
+    using BaseHandler::holdRunningSources;
+    using BaseHandler::SourceHold;
     int InitRecord(const QMap<QString, QVariant>&) override { return 0; }
     int CancelRecord() override { return 0; }
     int StartRecord() override { return 0; }
@@ -183,30 +184,35 @@ private slots:
         QCOMPARE(announced.load(), 1);
     }
 
-    void sourcesOnLoanOutliveTheirOwner()
+    void sourcesHeldOutliveTheirOwner()
     {
         std::atomic<int> deleted{0};
-        auto* free = new CountedSource(&deleted);
-        AudioSourceLoans::Retire(free);
-        QCOMPARE(deleted.load(), 1);
-
-        auto* lent = new CountedSource(&deleted);
-        AudioSourceLoans::Borrow(lent);
-        AudioSourceLoans::Borrow(lent);
-        QCOMPARE(AudioSourceLoans::Loans(lent), 2);
-        AudioSourceLoans::Retire(lent);
-        QCOMPARE(deleted.load(), 1);
-        AudioSourceLoans::Return(lent);
-        QCOMPARE(deleted.load(), 1);
-        AudioSourceLoans::Return(lent);
-        QCOMPARE(deleted.load(), 2);
-
-        // Returning a source its owner keeps deletes nothing.
+        StepsHandler handler;
+        auto shared = std::make_shared<CountedSource>(&deleted);
         CountedSource kept(&deleted);
-        AudioSourceLoans::Borrow(&kept);
-        AudioSourceLoans::Return(&kept);
-        QCOMPARE(deleted.load(), 2);
-        QCOMPARE(AudioSourceLoans::Loans(&kept), 0);
+        shared->running = true;
+        kept.running = true;
+        handler.SetAudioHandle(shared.get(), &kept);
+
+        am::record_audio* sources[2] = {nullptr, nullptr};
+        StepsHandler::SourceHold hold;
+        QCOMPARE(handler.holdRunningSources(sources, hold), 2);
+        QCOMPARE(sources[0], static_cast<am::record_audio*>(shared.get()));
+        QCOMPARE(sources[1], static_cast<am::record_audio*>(&kept));
+        // Only the shared one is held: the other belongs to its caller alone.
+        QCOMPARE(int(hold.size()), 1);
+
+        // The owner stops sampling while a writer still has the source.
+        shared.reset();
+        QCOMPARE(deleted.load(), 0);
+        hold.clear();
+        QCOMPARE(deleted.load(), 1);
+
+        // A source that does not run is neither handed out nor held.
+        kept.running = false;
+        handler.SetAudioHandle(nullptr, &kept);
+        QCOMPARE(handler.holdRunningSources(sources, hold), 0);
+        QVERIFY(hold.empty());
     }
 };
 

@@ -7,10 +7,14 @@
 #include "capture_input/capture_input.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QRasterWindow>
 #include <QtTest>
 
@@ -22,6 +26,45 @@ class PlainWindow : public QRasterWindow
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor(32, 128, 192)); }
 };
+
+// The options of a window recording with the test camera over its
+// bottom-right corner.
+QMap<QString, QVariant> windowOptions(const QString& title, const QSize& size, const QString& name,
+                                      const QString& suffix)
+{
+    QMap<QString, QVariant> o;
+    o["window_title"] = title;
+    o["rec_rect"] = QRect(QPoint(), size);
+    o["frame_rate"] = 15;
+    o["v_bit_rate"] = 1000000;
+    o["qb"] = 60;
+    o["sample_rate"] = 44100;
+    o["a_bit_rate"] = 128000;
+    o["input_name"] = QString::fromLatin1(am::capture_input::kTestCameraName);
+    o["location_webcam"] = 3;
+    o["output_name"] = name;
+    o["output_suffix"] = suffix;
+    return o;
+}
+
+// Records a shown window of this title for two seconds; the file the
+// handler finished with, or empty.
+QString recordTwoSeconds(const QMap<QString, QVariant>& options)
+{
+    TitleHandler handler;
+    QSignalSpy duration(&handler, &TitleHandler::SignalVideoRecordDuration);
+    QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
+    if (handler.InitRecord(options) != 0 || handler.StartRecord() != 0)
+        return QString();
+    QElapsedTimer waited;
+    waited.start();
+    while ((duration.isEmpty() || duration.last().first().toInt() < 2) && waited.elapsed() < 60000)
+        QTest::qWait(50);
+    if (handler.StopRecord(0, QString(), false) != 0)
+        return QString();
+    done.wait(120000);
+    return done.isEmpty() ? QString() : done.first().first().toString();
+}
 
 } // namespace
 
@@ -37,6 +80,8 @@ private slots:
     void camera_file_name();
     void nothing_to_record();
     void records_a_window_with_the_camera_over_it();
+    void a_merge_that_fails_keeps_both_inputs_data();
+    void a_merge_that_fails_keeps_both_inputs();
 
 private:
     QTemporaryDir m_dir;
@@ -82,6 +127,8 @@ void TestTitleHandler::nothing_to_record()
     TitleHandler handler;
     QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
     QCOMPARE(handler.ReRecord(), 0);
+    // Each failure is logged where it leaves the handler, by its code's name.
+    QTest::ignoreMessage(QtWarningMsg, "TitleHandler StartRecord failed: AE_INVALID_CONTEXT -1");
     QCOMPARE(handler.StartRecord(), -1);
     QCOMPARE(handler.StopRecord(0, QString(), false), 0);
     QMap<QString, QVariant> o;
@@ -90,6 +137,7 @@ void TestTitleHandler::nothing_to_record()
     o["frame_rate"] = 15;
     o["output_name"] = m_dir.filePath("none");
     o["output_suffix"] = QStringLiteral("mp4");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^TitleHandler InitRecord failed: AE_[A-Z_]+ [0-9]+$"));
     QVERIFY(handler.InitRecord(o) != 0);
     QCOMPARE(handler.CancelRecord(), 0);
     QTest::qWait(200);
@@ -110,28 +158,7 @@ void TestTitleHandler::records_a_window_with_the_camera_over_it()
     QTest::qWait(300);
 
     const QString name = m_dir.filePath("window_video");
-    QMap<QString, QVariant> o;
-    o["window_title"] = title;
-    o["rec_rect"] = QRect(0, 0, 480, 360);
-    o["frame_rate"] = 15;
-    o["v_bit_rate"] = 1000000;
-    o["qb"] = 60;
-    o["sample_rate"] = 44100;
-    o["a_bit_rate"] = 128000;
-    o["input_name"] = QString::fromLatin1(am::capture_input::kTestCameraName);
-    o["location_webcam"] = 3;
-    o["output_name"] = name;
-    o["output_suffix"] = QStringLiteral("mkv");
-
-    TitleHandler handler;
-    QSignalSpy duration(&handler, &TitleHandler::SignalVideoRecordDuration);
-    QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
-    QCOMPARE(handler.InitRecord(o), 0);
-    QCOMPARE(handler.StartRecord(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().first().toInt() >= 2, 60000);
-    QCOMPARE(handler.StopRecord(0, QString(), false), 0);
-    QVERIFY(done.wait(120000) || !done.isEmpty());
-    const QString result = done.first().first().toString();
+    const QString result = recordTwoSeconds(windowOptions(title, QSize(480, 360), name, "mkv"));
     QCOMPARE(result, name + ".mkv");
 
     const QJsonObject probe = PxTest::probe(result);
@@ -168,6 +195,61 @@ void TestTitleHandler::records_a_window_with_the_camera_over_it()
             if (!near(pixel(x, y), blue))
                 ++cameraPixels;
     QVERIFY2(cameraPixels > 100, qPrintable(QString::number(cameraPixels)));
+}
+
+void TestTitleHandler::a_merge_that_fails_keeps_both_inputs_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("merge exits with an error") << "fail";
+    // Exits 0 but writes a tenth of a second: a merge cut off at its limit.
+    QTest::newRow("merge stops short") << "short";
+}
+
+// The merge runs the ffmpeg program the search path finds first: a wrapper
+// of this test that spoils only the merge and passes every other job on.
+void TestTitleHandler::a_merge_that_fails_keeps_both_inputs()
+{
+    if (!PxTest::hasDisplay())
+        QSKIP("no X display");
+    QFETCH(QString, mode);
+    const QString realFfmpeg = QStandardPaths::findExecutable("ffmpeg");
+    QVERIFY(!realFfmpeg.isEmpty());
+    const QString bin = m_dir.filePath("bin_" + mode);
+    QVERIFY(QDir().mkpath(bin));
+    QFile wrapper(bin + "/ffmpeg");
+    QVERIFY(wrapper.open(QIODevice::WriteOnly));
+    wrapper.write(QStringLiteral("#!/bin/sh\n"
+                                 "for a in \"$@\"; do last=\"$a\"; done\n"
+                                 "case \"$*\" in *overlay=*)\n"
+                                 "  if [ \"%1\" = fail ]; then exit 1; fi\n"
+                                 "  exec \"%2\" -nostdin -y -v error -f lavfi -i testsrc2=size=480x360:rate=15 -t 0.1 \"$last\";;\n"
+                                 "esac\n"
+                                 "exec \"%2\" \"$@\"\n")
+                      .arg(mode, realFfmpeg)
+                      .toUtf8());
+    wrapper.close();
+    QVERIFY(wrapper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.toLocal8Bit() + ":" + oldPath);
+    auto restore = qScopeGuard([&] { qputenv("PATH", oldPath); });
+
+    PlainWindow window;
+    const QString title = QStringLiteral("Window merge test %1 %2").arg(mode).arg(QCoreApplication::applicationPid());
+    window.setTitle(title);
+    window.resize(320, 240);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300);
+
+    // The window recording stays whole under the final name, the camera
+    // file beside it, and no merged file is left.
+    const QString name = m_dir.filePath("merge_" + mode);
+    const QString result = recordTwoSeconds(windowOptions(title, QSize(320, 240), name, "mp4"));
+    QCOMPARE(result, name + ".mp4");
+    const double seconds = PxTest::probe(result).value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(seconds >= 1.5, qPrintable(QString::number(seconds)));
+    QVERIFY(QFileInfo(name + ".mkv").size() > 0);
+    QVERIFY(!QFileInfo::exists(name + "_.mp4"));
 }
 
 QTEST_MAIN(TestTitleHandler)

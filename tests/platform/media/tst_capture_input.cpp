@@ -2,15 +2,13 @@
 #include "capture_input/capture_input_null.h"
 #include "capture_input/capture_input_x11.h"
 
-#include "capture/record_desktop_define.h"
-
 #include "PxTestEnv.h"
 
 #include <QtTest>
 
 using namespace am;
 
-Q_DECLARE_METATYPE(am::capture_options)
+Q_DECLARE_METATYPE(am::capture_request)
 
 namespace {
 QString join(const capture_options& options)
@@ -39,49 +37,76 @@ private slots:
     void null_back_end_has_only_the_test_camera();
 };
 
+namespace {
+
+using kind = capture_request::source_kind;
+
+capture_request request(kind k, const std::string& name = std::string(), std::optional<int> fps = std::nullopt)
+{
+    capture_request r;
+    r.kind = k;
+    r.name = name;
+    r.frame_rate = fps;
+    return r;
+}
+
+capture_request screen(int index, int fps, bool cursor, bool clicks)
+{
+    capture_request r = request(kind::screen, std::string(), fps);
+    r.screen = index;
+    r.width = 640; // a screen is captured whole whatever is asked
+    r.height = 480;
+    r.cursor = cursor;
+    r.clicks = clicks;
+    return r;
+}
+
+capture_request sized(capture_request r, int x, int y, int width, int height)
+{
+    r.x = x;
+    r.y = y;
+    r.width = width;
+    r.height = height;
+    return r;
+}
+
+const std::string kTestCamera = capture_input::kTestCameraName;
+
+} // namespace
+
 void TestCaptureInput::maps_devices_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("device");
-    QTest::addColumn<capture_options>("options");
+    QTest::addColumn<capture_request>("asked");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("url");      // %1 is the display
     QTest::addColumn<QString>("mapped");
     QTest::addColumn<bool>("marksClicks");
 
     QTest::newRow("screen 0, asked size ignored")
-        << 2 << "Capture screen 0"
-        << capture_options{{"framerate", "25"}, {"video_size", "640x480"}, {"capture_cursor", "1"}, {"capture_mouse_clicks", "1"}}
-        << "x11grab" << "%1+0,0" << "framerate=25 video_size=1920x1080 draw_mouse=1" << true;
+        << screen(0, 25, true, true) << "x11grab" << "%1+0,0" << "framerate=25 video_size=1920x1080 draw_mouse=1" << true;
     QTest::newRow("screen 0 without cursor")
-        << 2 << "Capture screen 0" << capture_options{{"framerate", "30"}}
-        << "x11grab" << "%1+0,0" << "framerate=30 video_size=1920x1080 draw_mouse=0" << false;
+        << screen(0, 30, false, false) << "x11grab" << "%1+0,0" << "framerate=30 video_size=1920x1080 draw_mouse=0"
+        << false;
+    QTest::newRow("clicks only with the cursor")
+        << screen(0, 30, false, true) << "x11grab" << "%1+0,0" << "framerate=30 video_size=1920x1080 draw_mouse=0"
+        << false;
     QTest::newRow("desktop with offsets")
-        << 1 << "desktop"
-        << capture_options{{"framerate", "15"}, {"offset_x", "100"}, {"offset_y", "50"}, {"video_size", "800x600"}}
-        << "x11grab" << "%1+100,50" << "framerate=15 video_size=800x600" << false;
+        << sized(request(kind::desktop, "", 15), 100, 50, 800, 600) << "x11grab" << "%1+100,50"
+        << "framerate=15 video_size=800x600" << false;
     QTest::newRow("desktop without extent takes the whole screen")
-        << 1 << "desktop"
-        << capture_options{{"framerate", "15"}, {"offset_x", "0"}, {"offset_y", "0"}, {"video_size", "0x0"}}
-        << "x11grab" << "%1+0,0" << "framerate=15" << false;
+        << sized(request(kind::desktop, "", 15), 0, 0, 0, 0) << "x11grab" << "%1+0,0" << "framerate=15" << false;
     QTest::newRow("test camera at the asked size")
-        << 2 << QString::fromLatin1(capture_input::kTestCameraName)
-        << capture_options{{"framerate", "24"}, {"video_size", "1279x719"}, {"capture_cursor", "1"}}
-        << "lavfi" << "testsrc2=size=1279x719:rate=24,realtime" << "" << false;
-    QTest::newRow("test camera named in the input syntax")
-        << 2 << QStringLiteral("video=") + QString::fromLatin1(capture_input::kTestCameraName)
-        << capture_options{{"framerate", "30"}, {"video_size", "320x240"}}
-        << "lavfi" << "testsrc2=size=320x240:rate=30,realtime" << "" << false;
-    QTest::newRow("test camera at its own size")
-        << 2 << QString::fromLatin1(capture_input::kTestCameraName) << capture_options{{"framerate", "30"}}
-        << "lavfi" << "testsrc2=size=640x480:rate=30,realtime" << "" << false;
+        << sized(request(kind::camera, kTestCamera, 24), 0, 0, 1279, 719) << "lavfi"
+        << "testsrc2=size=1279x719:rate=24,realtime" << "" << false;
+    QTest::newRow("test camera at its own size") << request(kind::camera, kTestCamera, 30) << "lavfi"
+                                                 << "testsrc2=size=640x480:rate=30,realtime" << "" << false;
+    QTest::newRow("test camera at its own rate") << request(kind::camera, kTestCamera) << "lavfi"
+                                                 << "testsrc2=size=640x480:rate=30,realtime" << "" << false;
 }
 
 void TestCaptureInput::maps_devices()
 {
-    QFETCH(int, kind);
-    QFETCH(QString, device);
-    QFETCH(capture_options, options);
+    QFETCH(capture_request, asked);
     QFETCH(QString, format);
     QFETCH(QString, url);
     QFETCH(QString, mapped);
@@ -90,7 +115,7 @@ void TestCaptureInput::maps_devices()
         QSKIP("no X display");
     capture_input_x11 input;
     capture_target target;
-    QVERIFY(input.resolve(kind, device.toStdString(), options, target));
+    QVERIFY(input.resolve(asked, target));
     QCOMPARE(QString::fromStdString(target.format), format);
     QCOMPARE(QString::fromStdString(target.url), url.arg(display()));
     QCOMPARE(join(target.options), mapped);
@@ -106,43 +131,33 @@ void TestCaptureInput::maps_devices()
 
 void TestCaptureInput::refuses_what_does_not_exist_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("device");
-    QTest::addColumn<capture_options>("options");
-    QTest::newRow("second screen") << 2 << "Capture screen 1" << capture_options{{"framerate", "30"}};
-    QTest::newRow("screen number with tail") << 2 << "Capture screen 0x" << capture_options{};
-    QTest::newRow("unknown camera") << 2 << "No Such Camera 4000" << capture_options{};
-    QTest::newRow("empty camera name") << 2 << "" << capture_options{};
-    QTest::newRow("kind 1 other device") << 1 << "Capture screen 0" << capture_options{};
-    QTest::newRow("kind 1 negative offset") << 1 << "desktop" << capture_options{{"offset_x", "-10"}};
-    QTest::newRow("kind 1 malformed offset") << 1 << "desktop" << capture_options{{"offset_y", "1e3"}};
-    QTest::newRow("unknown window") << 3 << "no window has this title 7f3a" << capture_options{};
-    QTest::newRow("unknown window in the input syntax") << 3 << "title=no window has this title 7f3a"
-                                                         << capture_options{};
-    QTest::newRow("test camera malformed size") << 2 << QString::fromLatin1(capture_input::kTestCameraName)
-                                                << capture_options{{"video_size", "12x"}};
-    QTest::newRow("test camera zero rate") << 2 << QString::fromLatin1(capture_input::kTestCameraName)
-                                           << capture_options{{"framerate", "0"}};
-    QTest::newRow("kind 4") << 4 << "desktop" << capture_options{};
+    QTest::addColumn<capture_request>("asked");
+    QTest::newRow("second screen") << screen(1, 30, false, false);
+    QTest::newRow("negative screen") << screen(-1, 30, false, false);
+    QTest::newRow("unknown camera") << request(kind::camera, "No Such Camera 4000");
+    QTest::newRow("empty camera name") << request(kind::camera);
+    QTest::newRow("desktop negative offset") << sized(request(kind::desktop), -10, 0, 0, 0);
+    QTest::newRow("unknown window") << request(kind::window, "no window has this title 7f3a");
+    QTest::newRow("window without a title") << request(kind::window);
+    QTest::newRow("test camera zero rate") << request(kind::camera, kTestCamera, 0);
+    QTest::newRow("test camera past 1000 fps") << request(kind::camera, kTestCamera, 1001);
 }
 
 void TestCaptureInput::refuses_what_does_not_exist()
 {
-    QFETCH(int, kind);
-    QFETCH(QString, device);
-    QFETCH(capture_options, options);
+    QFETCH(capture_request, asked);
     capture_input_x11 input;
     capture_target target;
-    QVERIFY(!input.resolve(kind, device.toStdString(), options, target));
+    QVERIFY(!input.resolve(asked, target));
 }
 
 void TestCaptureInput::null_back_end_has_only_the_test_camera()
 {
     capture_input_null input;
     capture_target target;
-    QVERIFY(!input.resolve(DT_DESKTOP_FFMPEG_DSHOW, "Capture screen 0", {}, target));
-    QVERIFY(!input.resolve(DT_DESKTOP_FFMPEG_GDI, "desktop", {}, target));
-    QVERIFY(input.resolve(DT_DESKTOP_FFMPEG_DSHOW, capture_input::kTestCameraName, {{"video_size", "320x240"}}, target));
+    QVERIFY(!input.resolve(screen(0, 30, false, false), target));
+    QVERIFY(!input.resolve(request(kind::desktop, "", 30), target));
+    QVERIFY(input.resolve(sized(request(kind::camera, kTestCamera), 0, 0, 320, 240), target));
     QCOMPARE(target.format, std::string("lavfi"));
 
     // The override takes over and can be undone.

@@ -80,7 +80,7 @@ void CGlobalShortcutRegistry::Shutdown()
     registry->m_shutDown = true;
 }
 
-void CGlobalShortcutRegistry::SetBackendForTest(std::unique_ptr<IGlobalShortcutBackend> backend)
+void CGlobalShortcutRegistry::setForTests(std::unique_ptr<IGlobalShortcutBackend> backend)
 {
     CGlobalShortcutRegistry* registry = Instance();
     if (!backend) {

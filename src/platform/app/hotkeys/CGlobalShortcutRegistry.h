@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include <memory>
+#include <utility>
 
 #include "IGlobalShortcutBackend.h"
 
@@ -29,7 +30,9 @@ public:
     // Test seam: replaces the back end (taking ownership); every held
     // combination must have been released first. Null restores the choice
     // by the windowing system at the next use.
-    static void SetBackendForTest(std::unique_ptr<IGlobalShortcutBackend> backend);
+    static void setForTests(std::unique_ptr<IGlobalShortcutBackend> backend);
+    // kept for callers written before the rename
+    static void SetBackendForTest(std::unique_ptr<IGlobalShortcutBackend> backend) { setForTests(std::move(backend)); }
 
 private:
     CGlobalShortcutRegistry() = default;

@@ -26,7 +26,7 @@ void CFileManager::ShowItem(const QString& path)
     manager->ShowItem(path);
 }
 
-void CFileManager::SetForTests(std::shared_ptr<IFileManager> manager)
+void CFileManager::setForTests(std::shared_ptr<IFileManager> manager)
 {
     QMutexLocker lock(&s_mutex);
     s_testManager = std::move(manager);

@@ -3,6 +3,7 @@
 #include "IFileManager.h"
 
 #include <memory>
+#include <utility>
 
 namespace PXBase {
 
@@ -11,14 +12,16 @@ namespace PXBase {
 //
 // Test seam: tests never open a real file manager window. They install one
 // of their own, which then receives every call:
-//     CFileManager::SetForTests(std::make_shared<MyRecordingFileManager>());
+//     CFileManager::setForTests(std::make_shared<MyRecordingFileManager>());
 //     ...
-//     CFileManager::SetForTests(nullptr); // back to the desktop's
+//     CFileManager::setForTests(nullptr); // back to the desktop's
 class CFileManager
 {
 public:
     static void ShowItem(const QString& path);
-    static void SetForTests(std::shared_ptr<IFileManager> manager);
+    static void setForTests(std::shared_ptr<IFileManager> manager);
+    // kept for callers written before the rename
+    static void SetForTests(std::shared_ptr<IFileManager> manager) { setForTests(std::move(manager)); }
 };
 
 } // namespace PXBase

@@ -44,7 +44,7 @@ QString CMachineId::PlatformId()
     return ReadFirst(paths.isEmpty() ? SystemPaths() : paths);
 }
 
-void CMachineId::SetPathsForTests(const QStringList& paths)
+void CMachineId::setForTests(const QStringList& paths)
 {
     QMutexLocker lock(&s_mutex);
     s_testPaths = paths;

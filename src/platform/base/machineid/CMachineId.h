@@ -17,7 +17,9 @@ public:
 
     // Test seam: the files read in place of the system's (empty list: the
     // system's again).
-    static void SetPathsForTests(const QStringList& paths);
+    static void setForTests(const QStringList& paths);
+    // kept for callers written before the rename
+    static void SetPathsForTests(const QStringList& paths) { setForTests(paths); }
     static QStringList SystemPaths();
 };
 

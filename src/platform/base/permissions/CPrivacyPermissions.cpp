@@ -70,7 +70,7 @@ void CPrivacyPermissions::OpenSettingsPane(EPrivacyPermission permission)
         platform().OpenSettingsPane(permission);
 }
 
-void CPrivacyPermissions::SetTestOverride(EPrivacyPermission permission, EPermissionStatus status)
+void CPrivacyPermissions::setForTests(EPrivacyPermission permission, EPermissionStatus status)
 {
     Seam& s = seam();
     QMutexLocker lock(&s.mutex);

@@ -13,7 +13,7 @@ namespace PXBase {
 // system. Any thread.
 //
 // Tests of any library use the seam like this:
-//     CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Camera, EPermissionStatus::Denied);
+//     CPrivacyPermissions::setForTests(EPrivacyPermission::Camera, EPermissionStatus::Denied);
 //     ... the code under test now sees the camera refused ...
 //     CPrivacyPermissions::ClearTestOverrides();
 class CPrivacyPermissions
@@ -25,7 +25,9 @@ public:
     static void OpenSettingsPane(EPrivacyPermission permission);
 
     // Test seam: fixes the status of one permission until cleared.
-    static void SetTestOverride(EPrivacyPermission permission, EPermissionStatus status);
+    static void setForTests(EPrivacyPermission permission, EPermissionStatus status);
+    // kept for callers written before the rename
+    static void SetTestOverride(EPrivacyPermission permission, EPermissionStatus status) { setForTests(permission, status); }
     static void ClearTestOverrides();
     // What was asked for overridden permissions since the last call, oldest
     // first: "request <name>" or "pane <name>", names "screen", "camera",

@@ -39,7 +39,7 @@ void CPowerControl::PowerOff()
     commands()->PowerOff();
 }
 
-void CPowerControl::SetCommandsForTests(std::shared_ptr<IPowerCommands> commands)
+void CPowerControl::setForTests(std::shared_ptr<IPowerCommands> commands)
 {
     QMutexLocker lock(&s_mutex);
     s_testCommands = std::move(commands);

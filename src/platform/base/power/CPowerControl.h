@@ -3,6 +3,7 @@
 #include "IPowerCommands.h"
 
 #include <memory>
+#include <utility>
 
 namespace PXBase {
 
@@ -12,9 +13,9 @@ namespace PXBase {
 // Test seam: tests never let these calls reach the machine. They install
 // commands of their own, which then receive every call:
 //     auto fake = std::make_shared<MyRecordingCommands>();
-//     CPowerControl::SetCommandsForTests(fake);
+//     CPowerControl::setForTests(fake);
 //     ... code under test ...
-//     CPowerControl::SetCommandsForTests(nullptr); // back to the system's
+//     CPowerControl::setForTests(nullptr); // back to the system's
 // The test session also points the system bus at an address where nothing
 // listens, so a test that forgets the seam reaches no login manager.
 class CPowerControl
@@ -22,7 +23,9 @@ class CPowerControl
 public:
     static void Suspend();
     static void PowerOff();
-    static void SetCommandsForTests(std::shared_ptr<IPowerCommands> commands);
+    static void setForTests(std::shared_ptr<IPowerCommands> commands);
+    // kept for callers written before the rename
+    static void SetCommandsForTests(std::shared_ptr<IPowerCommands> commands) { setForTests(std::move(commands)); }
 };
 
 } // namespace PXBase

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ public:
     // The lister for this machine: PulseAudio when its server answers,
     // otherwise one that lists nothing. Tests put their own in its place.
     static std::unique_ptr<AudioInputLister> create();
-    static void setFactory(Factory factory);
+    static void setForTests(Factory factory);
+    // kept for callers written before the rename
+    static void setFactory(Factory factory) { setForTests(std::move(factory)); }
 };
 
 } // namespace platform

@@ -2,36 +2,14 @@
 #include "NullAudioInputLister.h"
 #include "PulseAudioInputLister.h"
 #include "pulse/PulseSession.h"
-
-#include <mutex>
+#include "seam/factory_seam.h"
 
 namespace am {
 namespace platform {
 
-namespace {
-
-std::mutex& factoryLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-AudioInputLister::Factory& factorySlot()
-{
-    static AudioInputLister::Factory factory;
-    return factory;
-}
-
-} // namespace
-
 std::unique_ptr<AudioInputLister> AudioInputLister::create()
 {
-    Factory factory;
-    {
-        std::lock_guard<std::mutex> guard(factoryLock());
-        factory = factorySlot();
-    }
-    if (factory)
+    if (const Factory factory = seam_for<AudioInputLister>().get())
         return factory();
     auto session = std::make_unique<PulseSession>();
     if (session->connect("Audio device list"))
@@ -39,10 +17,9 @@ std::unique_ptr<AudioInputLister> AudioInputLister::create()
     return std::make_unique<NullAudioInputLister>();
 }
 
-void AudioInputLister::setFactory(Factory factory)
+void AudioInputLister::setForTests(Factory factory)
 {
-    std::lock_guard<std::mutex> guard(factoryLock());
-    factorySlot() = std::move(factory);
+    seam_for<AudioInputLister>().set(std::move(factory));
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,9 +25,32 @@ struct capture_target
     int origin_y = 0;
 };
 
-// Maps what a picture source asks for (its kind, the device name and the
-// options in the capture device's own terms: "framerate", "video_size",
-// "offset_x", "capture_cursor"...) onto an input this machine has.
+// What a picture source asks for, in its own terms.
+struct capture_request
+{
+    enum class source_kind { desktop, screen, camera, window };
+
+    source_kind kind = source_kind::desktop;
+    // screen: the index in the GUI's screen list.
+    int screen = 0;
+    // camera: its name as the device list gives it (kTestCameraName for the
+    // generated test picture); window: its exact title.
+    std::string name;
+    // desktop: the rectangle in device pixels of the X screen (no extent: the
+    // whole screen); camera: the asked picture size (0: the device's own).
+    // A screen or window is always captured whole.
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    // Frames per second; not set: the input's own.
+    std::optional<int> frame_rate;
+    // screen: draw the cursor, and mark clicks (only with the cursor).
+    bool cursor = false;
+    bool clicks = false;
+};
+
+// Maps a capture request onto an input this machine has.
 // Implementations are stateless; resolve may be called from any thread.
 class capture_input
 {
@@ -39,8 +63,7 @@ public:
 
     // Fills out and returns true, or returns false when no such device
     // exists here (the source then fails to open its input).
-    virtual bool resolve(int kind, const std::string& device, const capture_options& options,
-                         capture_target& out) const = 0;
+    virtual bool resolve(const capture_request& request, capture_target& out) const = 0;
 
     // The back-end in use: the X11/V4L2 one where libavdevice has x11grab,
     // else the null one.
@@ -48,16 +71,9 @@ public:
 
     // Replaces the back-end (tests); nullptr restores the default. Call it
     // before any source is initialised, never while one opens its input.
-    static void set_instance(const capture_input* input);
+    static void setForTests(const capture_input* input);
+    // kept for callers written before the rename
+    static void set_instance(const capture_input* input) { setForTests(input); }
 };
-
-// The device name without the input-device prefix a caller may give it:
-// "title=" before a window's title (kind 3), "video=" before a camera's
-// name (kind 2). Other names come back unchanged.
-std::string capture_device_name(int kind, const std::string& device);
-
-// The value of name in options, or fallback.
-std::string capture_option(const capture_options& options, const std::string& name,
-                           const std::string& fallback = std::string());
 
 } // namespace am

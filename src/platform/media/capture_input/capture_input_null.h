@@ -9,8 +9,7 @@ namespace am {
 class capture_input_null : public capture_input
 {
 public:
-    bool resolve(int kind, const std::string& device, const capture_options& options,
-                 capture_target& out) const override;
+    bool resolve(const capture_request& request, capture_target& out) const override;
 };
 
 } // namespace am

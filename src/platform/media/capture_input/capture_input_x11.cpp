@@ -5,17 +5,13 @@
 #include "v4l2_devices.h"
 #include "window_lookup.h"
 
-#include "capture/record_desktop_define.h"
-
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace am {
 
 namespace {
 
-const char kScreenPrefix[] = "Capture screen ";
+using source_kind = capture_request::source_kind;
 
 std::string display_name()
 {
@@ -23,52 +19,35 @@ std::string display_name()
     return display ? std::string(display) : std::string();
 }
 
-bool parse_index(const std::string& text, int& value)
+std::string size_text(int width, int height)
 {
-    if (text.empty() || text.size() > 9)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    value = std::atoi(text.c_str());
-    return true;
+    return std::to_string(width) + "x" + std::to_string(height);
 }
 
-bool parse_int(const std::string& text, int& value)
+// What every input gets, before its own options.
+void start_target(const capture_request& request, const std::string& format, const std::string& url,
+                  capture_target& out)
 {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || v < -1000000 || v > 1000000)
-        return false;
-    value = int(v);
-    return true;
-}
-
-void add_common(const capture_options& options, capture_options& out)
-{
-    const std::string rate = capture_option(options, "framerate");
-    if (!rate.empty())
-        out.emplace_back("framerate", rate);
-}
-
-bool resolve_screen(int index, const capture_options& options, capture_target& out)
-{
-    const std::string display = display_name();
-    if (display.empty())
-        return false;
-    screen_rect screen;
-    if (!screen_geometry(display, index, screen))
-        return false;
-    out.format = "x11grab";
-    out.url = display + "+" + std::to_string(screen.x) + "," + std::to_string(screen.y);
+    out.format = format;
+    out.url = url;
     out.options.clear();
     out.click_display.clear();
-    add_common(options, out.options);
-    out.options.emplace_back("video_size", std::to_string(screen.width) + "x" + std::to_string(screen.height));
-    out.options.emplace_back("draw_mouse", capture_option(options, "capture_cursor") == "1" ? "1" : "0");
-    if (capture_option(options, "capture_mouse_clicks") == "1") {
+    if (request.frame_rate)
+        out.options.emplace_back("framerate", std::to_string(*request.frame_rate));
+}
+
+bool resolve_screen(const capture_request& request, capture_target& out)
+{
+    const std::string display = display_name();
+    if (display.empty() || request.screen < 0)
+        return false;
+    screen_rect screen;
+    if (!screen_geometry(display, request.screen, screen))
+        return false;
+    start_target(request, "x11grab", display + "+" + std::to_string(screen.x) + "," + std::to_string(screen.y), out);
+    out.options.emplace_back("video_size", size_text(screen.width, screen.height));
+    out.options.emplace_back("draw_mouse", request.cursor ? "1" : "0");
+    if (request.cursor && request.clicks) {
         out.click_display = display;
         out.origin_x = screen.x;
         out.origin_y = screen.y;
@@ -76,86 +55,58 @@ bool resolve_screen(int index, const capture_options& options, capture_target& o
     return true;
 }
 
-bool resolve_desktop(const capture_options& options, capture_target& out)
+bool resolve_desktop(const capture_request& request, capture_target& out)
 {
     const std::string display = display_name();
-    if (display.empty())
+    if (display.empty() || request.x < 0 || request.y < 0)
         return false;
-    int x = 0;
-    int y = 0;
-    if (!parse_int(capture_option(options, "offset_x", "0"), x) || !parse_int(capture_option(options, "offset_y", "0"), y)
-        || x < 0 || y < 0)
-        return false;
-    out.format = "x11grab";
-    out.url = display + "+" + std::to_string(x) + "," + std::to_string(y);
-    out.options.clear();
-    out.click_display.clear();
-    add_common(options, out.options);
-    const std::string size = capture_option(options, "video_size");
-    int w = 0;
-    int h = 0;
-    char tail = 0;
-    if (!size.empty() && std::sscanf(size.c_str(), "%dx%d%c", &w, &h, &tail) == 2 && w > 0 && h > 0)
-        out.options.emplace_back("video_size", size);
+    start_target(request, "x11grab", display + "+" + std::to_string(request.x) + "," + std::to_string(request.y), out);
+    if (request.width > 0 && request.height > 0)
+        out.options.emplace_back("video_size", size_text(request.width, request.height));
     return true;
 }
 
-bool resolve_camera(const std::string& device, const capture_options& options, capture_target& out)
+bool resolve_camera(const capture_request& request, capture_target& out)
 {
-    const std::string node = v4l2_device_for_name(device);
+    if (request.name == capture_input::kTestCameraName)
+        return test_camera_target(request, out);
+    const std::string node = v4l2_device_for_name(request.name);
     if (node.empty())
         return false;
-    out.format = "video4linux2";
-    out.url = node;
-    out.options.clear();
-    out.click_display.clear();
-    add_common(options, out.options);
-    const std::string size = capture_option(options, "video_size");
-    if (!size.empty())
-        out.options.emplace_back("video_size", size);
+    start_target(request, "video4linux2", node, out);
+    if (request.width > 0 && request.height > 0)
+        out.options.emplace_back("video_size", size_text(request.width, request.height));
     return true;
 }
 
-bool resolve_window(const std::string& title, const capture_options& options, capture_target& out)
+bool resolve_window(const capture_request& request, capture_target& out)
 {
     const std::string display = display_name();
-    if (display.empty() || title.empty())
+    if (display.empty() || request.name.empty())
         return false;
-    const unsigned long window = find_window_by_title(display, title);
+    const unsigned long window = find_window_by_title(display, request.name);
     if (!window)
         return false;
-    out.format = "x11grab";
-    out.url = display;
-    out.options.clear();
-    out.click_display.clear();
-    add_common(options, out.options);
+    start_target(request, "x11grab", display, out);
     out.options.emplace_back("window_id", std::to_string(window));
     return true;
 }
 
 } // namespace
 
-bool capture_input_x11::resolve(int kind, const std::string& named, const capture_options& options,
-                                capture_target& out) const
+bool capture_input_x11::resolve(const capture_request& request, capture_target& out) const
 {
-    const std::string device = capture_device_name(kind, named);
-    switch (kind) {
-    case DT_DESKTOP_FFMPEG_GDI:
-        return device == "desktop" && resolve_desktop(options, out);
-    case DT_DESKTOP_FFMPEG_DSHOW: {
-        if (device == kTestCameraName)
-            return test_camera_target(options, out);
-        const size_t prefix = std::strlen(kScreenPrefix);
-        int index = 0;
-        if (device.compare(0, prefix, kScreenPrefix) == 0 && parse_index(device.substr(prefix), index))
-            return resolve_screen(index, options, out);
-        return resolve_camera(device, options, out);
+    switch (request.kind) {
+    case source_kind::desktop:
+        return resolve_desktop(request, out);
+    case source_kind::screen:
+        return resolve_screen(request, out);
+    case source_kind::camera:
+        return resolve_camera(request, out);
+    case source_kind::window:
+        return resolve_window(request, out);
     }
-    case DT_DESKTOP_WIN_TITLE:
-        return resolve_window(device, options, out);
-    default:
-        return false;
-    }
+    return false;
 }
 
 } // namespace am

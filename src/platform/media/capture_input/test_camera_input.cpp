@@ -1,7 +1,5 @@
 #include "test_camera_input.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace am {
 
@@ -12,24 +10,17 @@ const int kDefaultHeight = 480;
 const int kDefaultRate = 30;
 }
 
-bool test_camera_target(const capture_options& options, capture_target& out)
+bool test_camera_target(const capture_request& request, capture_target& out)
 {
     int width = kDefaultWidth;
     int height = kDefaultHeight;
-    const std::string size = capture_option(options, "video_size");
-    if (!size.empty()) {
-        char tail = 0;
-        if (std::sscanf(size.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width <= 0 || height <= 0)
-            return false;
+    if (request.width > 0 && request.height > 0) {
+        width = request.width;
+        height = request.height;
     }
-    int rate = kDefaultRate;
-    const std::string fps = capture_option(options, "framerate");
-    if (!fps.empty()) {
-        char* end = nullptr;
-        rate = int(std::strtol(fps.c_str(), &end, 10));
-        if (*end != '\0' || rate <= 0 || rate > 1000)
-            return false;
-    }
+    const int rate = request.frame_rate.value_or(kDefaultRate);
+    if (rate <= 0 || rate > 1000)
+        return false;
     out.format = "lavfi";
     // "realtime" paces the generator like a camera; without it the
     // picture comes as fast as it is read.

@@ -4,8 +4,8 @@
 
 namespace am {
 
-// The generated test picture at the asked "video_size" and "framerate"
-// (640x480 at 30 when not asked). False for a malformed size or rate.
-bool test_camera_target(const capture_options& options, capture_target& out);
+// The generated test picture at the asked size and frame rate (640x480 at
+// 30 when not asked). False for a rate of 0 or less, or above 1000.
+bool test_camera_target(const capture_request& request, capture_target& out);
 
 } // namespace am

@@ -47,6 +47,10 @@ public:
     // The back-end for this machine: PulseAudio when its server answers,
     // otherwise one that finds no device.
     static std::unique_ptr<LoopbackCapture> create();
+    using Factory = std::function<std::unique_ptr<LoopbackCapture>()>;
+    // Tests: create() returns what factory makes; an empty one restores
+    // the system's.
+    static void setForTests(Factory factory);
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,10 @@ public:
 
     // PulseAudio when its server answers, otherwise one that finds nothing.
     static std::unique_ptr<OutputDeviceDirectory> create();
+    using Factory = std::function<std::unique_ptr<OutputDeviceDirectory>()>;
+    // Tests: create() returns what factory makes; an empty one restores
+    // the system's.
+    static void setForTests(Factory factory);
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
     // The X11 back-end on display, or the null one (which never answers)
     // when display is empty or does not open.
     static std::unique_ptr<pointer_state> create(const std::string& display);
+    using Factory = std::function<std::unique_ptr<pointer_state>(const std::string& display)>;
+    // Tests: create() returns what factory makes for the display; an empty
+    // one restores the system's.
+    static void setForTests(Factory factory);
 };
 
 } // namespace am

@@ -1,32 +1,31 @@
-#include "filter/filter_worker.h"
+#include "common/pipeline_worker.h"
 
 #include <chrono>
 
 namespace am {
 
 namespace {
-// The worker re-checks running this often without a wake-up.
+// The worker re-checks running this often even without a wake-up, so a
+// stop is seen within one round; longer rounds only delay that check.
 const std::chrono::milliseconds kWaitRound(300);
 }
 
-filter_worker::~filter_worker()
+pipeline_worker::~pipeline_worker()
 {
     stop();
 }
 
-void filter_worker::start(step drain, step finish)
+void pipeline_worker::start(std::function<void()> body)
 {
     if (_running.load())
         return;
     if (_thread.joinable())
         _thread.join();
-    _drain = std::move(drain);
-    _finish = std::move(finish);
     _running.exchange(true);
-    _thread = std::thread(&filter_worker::loop, this);
+    _thread = std::thread(std::move(body));
 }
 
-void filter_worker::stop()
+bool pipeline_worker::stop()
 {
     _running.exchange(false);
     {
@@ -34,11 +33,13 @@ void filter_worker::stop()
         _cond_notify = true;
     }
     _cond_var.notify_all();
-    if (_thread.joinable())
-        _thread.join();
+    if (!_thread.joinable())
+        return false;
+    _thread.join();
+    return true;
 }
 
-void filter_worker::post(const std::function<void()>& add)
+void pipeline_worker::post(const std::function<void()>& add)
 {
     {
         std::lock_guard<std::mutex> guard(_mutex);
@@ -48,21 +49,19 @@ void filter_worker::post(const std::function<void()>& add)
     _cond_var.notify_all();
 }
 
-void filter_worker::loop()
+void pipeline_worker::run(const step& drain, const step& finish)
 {
-    AVFrame* frame = av_frame_alloc();
-    if (!frame)
-        return;
     std::unique_lock<std::mutex> lock(_mutex);
-    while (_running.load()) {
+    for (;;) {
         while (!_cond_notify && _running.load())
             _cond_var.wait_for(lock, kWaitRound);
-        _drain(frame);
+        const bool last = !_running.load();
+        drain();
         _cond_notify = false;
+        if (last)
+            break;
     }
-    _finish(frame);
-    lock.unlock();
-    av_frame_free(&frame);
+    finish();
 }
 
 } // namespace am

@@ -1,0 +1,83 @@
+#include "common/error_define.h"
+
+namespace am {
+
+const char* error_name(int code)
+{
+    switch (code) {
+    case AE_NO:
+        return "AE_NO";
+    case AE_INVALID_CONTEXT:
+        return "AE_INVALID_CONTEXT";
+    case AE_UNSUPPORT:
+        return "AE_UNSUPPORT";
+    case AE_NEED_INIT:
+        return "AE_NEED_INIT";
+    case AE_NO_ENCODER_BUFFER:
+        return "AE_NO_ENCODER_BUFFER";
+    case AE_FFMPEG_OPEN_INPUT_FAILED:
+        return "AE_FFMPEG_OPEN_INPUT_FAILED";
+    case AE_FFMPEG_FIND_INFO_FAILED:
+        return "AE_FFMPEG_FIND_INFO_FAILED";
+    case AE_FFMPEG_FIND_DECODER_FAILED:
+        return "AE_FFMPEG_FIND_DECODER_FAILED";
+    case AE_FFMPEG_OPEN_CODEC_FAILED:
+        return "AE_FFMPEG_OPEN_CODEC_FAILED";
+    case AE_FFMPEG_READ_FRAME_FAILED:
+        return "AE_FFMPEG_READ_FRAME_FAILED";
+    case AE_FFMPEG_READ_PACKET_FAILED:
+        return "AE_FFMPEG_READ_PACKET_FAILED";
+    case AE_FFMPEG_DECODE_FRAME_FAILED:
+        return "AE_FFMPEG_DECODE_FRAME_FAILED";
+    case AE_FFMPEG_NEW_SWSCALE_FAILED:
+        return "AE_FFMPEG_NEW_SWSCALE_FAILED";
+    case AE_FFMPEG_FIND_ENCODER_FAILED:
+        return "AE_FFMPEG_FIND_ENCODER_FAILED";
+    case AE_FFMPEG_ALLOC_CONTEXT_FAILED:
+        return "AE_FFMPEG_ALLOC_CONTEXT_FAILED";
+    case AE_FFMPEG_ENCODE_FRAME_FAILED:
+        return "AE_FFMPEG_ENCODE_FRAME_FAILED";
+    case AE_FFMPEG_ALLOC_FRAME_FAILED:
+        return "AE_FFMPEG_ALLOC_FRAME_FAILED";
+    case AE_FFMPEG_OPEN_IO_FAILED:
+        return "AE_FFMPEG_OPEN_IO_FAILED";
+    case AE_FFMPEG_CREATE_STREAM_FAILED:
+        return "AE_FFMPEG_CREATE_STREAM_FAILED";
+    case AE_FFMPEG_COPY_PARAMS_FAILED:
+        return "AE_FFMPEG_COPY_PARAMS_FAILED";
+    case AE_RESAMPLE_INIT_FAILED:
+        return "AE_RESAMPLE_INIT_FAILED";
+    case AE_FFMPEG_NEW_STREAM_FAILED:
+        return "AE_FFMPEG_NEW_STREAM_FAILED";
+    case AE_FFMPEG_FIND_INPUT_FMT_FAILED:
+        return "AE_FFMPEG_FIND_INPUT_FMT_FAILED";
+    case AE_FFMPEG_WRITE_HEADER_FAILED:
+        return "AE_FFMPEG_WRITE_HEADER_FAILED";
+    case AE_FFMPEG_WRITE_TRAILER_FAILED:
+        return "AE_FFMPEG_WRITE_TRAILER_FAILED";
+    case AE_FFMPEG_WRITE_FRAME_FAILED:
+        return "AE_FFMPEG_WRITE_FRAME_FAILED";
+    case AE_FILTER_ALLOC_GRAPH_FAILED:
+        return "AE_FILTER_ALLOC_GRAPH_FAILED";
+    case AE_FILTER_CREATE_FILTER_FAILED:
+        return "AE_FILTER_CREATE_FILTER_FAILED";
+    case AE_FILTER_PARSE_PTR_FAILED:
+        return "AE_FILTER_PARSE_PTR_FAILED";
+    case AE_FILTER_CONFIG_FAILED:
+        return "AE_FILTER_CONFIG_FAILED";
+    case AE_FILTER_INVALID_CTX_INDEX:
+        return "AE_FILTER_INVALID_CTX_INDEX";
+    case AE_FILTER_ADD_FRAME_FAILED:
+        return "AE_FILTER_ADD_FRAME_FAILED";
+    case AE_REMUX_RUNNING:
+        return "AE_REMUX_RUNNING";
+    case AE_REMUX_NOT_EXIST:
+        return "AE_REMUX_NOT_EXIST";
+    case AE_REMUX_INVALID_INOUT:
+        return "AE_REMUX_INVALID_INOUT";
+    default:
+        return "AE_UNKNOWN";
+    }
+}
+
+} // namespace am
