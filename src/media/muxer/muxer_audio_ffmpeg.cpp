@@ -190,13 +190,24 @@ void muxer_audio_ffmpeg::on_enc_aac_data(AVPacket* packet)
 
 void muxer_audio_ffmpeg::write_audio(AVPacket* packet)
 {
+    if (!write_audio_locked(packet))
+        return;
+    // What was written stays a playable file; the recording stops and the
+    // user learns why at once.
+    _accepting.exchange(false);
+    if (cb_error)
+        cb_error(false, AE_FFMPEG_WRITE_FRAME_FAILED);
+}
+
+bool muxer_audio_ffmpeg::write_audio_locked(AVPacket* packet)
+{
     std::lock_guard<std::mutex> guard(_write_lock);
     if (!_header_written)
-        return;
+        return false;
     if (!packet->data) {
         av_log(nullptr, AV_LOG_PANIC, "Assertion %s failed at %s:%d\n", "packet->data != __null",
                "src/media/muxer/muxer_audio_ffmpeg", __LINE__);
-        return;
+        return false;
     }
     if (cb_duration)
         cb_duration(_clock.elapsed(get_current_time()) / 1000000);
@@ -204,10 +215,10 @@ void muxer_audio_ffmpeg::write_audio(AVPacket* packet)
     // A broken stamp would make the container library give up on the
     // whole file; such a packet is dropped instead.
     if (!muxer_audio_part::plausible(packet, _audio->time_base()))
-        return;
+        return false;
     av_packet_rescale_ts(packet, _audio->time_base(), _stream->time_base);
     packet->pos = -1;
-    av_interleaved_write_frame(_output_ctx, packet);
+    return write_packet(_output_ctx, packet);
 }
 
 void muxer_audio_ffmpeg::cleanup_audio()

@@ -63,6 +63,8 @@ private:
     pause_clock _clock;
     std::atomic<bool> _accepting{false};
     std::mutex _write_lock;
+    // True when this write was the first the file refused.
+    bool write_audio_locked(AVPacket* packet);
     std::mutex _time_lock;
     std::mutex _control_lock;
 };

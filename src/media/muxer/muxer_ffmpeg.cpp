@@ -364,24 +364,44 @@ void muxer_ffmpeg::on_audio_part_error(int error)
 
 void muxer_ffmpeg::write_video(AVPacket* packet)
 {
+    if (write_video_locked(packet))
+        on_write_failed();
+}
+
+void muxer_ffmpeg::write_audio(AVPacket* packet)
+{
+    if (write_audio_locked(packet))
+        on_write_failed();
+}
+
+void muxer_ffmpeg::on_write_failed()
+{
+    // What was written stays a playable file; the recording stops as for
+    // any failure of the picture side, and the user learns why at once.
+    _accepting.exchange(false);
+    report(true, AE_FFMPEG_WRITE_FRAME_FAILED);
+}
+
+bool muxer_ffmpeg::write_video_locked(AVPacket* packet)
+{
     std::lock_guard<std::mutex> guard(_write_lock);
     if (!_header_written)
-        return;
+        return false;
     if (!packet->data) {
         // The encoders never hand out empty packets; one that does is
         // dropped rather than taking the recording down with it.
         av_log(nullptr, AV_LOG_PANIC, "Assertion %s failed at %s:%d\n", "packet->data != __null",
                "src/media/muxer/muxer_ffmpeg", __LINE__);
-        return;
+        return false;
     }
     packet->stream_index = _v->stream->index;
     const int64_t captured = av_rescale_q(packet->pts, _v->source_tb, kMicroseconds);
     const int64_t at = _clock.recording_time(captured);
     if (packet->pts == AV_NOPTS_VALUE || at <= -muxer_audio_part::kPlausibleUs || at >= muxer_audio_part::kPlausibleUs)
-        return;
+        return false;
     const int64_t pts = av_rescale_q(at, kMicroseconds, _v->stream->time_base);
     if (pts <= _last_video_pts)
-        return;
+        return false;
     _last_video_pts = pts;
     packet->pts = pts;
     packet->dts = packet->pts;
@@ -392,28 +412,28 @@ void muxer_ffmpeg::write_video(AVPacket* packet)
         cb_duration(_clock.elapsed(get_current_time()) / 1000000);
     // A packet the container refuses (a stamp that does not increase) is
     // lost; the recording goes on.
-    av_interleaved_write_frame(_output_ctx, packet);
+    return write_packet(_output_ctx, packet);
 }
 
-void muxer_ffmpeg::write_audio(AVPacket* packet)
+bool muxer_ffmpeg::write_audio_locked(AVPacket* packet)
 {
     std::lock_guard<std::mutex> guard(_write_lock);
     if (!_header_written)
-        return;
+        return false;
     if (!packet->data) {
         av_log(nullptr, AV_LOG_PANIC, "Assertion %s failed at %s:%d\n", "packet->data != __null",
                "src/media/muxer/muxer_ffmpeg", __LINE__);
-        return;
+        return false;
     }
     packet->stream_index = _a->stream->index;
     // The part stamps in recording time already.
     // A broken stamp would make the container library give up on the
     // whole file; such a packet is dropped instead.
     if (!muxer_audio_part::plausible(packet, _a->part->time_base()))
-        return;
+        return false;
     av_packet_rescale_ts(packet, _a->part->time_base(), _a->stream->time_base);
     packet->pos = -1;
-    av_interleaved_write_frame(_output_ctx, packet);
+    return write_packet(_output_ctx, packet);
 }
 
 void muxer_ffmpeg::cleanup_video()

@@ -82,6 +82,10 @@ private:
     void write_video(AVPacket* packet);
     void write_audio(AVPacket* packet);
     void report(bool is_video, int error);
+    // True when this write was the first the file refused.
+    bool write_video_locked(AVPacket* packet);
+    bool write_audio_locked(AVPacket* packet);
+    void on_write_failed();
 
     struct video_part
     {

@@ -2,6 +2,8 @@
 
 #include "common/headers_ffmpeg.h"
 
+#include <QtGlobal>
+
 #include <cstring>
 
 namespace am {
@@ -33,6 +35,21 @@ AVDictionary* muxer_file::header_options(const AVOutputFormat* format)
     if (!strcmp(format->name, "mp4") || !strcmp(format->name, "mov"))
         av_dict_set(&options, "movflags", kFragmentFlags, 0);
     return options;
+}
+
+bool muxer_file::write_packet(AVFormatContext* ctx, AVPacket* packet)
+{
+    if (write_failed.load())
+        return false;
+    int written = av_interleaved_write_frame(ctx, packet);
+    if (written >= 0 && ctx->pb && ctx->pb->error < 0)
+        written = ctx->pb->error;
+    if (written >= 0 || written == AVERROR(EINVAL))
+        return false;
+    char text[AV_ERROR_MAX_STRING_SIZE] = {0};
+    av_strerror(written, text, sizeof(text));
+    qWarning("recording file write failed: %s (%s)", text, output_path.c_str());
+    return !write_failed.exchange(true);
 }
 
 } // namespace am

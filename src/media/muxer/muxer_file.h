@@ -7,6 +7,8 @@
 #include <string>
 
 struct AVDictionary;
+struct AVFormatContext;
+struct AVPacket;
 struct AVOutputFormat;
 
 namespace am {
@@ -66,6 +68,16 @@ public:
     // they belong to someone else and only carry the writer's callbacks.
     bool own_sources = true;
     std::string output_path;
+
+protected:
+    // Writes one packet into the container. True only for the first write
+    // the file itself refused (the disk is full, or any other I/O error):
+    // the caller reports it once, outside its write lock, and the writer
+    // takes no more pictures or sound. A packet the container refuses for
+    // its stamp is not a failed write. Call under the writer's write lock.
+    bool write_packet(AVFormatContext* ctx, AVPacket* packet);
+    // A write has failed since start: nothing more is written.
+    std::atomic<bool> write_failed{false};
 };
 
 } // namespace am

@@ -16,6 +16,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QMutex>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -134,6 +139,7 @@ private slots:
     void pauseLeavesOutThePausedTime();
     void noSoundSourceGivesNoSoundStream();
     void badSuffixTouchesNoFile();
+    void fullDiskStopsAtOnce();
     void stopTwiceAndStopBeforeStart();
     void startReportsAComponentThatCannotStart();
     void soundSourcesNotOwnedAreLetGo();
@@ -284,6 +290,45 @@ void TestMuxerFfmpeg::noSoundSourceGivesNoSoundStream()
                         settingFor(camera.get(), 30)),
              int(AE_INVALID_CONTEXT));
     QVERIFY(!QFileInfo::exists(dir.filePath("x.mp4")));
+}
+
+void TestMuxerFfmpeg::fullDiskStopsAtOnce()
+{
+    // A disk that fills during the recording (here: a file-size limit on
+    // this process, which refuses writes past it as a full disk would): the
+    // first refused write is reported once as a failed write, nothing more
+    // is taken, and what was written stays readable.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("full.mp4");
+    struct rlimit before;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit limited = before;
+    limited.rlim_cur = 300 * 1024;
+    const auto restore = qScopeGuard([&before] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, SIG_DFL);
+    });
+    signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    DesktopPtr camera = openCamera();
+    QVERIFY(camera);
+    muxer_ffmpeg muxer;
+    QList<QPair<bool, int>> errors;
+    QMutex lock;
+    muxer.registe_cb_error([&](bool video, int error) {
+        QMutexLocker guard(&lock);
+        errors << qMakePair(video, error);
+    });
+    QCOMPARE(muxer.init(utf8(path).constData(), camera.get(), nullptr, 0, settingFor(camera.get(), 30)), 0);
+    QCOMPARE(muxer.start(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT((QMutexLocker(&lock), !errors.isEmpty()), 20000);
+    QTest::qWait(1000);
+    QCOMPARE(muxer.stop(), 0);
+    QMutexLocker guard(&lock);
+    QCOMPARE(errors, (QList<QPair<bool, int>>{qMakePair(true, int(AE_FFMPEG_WRITE_FRAME_FAILED))}));
+    guard.unlock();
+    setrlimit(RLIMIT_FSIZE, &before);
+    QVERIFY(PxTest::decodedPictures(path) > 0);
 }
 
 void TestMuxerFfmpeg::badSuffixTouchesNoFile()

@@ -74,6 +74,8 @@ public:
     // false when a permission is missing or the user cancelled.
     bool CountDown(const QRect& rect, bool hide);
     bool CheckDeviceAvalible();
+    // What the user is told when a recording fails with the engine's code.
+    static QString FailureText(int nRet);
     // Where the countdown window of that size stands, centred on rect and
     // never at a negative coordinate.
     static QPoint CountDownPosition(const QRect& rect, const QSize& size);

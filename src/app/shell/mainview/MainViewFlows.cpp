@@ -18,6 +18,7 @@
 #include "PXApplication.h"
 #include "PXMessageBox.h"
 #include "authorize/UIAuthorize.h"
+#include "common/error_define.h"
 #include "settings/CSettingManager.h"
 #include "shell/CHKMgr.h"
 #include "shell/mainview/MainView.h"
@@ -220,15 +221,23 @@ void MainView::SlotStopRecordAudio(bool bQuit)
         QTimer::singleShot(kStartLoadDelayMs, this, &MainView::SlotStartLoadList);
 }
 
+QString MainView::FailureText(int nRet)
+{
+    // A write the disk refused ended the recording; what was written is
+    // kept and comes to the list like any finished recording.
+    if (nRet == am::AE_FFMPEG_WRITE_FRAME_FAILED)
+        return QObject::tr("The recording stopped because it could not be written: the disk may be full. "
+                           "What was recorded until then is saved in the output folder.");
+    return QObject::tr("Recording failed. Please restart the program and try recording again.");
+}
+
 void MainView::SlotRecordScreenFailed(int nRet)
 {
     logInfo(QStringLiteral("Record Screen Failed:%1").arg(nRet));
     if (nRet != 0) {
         ShowMainWindow();
         UpdateSystemMenu(false);
-        PXMessageBox::informationEx(this, QString(),
-                                    QObject::tr("Recording failed. Please restart the program and try recording again."),
-                                    QMessageBox::Ok, kMessageMinWidth);
+        PXMessageBox::informationEx(this, QString(), FailureText(nRet), QMessageBox::Ok, kMessageMinWidth);
     }
     CHKMgr::getInstance()->UnInstallMouseHook();
     CHKMgr::getInstance()->UnInstallKeyboardHook();
@@ -241,9 +250,7 @@ void MainView::SlotRecordAudioFailed(int nRet)
         return;
     ShowMainWindow();
     UpdateSystemMenu(false);
-    PXMessageBox::informationEx(this, QString(),
-                                QObject::tr("Recording failed. Please restart the program and try recording again."),
-                                QMessageBox::Ok, kMessageMinWidth);
+    PXMessageBox::informationEx(this, QString(), FailureText(nRet), QMessageBox::Ok, kMessageMinWidth);
 }
 
 void MainView::FileFinished(const QString& path, int type)

@@ -23,5 +23,9 @@
         <source>OK</source>
         <translation>ঠিক আছে</translation>
     </message>
+    <message>
+        <source>The recording stopped because it could not be written: the disk may be full. What was recorded until then is saved in the output folder.</source>
+        <translation>রেকর্ডিংটি লেখা যায়নি বলে থেমে গেছে: ডিস্ক সম্ভবত পূর্ণ। তখন পর্যন্ত যা রেকর্ড হয়েছে তা আউটপুট ফোল্ডারে সংরক্ষিত আছে।</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The recording stopped because it could not be written: the disk may be full. What was recorded until then is saved in the output folder.</source>
+        <translation>L'enregistrement s'est arrêté car il n'a pas pu être écrit : le disque est peut-être plein. Ce qui a été enregistré jusque-là est conservé dans le dossier de sortie.</translation>
+    </message>
 </context>
 </TS>

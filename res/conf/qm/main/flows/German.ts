@@ -23,5 +23,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The recording stopped because it could not be written: the disk may be full. What was recorded until then is saved in the output folder.</source>
+        <translation>Die Aufnahme wurde beendet, weil sie nicht geschrieben werden konnte: Der Datenträger ist möglicherweise voll. Das bis dahin Aufgenommene ist im Ausgabeordner gespeichert.</translation>
+    </message>
 </context>
 </TS>

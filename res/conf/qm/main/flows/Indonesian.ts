@@ -23,5 +23,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The recording stopped because it could not be written: the disk may be full. What was recorded until then is saved in the output folder.</source>
+        <translation>Perekaman berhenti karena tidak dapat ditulis: disk mungkin penuh. Yang sudah terekam disimpan di folder keluaran.</translation>
+    </message>
 </context>
 </TS>

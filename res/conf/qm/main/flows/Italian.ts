@@ -23,5 +23,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The recording stopped because it could not be written: the disk may be full. What was recorded until then is saved in the output folder.</source>
+        <translation>La registrazione si è interrotta perché non è stato possibile scriverla: il disco potrebbe essere pieno. Quanto registrato fino ad allora è salvato nella cartella di output.</translation>
+    </message>
 </context>
 </TS>

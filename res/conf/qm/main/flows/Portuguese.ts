@@ -23,5 +23,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The recording stopped because it could not be written: the disk may be full. What was recorded until then is saved in the output folder.</source>
+        <translation>A gravação parou porque não pôde ser gravada: o disco pode estar cheio. O que foi gravado até então está salvo na pasta de saída.</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The recording stopped because it could not be written: the disk may be full. What was recorded until then is saved in the output folder.</source>
+        <translation>La grabación se detuvo porque no se pudo escribir: puede que el disco esté lleno. Lo grabado hasta entonces se guarda en la carpeta de salida.</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>The recording stopped because it could not be written: the disk may be full. What was recorded until then is saved in the output folder.</source>
+        <translation>Kayıt yazılamadığı için durdu: disk dolu olabilir. O ana kadar kaydedilenler çıktı klasörüne kaydedildi.</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The recording stopped because it could not be written: the disk may be full. What was recorded until then is saved in the output folder.</source>
+        <translation>Запис зупинено, бо його не вдалося записати: можливо, диск заповнений. Те, що було записано до цього, збережено в теці виводу.</translation>
+    </message>
 </context>
 </TS>
