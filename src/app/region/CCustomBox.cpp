@@ -63,6 +63,7 @@ void CCustomBox::InitView()
     m_pTitleBar->setObjectName(QStringLiteral("titleBar"));
     m_pTitleBar->setFixedWidth(kTitleWidth);
     m_pTitleBar->SetTitle(QObject::tr("Custom"), false);
+    setWindowTitle(QObject::tr("Custom"));
     layout->addWidget(m_pTitleBar);
 
     auto* fields = new QHBoxLayout;
