@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "overlay/CSnapInfoBox.h"
+#include "overlay/CSnapToolBar.h"
 
 void UISelectAreaWidget::setupUi(QWidget* owner)
 {
@@ -19,22 +20,8 @@ void UISelectAreaWidget::CreateInfoContainer(QWidget* owner)
 
 void UISelectAreaWidget::CreateToolBar(QWidget* owner)
 {
-    toolbar = new QToolBar(owner);
-    toolbar->setObjectName(QStringLiteral("toolbar_select_area"));
-    toolbar->setFixedHeight(kToolBarHeight);
-    label_toolbar_size = new QLabel(toolbar);
-    label_toolbar_size->setObjectName(QStringLiteral("label_toolbar_size"));
-    label_toolbar_size->setFixedWidth(kSizeLabelWidth);
-    label_toolbar_size->setAlignment(Qt::AlignCenter);
-    toolbar->addWidget(label_toolbar_size);
-    toolbar->addSeparator();
-    button_snapper = new QPushButton(toolbar);
-    button_snapper->setObjectName(QStringLiteral("button_snapper"));
-    button_snapper->setFixedSize(kButtonSide, kButtonSide);
-    button_snapper->setFocusPolicy(Qt::NoFocus);
-    button_snapper->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    toolbar = SnapToolBar::Create(owner, QStringLiteral("toolbar_select_area"), kSizeLabelWidth, label_toolbar_size);
+    button_snapper = SnapToolBar::AddButton(toolbar, "button_snapper", false);
     button_snapper->setToolTip(QObject::tr("Screenshot"));
-    toolbar->addWidget(button_snapper);
     toolbar->adjustSize();
-    toolbar->hide();
 }

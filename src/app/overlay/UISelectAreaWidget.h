@@ -18,9 +18,7 @@ public:
     QLabel* label_toolbar_size = nullptr;
     QPushButton* button_snapper = nullptr;
 
-    static constexpr int kToolBarHeight = 40;
     static constexpr int kSizeLabelWidth = 88;
-    static constexpr int kButtonSide = 24;
 
 private:
     void CreateInfoContainer(QWidget* owner);

@@ -6,20 +6,7 @@
 #include <QToolBar>
 
 #include "overlay/CSnapInfoBox.h"
-
-namespace {
-QPushButton* makeButton(QToolBar* bar, const char* name, bool checkable)
-{
-    auto* button = new QPushButton(bar);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(UIFreeSnapBox::kButtonSide, UIFreeSnapBox::kButtonSide);
-    button->setCheckable(checkable);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    bar->addWidget(button);
-    return button;
-}
-}
+#include "overlay/CSnapToolBar.h"
 
 void UIFreeSnapBox::setupUi(QWidget* owner)
 {
@@ -35,29 +22,21 @@ void UIFreeSnapBox::CreateInfoContainer(QWidget* owner)
 
 void UIFreeSnapBox::CreateToolBar(QWidget* owner)
 {
-    toolbar = new QToolBar(owner);
-    toolbar->setObjectName(QStringLiteral("toolbar_snap_box"));
-    toolbar->setFixedHeight(kToolBarHeight);
-    label_toolbar_size = new QLabel(toolbar);
-    label_toolbar_size->setObjectName(QStringLiteral("label_toolbar_size"));
-    label_toolbar_size->setFixedWidth(kSizeLabelWidth);
-    label_toolbar_size->setAlignment(Qt::AlignCenter);
-    toolbar->addWidget(label_toolbar_size);
+    using SnapToolBar::AddButton;
+    toolbar = SnapToolBar::Create(owner, QStringLiteral("toolbar_snap_box"), kSizeLabelWidth, label_toolbar_size);
+    button_pencil = AddButton(toolbar, "button_pencil", true);
+    button_rect = AddButton(toolbar, "button_rect", true);
+    button_circle = AddButton(toolbar, "button_circle", true);
+    button_arrow = AddButton(toolbar, "button_arrow", true);
+    button_word = AddButton(toolbar, "button_word", true);
     toolbar->addSeparator();
-    button_pencil = makeButton(toolbar, "button_pencil", true);
-    button_rect = makeButton(toolbar, "button_rect", true);
-    button_circle = makeButton(toolbar, "button_circle", true);
-    button_arrow = makeButton(toolbar, "button_arrow", true);
-    button_word = makeButton(toolbar, "button_word", true);
+    button_undo = AddButton(toolbar, "button_undo", false);
+    button_clear = AddButton(toolbar, "button_clear", false);
     toolbar->addSeparator();
-    button_undo = makeButton(toolbar, "button_undo", false);
-    button_clear = makeButton(toolbar, "button_clear", false);
-    toolbar->addSeparator();
-    button_save = makeButton(toolbar, "button_save", false);
-    button_quit = makeButton(toolbar, "button_quit", false);
-    button_done = makeButton(toolbar, "button_done", false);
+    button_save = AddButton(toolbar, "button_save", false);
+    button_quit = AddButton(toolbar, "button_quit", false);
+    button_done = AddButton(toolbar, "button_done", false);
     toolbar->adjustSize();
-    toolbar->hide();
 }
 
 void UIFreeSnapBox::UpdateText()

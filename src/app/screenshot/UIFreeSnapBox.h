@@ -28,9 +28,7 @@ public:
     QPushButton* button_quit = nullptr;
     QPushButton* button_done = nullptr;
 
-    static constexpr int kToolBarHeight = 40;
     static constexpr int kSizeLabelWidth = 80;
-    static constexpr int kButtonSide = 24;
 
 private:
     void CreateInfoContainer(QWidget* owner);
