@@ -23,6 +23,7 @@
 #include "TransparentWidget.h"
 #include "guide/BubbleGuidWidget.h"
 #include "guide/GuidWidget.h"
+#include "screenshot/FreeSnapBox.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "widgets/CountDownWidget.h"
@@ -347,7 +348,7 @@ bool MainView::IsExistModalWindow()
 
 bool MainView::IsBusy() const
 {
-    return m_pCompressor || m_pEditor || m_pDenoiser || CountDownWidget::m_bOpen;
+    return m_pCompressor || m_pEditor || m_pDenoiser || CountDownWidget::m_bOpen || FreeSnapBox::m_bOpen;
 }
 
 bool MainView::IsEngineBusy() const

@@ -190,6 +190,7 @@ private:
     template <typename Entry>
     void OpenTool(QPointer<QWidget>& window, const char* usageEvent, Entry entry, const QString& file);
     bool BringForward(QWidget* window);
+    void SlotScreenShotClosed();
 
     Ui_MainView ui;
     QButtonGroup m_modeGroup;
@@ -208,6 +209,10 @@ private:
     QSystemTrayIcon m_systemTray;
     QMenu m_trayMenu;
     bool m_bQuit = false;
+    // A screenshot window is open; whether the main view was shown when it
+    // opened, so that closing it brings the main view back.
+    bool m_bScreenShot = false;
+    bool m_bVisibleBeforeShot = false;
     QAction* m_pActionOpen = nullptr;
     QAction* m_pActionFullRecord = nullptr;
     QAction* m_pActionScreenshot = nullptr;

@@ -5,16 +5,26 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "CGaReportManager.h"
+#include "CPublicFunction.h"
 #include "LoggerObject.h"
 #include "PXEvent.h"
 #include "settings/CSettingManager.h"
 #include "settings/dialog/CSettingsBox.h"
 #include "shell/ShortcutsTipBox.h"
+#include "screenshot/FreeSnapBox.h"
 #include "shell/mainview/MainView.h"
 #include "widgets/CountDownWidget.h"
 
 namespace {
 constexpr int kButtonClickMs = 100;
+// The main view and the region overlay are gone from the screen before the
+// screenshot window grabs it.
+constexpr int kScreenShotDelayMs = 100;
 // The hot keys' commands: 70000 plus the hot key's type.
 constexpr int kStartStop = 70000;
 constexpr int kPause = 70001;
@@ -75,7 +85,8 @@ void MainView::SlotClickedMenu(QAction* action)
 
 void MainView::customEvent(QEvent* event)
 {
-    if (event->type() == PXEvent::eventType) {
+    // No hot key reaches the recorder while a screenshot window is open.
+    if (event->type() == PXEvent::eventType && !FreeSnapBox::m_bOpen) {
         switch (static_cast<PXEvent*>(event)->m_nCommand) {
         case kStartStop: SlotShortcutsStartOrStop(); break;
         case kPause: SlotShortcutsPauseOrResume(); break;
@@ -255,7 +266,37 @@ void MainView::CloseRecordOfMode()
 
 void MainView::TakeScreenShot()
 {
-    logInfo("screenshot asked for: the screenshot window is not there yet");
+    if (!PXBase::CPublicFunction::IsScreenRecordAuthorized()) {
+        SlotPopupAuthorize();
+        return;
+    }
+    PXBase::CGaReportManager::getInstance()->SendGaReport(QStringLiteral("Take_Screenshot"), QString(), false);
+    logInfo("Take Screen Shot");
+    if (IsExistModalWindow() || m_bScreenShot)
+        return;
+    m_bScreenShot = true;
+    m_bVisibleBeforeShot = isVisible();
+    hide();
+    if (m_nCurrentMode == ModeScreen || m_nCurrentMode == ModeStream)
+        SetRegionVisibleOfMode(m_nCurrentMode, false);
+    const QScreen* here = QGuiApplication::screenAt(frameGeometry().center());
+    const int screen = qMax(0, QGuiApplication::screens().indexOf(const_cast<QScreen*>(here)));
+    auto* box = new FreeSnapBox(screen, nullptr);
+    connect(box, &FreeSnapBox::SignalAddImageItem, this, &MainView::SlotAddImageItem);
+    connect(box, &FreeSnapBox::SignalClosed, this, &MainView::SlotScreenShotClosed);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(kScreenShotDelayMs, box, &FreeSnapBox::SlotShowFullImage);
+}
+
+void MainView::SlotScreenShotClosed()
+{
+    m_bScreenShot = false;
+    if (m_bVisibleBeforeShot && (m_nCurrentMode == ModeAudio || !IsEngineBusy())) {
+        show();
+        activateWindow();
+    }
+    if (m_nCurrentMode == ModeScreen || m_nCurrentMode == ModeStream)
+        SetRegionVisibleOfMode(m_nCurrentMode, true);
 }
 
 

@@ -1,0 +1,321 @@
+#include "overlay/SelectAreaWidget.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+
+#include "CPublicFunction.h"
+#include "SelectFrame.h"
+#include "overlay/CSnapColors.h"
+#include "overlay/CSnapInfoBox.h"
+#include "screenshot/CScreenshotFile.h"
+
+using PXBase::CPublicFunction;
+
+SelectAreaWidget::SelectAreaWidget(QWidget* parent)
+    : TransparentWidget(parent)
+{
+    ui.setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    SetFullScreen();
+    m_bPressed = false;
+    m_bSelected = false;
+    m_rectSelect = QRect(0, 0, -1, -1);
+    InitConnect();
+    InitSelectFrame();
+    setMouseTracking(true);
+    InitWindowRects();
+}
+
+void SelectAreaWidget::InitConnect()
+{
+    connect(ui.button_snapper, &QPushButton::clicked, this, &SelectAreaWidget::SignalClickedSnapper);
+}
+
+void SelectAreaWidget::InitSelectFrame()
+{
+    m_pFrame = new SelectFrame(SelectFrame::Bracket, this);
+    m_pFrame->setObjectName(QStringLiteral("frame_rect"));
+    m_pFrame->m_lineColor = SnapColors::accent();
+    m_pFrame->hide();
+    m_pFrame->lower();
+    connect(m_pFrame, &SelectFrame::SignalWindowMoved, this, &SelectAreaWidget::SlotSelectedFrameMoved);
+    m_pFrame->m_bInteractive = CPublicFunction::IsScreenRecordAuthorized();
+}
+
+void SelectAreaWidget::UpdateSelectFrame()
+{
+    m_pFrame->m_bInteractive = CPublicFunction::IsScreenRecordAuthorized();
+}
+
+void SelectAreaWidget::InitWindowRects()
+{
+    m_listWindowRect = SnapGeometry::ReadWindowRects(geometry());
+}
+
+void SelectAreaWidget::SetFullScreen()
+{
+    const QRect target = m_nScreen < 0 ? CPublicFunction::GetAllScreenGeometry(false)
+                                       : CPublicFunction::GetScreenGeometry(m_nScreen, false);
+    move(target.topLeft());
+    setFixedSize(qMax(0, target.width()), qMax(0, target.height()));
+    if (isVisible())
+        ApplyMacWindowProps();
+}
+
+void SelectAreaWidget::ApplyMacWindowProps()
+{
+    winId();
+    SetWidgetStaysOnTop(false);
+    SetHasShadow(false);
+    SetWidgetIgnoresMouseEvents(m_bIgnoreMouse);
+}
+
+void SelectAreaWidget::showEvent(QShowEvent* event)
+{
+    TransparentWidget::showEvent(event);
+    ApplyMacWindowProps();
+}
+
+void SelectAreaWidget::SetMacIgnoresMouseEvents(bool ignore)
+{
+    if (m_bIgnoreMouse == ignore)
+        return;
+    m_bIgnoreMouse = ignore;
+    if (isVisible())
+        SetWidgetIgnoresMouseEvents(ignore);
+}
+
+void SelectAreaWidget::StartCapCursor()
+{
+    if (!m_pCursorTimer) {
+        m_pCursorTimer = new QTimer(this);
+        m_pCursorTimer->setInterval(kCursorPollMs);
+        connect(m_pCursorTimer, &QTimer::timeout, this, [this] { UpdateIgnoreMouse(QCursor::pos()); });
+    }
+    if (!m_pCursorTimer->isActive())
+        m_pCursorTimer->start();
+}
+
+void SelectAreaWidget::StopCapCursor()
+{
+    if (m_pCursorTimer && m_pCursorTimer->isActive())
+        m_pCursorTimer->stop();
+}
+
+void SelectAreaWidget::UpdateIgnoreMouse(const QPoint& globalCursor)
+{
+    const QRect toolbar = ui.toolbar->isVisible() ? ui.toolbar->geometry() : QRect();
+    QRegion active = SnapGeometry::ActiveRegion(m_rectSelect, m_pFrame->isMoveHandleVisible(), toolbar);
+    active.translate(geometry().topLeft());
+    SetMacIgnoresMouseEvents(!active.contains(globalCursor));
+}
+
+void SelectAreaWidget::UpdateScreenPixmap()
+{
+    m_pixmapScreen = CPublicFunction::GrabScreenPixMap(m_nScreen);
+}
+
+QRect SelectAreaWidget::CentringTarget() const
+{
+    if (m_nScreen >= 0)
+        return QRect(QPoint(0, 0), size());
+    // Over all screens the primary one is the natural home of the choice.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect g = primary ? primary->geometry() : QRect(QPoint(0, 0), size());
+    return g.translated(-geometry().topLeft());
+}
+
+QString SelectAreaWidget::SizeText() const
+{
+    return SnapGeometry::SizeText(m_rectSelect.size(), CPublicFunction::GetDpiScale());
+}
+
+void SelectAreaWidget::SetSelectRegion(int width, int height, bool keepRatio, int regionScreen, int coveredScreen)
+{
+    m_nScreen = coveredScreen;
+    if (width == 0 || height == 0) {
+        StopCapCursor();
+        SetMacIgnoresMouseEvents(false);
+        m_bPressed = false;
+        m_bSelected = false;
+        m_bKeepRatio = false;
+        m_pFrame->hide();
+        ui.toolbar->hide();
+        m_rectSelect = QRect(0, 0, -1, -1);
+        m_pFrame->SetFrameScale(QSize(-1, -1), false);
+        m_pFrame->SetMoveHandleVisible(true);
+        SetFullScreen();
+        InitWindowRects();
+        UpdateScreenPixmap();
+    } else {
+        SetFullScreen();
+        SetMacIgnoresMouseEvents(true);
+        StartCapCursor();
+        m_rectSelect = SnapGeometry::FixedSelection(QSize(width, height), regionScreen >= 0, CentringTarget());
+        m_bKeepRatio = keepRatio;
+        m_bSelected = true;
+        m_bPressed = false;
+        m_pFrame->setGeometry(m_rectSelect);
+        m_pFrame->show();
+        m_pFrame->SetFrameScale(m_rectSelect.size(), keepRatio);
+        m_pFrame->SetMoveHandleVisible(regionScreen < 0);
+        ShowToolBar();
+        ui.label_toolbar_size->setText(SizeText());
+        SetPreviewAreaVisible(false);
+    }
+    activateWindow();
+    raise();
+    update();
+}
+
+QString SelectAreaWidget::TakeScreenShot()
+{
+    const QRect device = CPublicFunction::ScaledRect(m_rectSelect, CPublicFunction::GetDpiScale());
+    const QPixmap picture = CPublicFunction::GrabScreenPixMap(m_nScreen).copy(device);
+    const QString path = ScreenshotFile::UniqueName(ScreenshotFile::Folder(), QDateTime::currentDateTime());
+    return ScreenshotFile::Save(picture, path) ? path : QString();
+}
+
+bool SelectAreaWidget::IsSelecting() const
+{
+    return isVisible() && !m_bSelected;
+}
+
+bool SelectAreaWidget::IsDesktop() const
+{
+    return m_rectSelect.width() == width() && m_rectSelect.height() == height();
+}
+
+void SelectAreaWidget::ShowToolBar()
+{
+    ui.toolbar->adjustSize();
+    ui.toolbar->move(m_rectSelect.left() + kToolBarMargin,
+                     m_rectSelect.bottom() - ui.toolbar->height() - kToolBarMargin);
+    ui.toolbar->show();
+    ui.toolbar->raise();
+}
+
+void SelectAreaWidget::SetPreviewAreaVisible(bool visible)
+{
+    ui.widget_info->setVisible(visible);
+}
+
+void SelectAreaWidget::ShowPreviewArea(const QPoint& pt)
+{
+    const QString text = SizeText();
+    ui.widget_info->ShowAt(pt, text, m_pixmapScreen, CPublicFunction::GetDpiScale());
+    if (pt.isNull())
+        return;
+    ui.label_toolbar_size->setText(text);
+    if (!m_bKeepRatio)
+        emit SignalUpdateRegion(text);
+}
+
+void SelectAreaWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_bPressed = true;
+        m_pointPress = QPointF(event->localPos().toPoint());
+        UpdateScreenPixmap();
+    }
+    TransparentWidget::mousePressEvent(event);
+}
+
+void SelectAreaWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    m_pointCurrent = QPointF(event->localPos().toPoint());
+    if (m_bPressed && !m_bSelected) {
+        m_rectSelect = SnapGeometry::DragRect(m_pointPress, m_pointCurrent);
+        m_pFrame->setGeometry(m_rectSelect);
+        m_pFrame->show();
+        update();
+    } else if (!m_bPressed && !m_bSelected) {
+        const QRect hit = SnapGeometry::HitRect(m_listWindowRect, m_pointCurrent.toPoint());
+        if (!hit.isNull())
+            m_rectSelect = hit;
+        update();
+    }
+    if (!m_bSelected) {
+        ShowPreviewArea(m_pointCurrent.toPoint());
+        update();
+    }
+    TransparentWidget::mouseMoveEvent(event);
+}
+
+void SelectAreaWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_bSelected && m_rectSelect.left() <= m_rectSelect.right() && m_rectSelect.top() <= m_rectSelect.bottom()) {
+        m_bSelected = true;
+        m_pFrame->setGeometry(m_rectSelect);
+        m_pFrame->show();
+        ShowToolBar();
+        ui.label_toolbar_size->setText(SizeText());
+        emit SignalSelectFinished();
+        activateWindow();
+        SetMacIgnoresMouseEvents(true);
+        StartCapCursor();
+    }
+    SetPreviewAreaVisible(false);
+    m_bPressed = false;
+    update();
+    TransparentWidget::mouseReleaseEvent(event);
+}
+
+void SelectAreaWidget::keyPressEvent(QKeyEvent* event)
+{
+    // The overlay stays until the panel's choice changes: no key closes it.
+    TransparentWidget::keyPressEvent(event);
+}
+
+void SelectAreaWidget::SlotSelectedFrameMoved(const QRect& rect, bool bCenter)
+{
+    m_rectSelect = rect;
+    ShowToolBar();
+    ui.label_toolbar_size->setText(SizeText());
+    if (bCenter) {
+        SetPreviewAreaVisible(false);
+    } else {
+        ShowPreviewArea(m_pointCurrent.toPoint());
+        m_pFrame->SetMoveHandleVisible(!(rect.width() == width() && rect.height() == height()));
+    }
+    update();
+}
+
+void SelectAreaWidget::paintEvent(QPaintEvent* event)
+{
+    if (!m_bSelected) {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addRect(QRect(m_rectSelect.x() + 1, m_rectSelect.y() + 1, m_rectSelect.width() - 2, m_rectSelect.height() - 2));
+        path.addRect(QRect(0, 0, width(), height()));
+        painter.setPen(SnapColors::dimming());
+        painter.setBrush(SnapColors::dimming());
+        painter.drawPath(path);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (!m_bPressed) {
+            painter.setPen(QPen(SnapColors::accent(), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(m_rectSelect);
+            painter.setPen(SnapColors::catchAll());
+            painter.setBrush(SnapColors::catchAll());
+            painter.drawRect(QRect(0, 0, width() - 1, height() - 1));
+        }
+        painter.setPen(QPen(SnapColors::accent(), 2, Qt::SolidLine));
+        const QPoint c = m_pointCurrent.toPoint();
+        painter.drawLine(0, c.y(), width(), c.y());
+        painter.drawLine(c.x(), 0, c.x(), height());
+    }
+    TransparentWidget::paintEvent(event);
+}

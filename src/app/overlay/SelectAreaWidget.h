@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointF>
+#include <QRect>
+
+#include "TransparentWidget.h"
+#include "overlay/CSnapGeometry.h"
+#include "overlay/UISelectAreaWidget.h"
+
+class QTimer;
+class SelectFrame;
+
+// The translucent overlay in which the user chooses the region a screen
+// recording captures: it covers one screen (or all of them), dims what lies
+// outside the selection, snaps to the window under the cursor, lets the
+// user drag a rectangle, and then shows the choice as a movable frame with
+// a small toolbar. Once a choice stands, clicks fall through to the
+// programs below except on the frame's border band, its move handle and the
+// toolbar. Geometry is in logical pixels relative to the covered screen.
+// GUI thread only.
+class SelectAreaWidget : public TransparentWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SelectAreaWidget(QWidget* parent = nullptr);
+
+    // Starts a new choice: width and height in logical pixels (0 in either:
+    // a free selection), the aspect lock, the screen the choice names (-1:
+    // none) and the screen the overlay covers (negative: all).
+    void SetSelectRegion(int width, int height, bool keepRatio, int regionScreen, int coveredScreen);
+    // The selection of the screen as a PNG in the screenshot folder; the
+    // path, or empty when it could not be saved (logged and shown).
+    QString TakeScreenShot();
+    bool IsSelecting() const;
+    bool IsDesktop() const;
+    // The frame can be moved and resized only with the screen-recording
+    // permission; call after it may have changed.
+    void UpdateSelectFrame();
+
+    // Read by the panel when a recording starts.
+    QRect m_rectSelect = QRect(0, 0, -1, -1);
+    int m_nScreen = 0;
+
+    SelectFrame* Frame() const { return m_pFrame; }
+    UISelectAreaWidget& Form() { return ui; }
+    const SnapGeometry::WindowRects& WindowRects() const { return m_listWindowRect; }
+    bool IgnoresMouse() const { return m_bIgnoreMouse; }
+    // One poll of the click-through state for a cursor at a global point;
+    // the cursor timer calls it every 100 ms.
+    void UpdateIgnoreMouse(const QPoint& globalCursor);
+
+    static constexpr int kCursorPollMs = 100;
+    static constexpr int kToolBarMargin = 6;
+
+public Q_SLOTS:
+    void SlotSelectedFrameMoved(const QRect& rect, bool bCenter);
+
+Q_SIGNALS:
+    void SignalClickedSnapper();
+    // Declared for the panel; nothing here emits it.
+    void SignalClickedClose();
+    void SignalSelectFinished();
+    void SignalUpdateRegion(QString strRegion);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void InitConnect();
+    void InitSelectFrame();
+    void InitWindowRects();
+    void SetFullScreen();
+    void ApplyMacWindowProps();
+    void SetMacIgnoresMouseEvents(bool ignore);
+    void StartCapCursor();
+    void StopCapCursor();
+    void UpdateScreenPixmap();
+    void ShowToolBar();
+    void ShowPreviewArea(const QPoint& pt);
+    void SetPreviewAreaVisible(bool visible);
+    // The rectangle of the covered screen, in overlay coordinates, that a
+    // fixed size without a screen of its own is centred on.
+    QRect CentringTarget() const;
+    QString SizeText() const;
+
+    UISelectAreaWidget ui;
+    QPixmap m_pixmapScreen;
+    bool m_bKeepRatio = false;
+    bool m_bPressed = false;
+    bool m_bSelected = false;
+    QPointF m_pointPress;
+    QPointF m_pointCurrent;
+    SelectFrame* m_pFrame = nullptr;
+    SnapGeometry::WindowRects m_listWindowRect;
+    QTimer* m_pCursorTimer = nullptr;
+    bool m_bIgnoreMouse = true;
+};

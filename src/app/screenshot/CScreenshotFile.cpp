@@ -1,0 +1,72 @@
+#include "screenshot/CScreenshotFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include "CErrorWidget.h"
+#include "LoggerObject.h"
+#include "settings/CSettingManager.h"
+
+namespace {
+// Wide enough for the message in every language on one or two lines.
+constexpr int kToastWidth = 380;
+// Above the bottom of the primary screen, clear of docks and panels.
+constexpr int kToastBottomMargin = 120;
+
+QPointer<CErrorWidget> s_toast;
+}
+
+namespace ScreenshotFile {
+
+QString Folder()
+{
+    return CSettingManager::getInstance()->GetOutputPath() + QStringLiteral("/screenshot/");
+}
+
+QString UniqueName(const QString& folder, const QDateTime& when)
+{
+    const QString base = QDir(folder).filePath(when.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral("_screenshot"));
+    QString path = base + QStringLiteral(".png");
+    for (int n = 1; QFileInfo::exists(path); ++n)
+        path = QStringLiteral("%1_%2.png").arg(base).arg(n);
+    return path;
+}
+
+bool Save(const QPixmap& picture, const QString& path)
+{
+    if (!picture.isNull() && picture.save(path))
+        return true;
+    const QByteArray line = QStringLiteral("Screenshot Save Failed:%1").arg(path).toUtf8();
+    PXBase::LoggerObject::error(line.constData());
+    ShowFailure();
+    return false;
+}
+
+bool IsInFolder(const QString& path)
+{
+    return QFileInfo(path).absoluteDir() == QDir(QFileInfo(Folder()).absolutePath());
+}
+
+void ShowFailure()
+{
+    if (!s_toast) {
+        s_toast = new CErrorWidget(nullptr);
+        s_toast->setObjectName(QStringLiteral("widget_screenshot_toast"));
+        s_toast->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        s_toast->setAttribute(Qt::WA_ShowWithoutActivating);
+        s_toast->SetWidgetMaxWidth(kToastWidth);
+    }
+    s_toast->SetErrText(QObject::tr("The screenshot could not be saved. Check that the output folder can be written to."));
+    s_toast->adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect g = screen->geometry();
+        s_toast->move(g.center().x() - s_toast->width() / 2, g.bottom() - kToastBottomMargin - s_toast->height());
+    }
+    s_toast->ShowAnimation(true);
+}
+
+} // namespace ScreenshotFile

@@ -1,0 +1,299 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include "AppTestMain.h"
+#include "CErrorWidget.h"
+#include "CPublicFunction.h"
+#include "ScopedCompositor.h"
+#include "SelectFrame.h"
+#include "XSessionTools.h"
+#include "overlay/CSnapInfoBox.h"
+#include "overlay/SelectAreaWidget.h"
+#include "settings/CSettingManager.h"
+
+namespace {
+// A plain window of the desktop, filled with one colour, that counts the
+// presses it receives.
+class PatternWindow : public QWidget
+{
+public:
+    PatternWindow(const QRect& geometry, QColor colour)
+        : m_colour(colour)
+    {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setGeometry(geometry);
+    }
+    int presses = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+
+private:
+    QColor m_colour;
+};
+
+bool showAndWait(QWidget* w)
+{
+    w->show();
+    w->raise();
+    if (!QTest::qWaitForWindowExposed(w))
+        return false;
+    PxX::sync();
+    QTest::qWait(50);
+    return true;
+}
+}
+
+// The region overlay over real windows of the test display, driven with
+// real pointer input.
+class tst_SelectAreaWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void hoverSnapsToTheFrontmostWindow();
+    void clickCommitsAndEscapeIsIgnored();
+    void dragCommitsTheDraggedRectangle();
+    void rightReleaseCommitsTheHoveredRectangle();
+    void fixedSizeIsShrunkAndCentred();
+    void clicksFallThroughOutsideTheBand();
+    void screenshotOfTheSelection();
+    void unwritableFolderShowsAToast();
+    void sizeTextAtScaleTwo();
+
+private:
+    void freeChoice();
+    SelectAreaWidget* m_pOverlay = nullptr;
+    QList<QWidget*> m_windows;
+};
+
+void tst_SelectAreaWidget::initTestCase()
+{
+    QVERIFY(PXBase::CPublicFunction::GetDpiScale() == 1.0 || qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+}
+
+void tst_SelectAreaWidget::cleanup()
+{
+    delete m_pOverlay;
+    m_pOverlay = nullptr;
+    qDeleteAll(m_windows);
+    m_windows.clear();
+    PxX::buttonUp(1);
+}
+
+void tst_SelectAreaWidget::freeChoice()
+{
+    m_pOverlay = new SelectAreaWidget;
+    m_pOverlay->SetSelectRegion(0, 0, false, -1, 0);
+    QVERIFY(showAndWait(m_pOverlay));
+}
+
+void tst_SelectAreaWidget::hoverSnapsToTheFrontmostWindow()
+{
+    if (PXBase::CPublicFunction::GetDpiScale() != 1.0)
+        QSKIP("the desktop's windows are laid out at scale 1");
+    auto* back = new PatternWindow(QRect(200, 200, 500, 400), Qt::blue);
+    auto* front = new PatternWindow(QRect(400, 300, 300, 200), Qt::red);
+    m_windows << back << front;
+    QVERIFY(showAndWait(back));
+    QVERIFY(showAndWait(front));
+    freeChoice();
+    QSignalSpy region(m_pOverlay, &SelectAreaWidget::SignalUpdateRegion);
+
+    QVERIFY(PxX::movePointer(QPoint(500, 350)));   // over both: the front one
+    QTRY_COMPARE(m_pOverlay->m_rectSelect, QRect(400, 300, 300, 200));
+    QTRY_VERIFY(!region.isEmpty());
+    QCOMPARE(region.last()[0].toString(), QStringLiteral("300 x 200"));
+    QVERIFY(m_pOverlay->Form().widget_info->isVisible());
+    QVERIFY(PxX::movePointer(QPoint(250, 250)));   // only the back one
+    QTRY_COMPARE(m_pOverlay->m_rectSelect, QRect(200, 200, 500, 400));
+    QVERIFY(PxX::movePointer(QPoint(1500, 900)));  // no window: the whole screen
+    QTRY_COMPARE(m_pOverlay->m_rectSelect, QRect(0, 0, 1920, 1080));
+    QVERIFY(m_pOverlay->IsSelecting());
+}
+
+void tst_SelectAreaWidget::clickCommitsAndEscapeIsIgnored()
+{
+    if (PXBase::CPublicFunction::GetDpiScale() != 1.0)
+        QSKIP("the desktop's windows are laid out at scale 1");
+    auto* window = new PatternWindow(QRect(300, 250, 640, 360), Qt::darkGreen);
+    m_windows << window;
+    QVERIFY(showAndWait(window));
+    freeChoice();
+    QSignalSpy finished(m_pOverlay, &SelectAreaWidget::SignalSelectFinished);
+    QVERIFY(PxX::click(QPoint(500, 400)));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(m_pOverlay->m_rectSelect, QRect(300, 250, 640, 360));
+    QVERIFY(!m_pOverlay->IsSelecting());
+    QVERIFY(!m_pOverlay->IsDesktop());
+    QVERIFY(m_pOverlay->Frame()->isVisible());
+    QCOMPARE(m_pOverlay->Frame()->geometry(), QRect(300, 250, 640, 360));
+    QVERIFY(m_pOverlay->Form().toolbar->isVisible());
+    QCOMPARE(m_pOverlay->Form().label_toolbar_size->text(), QStringLiteral("640 x 360"));
+    QVERIFY(!m_pOverlay->Form().widget_info->isVisible());
+
+    QTest::keyClick(m_pOverlay, Qt::Key_Escape);
+    QTest::qWait(100);
+    QVERIFY(m_pOverlay->isVisible());
+    QCOMPARE(m_pOverlay->m_rectSelect, QRect(300, 250, 640, 360));
+}
+
+void tst_SelectAreaWidget::dragCommitsTheDraggedRectangle()
+{
+    freeChoice();
+    QSignalSpy finished(m_pOverlay, &SelectAreaWidget::SignalSelectFinished);
+    QVERIFY(PxX::movePointer(QPoint(1300, 700)));
+    QVERIFY(PxX::buttonDown(1));
+    QVERIFY(PxX::movePointer(QPoint(1200, 650)));
+    QVERIFY(PxX::movePointer(QPoint(1000, 500)));
+    QTRY_VERIFY(m_pOverlay->Frame()->isVisible());
+    QVERIFY(PxX::buttonUp(1));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(m_pOverlay->m_rectSelect, QRect(1000, 500, 300, 200));
+    // A zero-size drag commits nothing.
+    m_pOverlay->SetSelectRegion(0, 0, false, -1, 0);
+    QTest::mouseMove(m_pOverlay, QPoint(50, 50));
+    QTest::mousePress(m_pOverlay, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_pOverlay, &move);
+    QTest::mouseRelease(m_pOverlay, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(m_pOverlay->IsSelecting());
+}
+
+void tst_SelectAreaWidget::rightReleaseCommitsTheHoveredRectangle()
+{
+    freeChoice();
+    QSignalSpy finished(m_pOverlay, &SelectAreaWidget::SignalSelectFinished);
+    QVERIFY(PxX::movePointer(QPoint(1700, 1000)));
+    QTRY_VERIFY(m_pOverlay->m_rectSelect.isValid());
+    QVERIFY(PxX::click(QPoint(1700, 1000), 3));
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(m_pOverlay->IsDesktop());
+}
+
+void tst_SelectAreaWidget::fixedSizeIsShrunkAndCentred()
+{
+    m_pOverlay = new SelectAreaWidget;
+    QSignalSpy finished(m_pOverlay, &SelectAreaWidget::SignalSelectFinished);
+    m_pOverlay->SetSelectRegion(4000, 3000, false, -1, 0);
+    QVERIFY(showAndWait(m_pOverlay));
+    const QSize screen = m_pOverlay->size();
+    const QSize fitted = QSize(4000, 3000).scaled(screen, Qt::KeepAspectRatio);
+    QCOMPARE(m_pOverlay->m_rectSelect,
+             QRect((screen.width() - fitted.width()) / 2, (screen.height() - fitted.height()) / 2, fitted.width(),
+                   fitted.height()));
+    QVERIFY(m_pOverlay->Frame()->isMoveHandleVisible());
+    QVERIFY(!m_pOverlay->IsSelecting());
+    QCOMPARE(finished.count(), 0);
+    // A whole screen starts at the origin, without the move handle.
+    m_pOverlay->SetSelectRegion(screen.width(), screen.height(), false, 0, 0);
+    QCOMPARE(m_pOverlay->m_rectSelect, QRect(QPoint(0, 0), screen));
+    QVERIFY(!m_pOverlay->Frame()->isMoveHandleVisible());
+    QVERIFY(m_pOverlay->IsDesktop());
+}
+
+void tst_SelectAreaWidget::clicksFallThroughOutsideTheBand()
+{
+    if (PXBase::CPublicFunction::GetDpiScale() != 1.0)
+        QSKIP("the desktop's windows are laid out at scale 1");
+    auto* below = new PatternWindow(QRect(100, 100, 900, 700), Qt::gray);
+    m_windows << below;
+    QVERIFY(showAndWait(below));
+    m_pOverlay = new SelectAreaWidget;
+    m_pOverlay->SetSelectRegion(800, 600, false, 0, 0);
+    QVERIFY(showAndWait(m_pOverlay));
+    QCOMPARE(m_pOverlay->m_rectSelect, QRect(0, 0, 800, 600));
+
+    // The middle of the selection, away from the band and the toolbar.
+    QVERIFY(PxX::movePointer(QPoint(300, 250)));
+    QTRY_VERIFY(m_pOverlay->IgnoresMouse());
+    QVERIFY(PxX::click(QPoint(300, 250)));
+    QTRY_COMPARE(below->presses, 1);
+
+    // On the band the overlay keeps the click.
+    QVERIFY(PxX::movePointer(QPoint(797, 300)));
+    QTRY_VERIFY(!m_pOverlay->IgnoresMouse());
+    QVERIFY(PxX::click(QPoint(797, 300)));
+    QTest::qWait(300);
+    QCOMPARE(below->presses, 1);
+    // Over the toolbar too.
+    const QPoint onToolbar = m_pOverlay->Form().toolbar->geometry().center();
+    QVERIFY(PxX::movePointer(onToolbar));
+    QTRY_VERIFY(!m_pOverlay->IgnoresMouse());
+    QVERIFY(PxX::click(onToolbar));
+    QTest::qWait(300);
+    QCOMPARE(below->presses, 1);
+}
+
+void tst_SelectAreaWidget::screenshotOfTheSelection()
+{
+    if (PXBase::CPublicFunction::GetDpiScale() != 1.0)
+        QSKIP("the desktop's windows are laid out at scale 1");
+    auto* window = new PatternWindow(QRect(400, 300, 200, 100), QColor(0x12, 0x34, 0x56));
+    m_windows << window;
+    QVERIFY(showAndWait(window));
+    QTemporaryDir out;
+    CSettingManager::getInstance()->SetOutputPath(out.path());
+    QDir(out.path()).mkpath(QStringLiteral("screenshot"));
+    m_pOverlay = new SelectAreaWidget;
+    m_pOverlay->SetSelectRegion(0, 0, false, -1, 0);
+    m_pOverlay->m_rectSelect = QRect(400, 300, 200, 100);
+    const QString first = m_pOverlay->TakeScreenShot();
+    QVERIFY(first.startsWith(out.path() + QStringLiteral("/screenshot/")));
+    QVERIFY(first.endsWith(QStringLiteral("_screenshot.png")));
+    const QImage saved(first);
+    QCOMPARE(saved.size(), QSize(200, 100));
+    QCOMPARE(saved.pixelColor(100, 50), QColor(0x12, 0x34, 0x56));
+    // Within the same second the next name gets a number.
+    const QString second = m_pOverlay->TakeScreenShot();
+    QVERIFY(QFile::exists(second));
+    QVERIFY(second != first);
+}
+
+void tst_SelectAreaWidget::unwritableFolderShowsAToast()
+{
+    QTemporaryDir out;
+    CSettingManager::getInstance()->SetOutputPath(out.path());
+    QDir(out.path() + QStringLiteral("/screenshot")).removeRecursively();
+    // A file where the folder should be: nothing can be written below it,
+    // even for the administrator, unlike a folder without write access.
+    QFile blocker(out.path() + QStringLiteral("/screenshot"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_pOverlay = new SelectAreaWidget;
+    m_pOverlay->SetSelectRegion(300, 200, false, -1, 0);
+    QCOMPARE(m_pOverlay->TakeScreenShot(), QString());
+    CErrorWidget* toast = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("widget_screenshot_toast"))
+            toast = qobject_cast<CErrorWidget*>(w);
+    }
+    QVERIFY(toast);
+    QTRY_VERIFY(toast->isVisible());
+}
+
+void tst_SelectAreaWidget::sizeTextAtScaleTwo()
+{
+    if (PXBase::CPublicFunction::GetDpiScale() != 2.0)
+        QSKIP("run with QT_SCALE_FACTOR=2 (its own test)");
+    m_pOverlay = new SelectAreaWidget;
+    m_pOverlay->SetSelectRegion(960, 540, false, 0, 0);
+    QCOMPARE(m_pOverlay->Form().label_toolbar_size->text(), QStringLiteral("1920 x 1080"));
+    QSignalSpy region(m_pOverlay, &SelectAreaWidget::SignalUpdateRegion);
+    m_pOverlay->SlotSelectedFrameMoved(QRect(10, 10, 480, 270), false);
+    QCOMPARE(m_pOverlay->Form().label_toolbar_size->text(), QStringLiteral("960 x 540"));
+}
+
+PX_APP_TEST_MAIN(tst_SelectAreaWidget, "tst_selectareawidget")
+#include "tst_selectareawidget.moc"
