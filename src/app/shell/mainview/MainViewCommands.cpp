@@ -174,7 +174,10 @@ void MainView::SlotFirstOpenApp()
 
 void MainView::SlotMacSystemWillSleep() {}
 
-void MainView::SlotMacSystemHasPoweredOn() {}
+void MainView::SlotMacSystemHasPoweredOn()
+{
+    SlotScheduleChanged();
+}
 
 void MainView::closeEvent(QCloseEvent* event)
 {
@@ -193,6 +196,11 @@ void MainView::closeEvent(QCloseEvent* event)
         }
         if (m_pDenoiser)
             m_pDenoiser->close();
+        if (!CheckRecordSchedule()) {
+            m_bQuit = false;
+            event->ignore();
+            return;
+        }
         ShowMainWindow();
         ShowReview(QStringLiteral("unknown"));
         SwitchWebcamsOff();
