@@ -16,12 +16,20 @@
 #include "schedule/picker/SelectRectFrame.h"
 
 namespace {
+// A move sent to the widget itself: QTest's moves go through the shared
+// display's pointer and may arrive after the release.
+void moveTo(QWidget* w, const QPoint& p)
+{
+    QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
 // Draws from a to b with the left button, as a user would.
 void drag(QWidget* w, const QPoint& a, const QPoint& b)
 {
     QTest::mousePress(w, Qt::LeftButton, {}, a);
-    QTest::mouseMove(w, (a + b) / 2);
-    QTest::mouseMove(w, b);
+    moveTo(w, (a + b) / 2);
+    moveTo(w, b);
     QTest::mouseRelease(w, Qt::LeftButton, {}, b);
 }
 
@@ -72,9 +80,9 @@ void tst_SelectRectFrame::drawAndDone()
     QCOMPARE(picker->ToolBarSizeLabel()->text(), scaled(QRect(0, 0, 200, 150), PXBase::CPublicFunction::GetDpiScale()));
     QVERIFY(!picker->Preview()->isVisible());
     // Resizing the frame moves the tool bar along.
-    emit picker->Frame()->SignalWindowMoved(QRect(50, 60, 400, 300), false);
-    QCOMPARE(picker->GetSelectRect(), QRect(50, 60, 400, 300));
-    QCOMPARE(picker->ToolBar()->pos(), QPoint(449 - 176, 359));
+    emit picker->Frame()->SignalWindowMoved(QRect(50, 60, 400, 100), false);
+    QCOMPARE(picker->GetSelectRect(), QRect(50, 60, 400, 100));
+    QCOMPARE(picker->ToolBar()->pos(), QPoint(449 - 176, 159));
     QSignalSpy done(picker, &SelectRectFrame::SignalClickedDone);
     picker->findChild<QPushButton*>(QStringLiteral("button_done"))->click();
     QCOMPARE(done.count(), 1);
