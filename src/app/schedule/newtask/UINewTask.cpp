@@ -115,6 +115,8 @@ void UINewTask::setupUi(QWidget* window)
     edit_duration->setDisplayFormat(QStringLiteral("hh:mm:ss"));
     edit_duration->setFixedHeight(kFieldHeight);
     edit_duration->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // Typed or turned with the wheel: spin arrows would crowd the field.
+    edit_duration->setButtonSymbols(QAbstractSpinBox::NoButtons);
     edit_duration->hide();
     grid->addWidget(edit_duration, 4, 2, 1, 2);
     label_repeat = label(window);
