@@ -11,10 +11,9 @@
 #include <QSignalBlocker>
 #include <QTimeEdit>
 
-#include <cmath>
-
 #include "CClearEdit.h"
 #include "CPublicFunction.h"
+#include "schedule/picker/RegionPickerParts.h"
 #include "schedule/picker/SelectRectFrame.h"
 
 QList<QPair<int, QRect>> NewTask::s_listRect;
@@ -26,11 +25,6 @@ constexpr int kDefaultDurationSecs = 900;
 constexpr int kDayOfSecs = 86400;
 const char* const kIdFormat = "yyyyMMddHHmmss";
 const char* const kInvalidNameChars = "\\/:*?\"<>|";
-
-QString regionText(const QRect& rect, double scale)
-{
-    return QStringLiteral("%1 x %2").arg(int(std::ceil(rect.width() * scale))).arg(int(std::ceil(rect.height() * scale)));
-}
 
 bool isNullRect(const QRect& rect)
 {
@@ -312,7 +306,7 @@ void NewTask::AddSelectRect(const QRect& rect, int screen)
             ui.combo_region->removeItem(ui.combo_region->count() - 1);
     }
     s_listRect.prepend(qMakePair(screen, rect));
-    ui.combo_region->insertItem(screens + 1, regionText(rect, PXBase::CPublicFunction::GetDpiScale()));
+    ui.combo_region->insertItem(screens + 1, RegionPicker::PhysicalSizeText(rect, PXBase::CPublicFunction::GetDpiScale()));
     ui.combo_region->setCurrentIndex(screens + 1);
 }
 
