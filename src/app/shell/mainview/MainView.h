@@ -179,8 +179,6 @@ private:
     bool RunScheduleCountDown(const QRect& region);
     int StartScheduleRecordOfPanel(const QString& name, const QRect& region, int screen, QString& outFile, bool full);
     void StopScheduleRecordOfPanel();
-    // A message over the main view that does not wait for the answer.
-    void PopupScheduleMessage(const QString& text);
     void ShowDropPanel(bool show);
     void SetFixedHeight(int height);
 
@@ -239,6 +237,9 @@ private:
     QLabel* m_pLabelProgress = nullptr;
     QLabel* m_pLabelTime = nullptr;
 };
+
+// A message over the window that does not wait for the user.
+void PopupMessageBox(QWidget* parent, const QString& text);
 
 // The decimal text of the number.
 std::string int2string(int value);

@@ -1,7 +1,6 @@
 // How the main view carries out the recording plans: the countdown in the
 // title bar, the start and stop of a plan's recording, the picker of the
 // new-task window, and the question before quitting.
-#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
@@ -80,8 +79,9 @@ void MainView::SlotStartScheduleRecord(QString strName, QRect rect, int nIndex, 
         m_pScheduleManager->FinishScheduleRecord(false);
         // The plan's run is lost: say so, or the user would only notice a
         // missing recording later.
-        PopupScheduleMessage(QObject::tr("The scheduled recording task, %1, was not started because another "
-                                         "recording or tool was running.").arg(strName));
+        PopupMessageBox(this, QObject::tr("The scheduled recording task, %1, was not started because another "
+                                          "recording or tool was running.")
+                                  .arg(strName));
         return;
     }
     ui.radio_screen->animateClick(kButtonClickMs);
@@ -124,16 +124,6 @@ bool MainView::CheckRecordSchedule()
     box.SetBoxWidth(kMessageWidth);
     box.ShowMask(this);
     return box.exec() == PXMessageBox::ResultFirst;
-}
-
-void MainView::PopupScheduleMessage(const QString& text)
-{
-    auto* box = new PXMessageBox(this, QString(), text, QDialogButtonBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->SetBoxWidth(kMessageWidth);
-    box->ShowMask(this);
-    box->setModal(true);
-    box->show();
 }
 
 // The screen panel carries a plan's recording out; until it is there a

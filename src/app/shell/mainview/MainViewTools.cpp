@@ -31,8 +31,8 @@ void logInfo(const QString& text)
 {
     PXBase::LoggerObject::info(text.toUtf8().constData());
 }
+}
 
-// A message over the window that does not wait for the user.
 void PopupMessageBox(QWidget* parent, const QString& text)
 {
     auto* box = new PXMessageBox(parent, QString(), text, QString(), QObject::tr("OK"));
@@ -41,7 +41,6 @@ void PopupMessageBox(QWidget* parent, const QString& text)
     box->ShowMask(parent);
     box->setModal(true);
     box->show();
-}
 }
 
 int MainView::IndexOfScreen() const
