@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include "PXMessageBox.h"
@@ -22,7 +23,8 @@ public:
         m_timer.start(50);
     }
 
-    QString text;
+    QString text;        // the last box's
+    QStringList texts;   // every box's, in order
     int boxes = 0;
 
 private:
@@ -35,6 +37,7 @@ private:
         ++boxes;
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("box_text")))
             text = label->text();
+        texts << text;
         for (QPushButton* b : box->findChildren<QPushButton*>()) {
             if (b->isVisible() && (b->objectName() == m_button || b->text() == m_button)) {
                 b->click();

@@ -125,8 +125,9 @@ void tst_MainViewSchedule::busyStartIsNotRecorded()
     m_view->SlotStartScheduleRecord(QStringLiteral("Busy"), QRect(), 0, output);
     CountDownWidget::m_bOpen = false;
     QCOMPARE(output, QString());
-    QTRY_COMPARE(answer.boxes, 1);
-    QVERIFY(answer.text.contains(QStringLiteral("Busy")));
+    // The message is the box's text, with an OK button.
+    QTRY_COMPARE(answer.text, QStringLiteral("The scheduled recording task, Busy, was not started because another "
+                                             "recording or tool was running."));
     // The occurrence is over: a one-off plan expires, nothing was recorded.
     QCOMPARE(int(store()->GetSchedule(0).m_enState), int(EN_STATE_EXPIRED));
     QCOMPARE(store()->GetSchedule(0).m_strFile, QString());
@@ -181,12 +182,24 @@ void tst_MainViewSchedule::quitQuestion()
     QCOMPARE(result, quit);
 }
 
+namespace {
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl&) {}
+};
+}
+
 int main(int argc, char** argv)
 {
     PxAppTest::isolateHome();
     QCoreApplication::setOrganizationName(QStringLiteral("VornCapture"));
     QCoreApplication::setApplicationName(QStringLiteral("VornCapture"));
     PXApplication app(argc, argv);
+    // The first-start page the main view opens ends here, not in a browser.
+    UrlSink links;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &links, "open");
     app.InitSkin();
     tst_MainViewSchedule test;
     return QTest::qExec(&test, argc, argv);

@@ -35,7 +35,7 @@ void logInfo(const QString& text)
 
 void PopupMessageBox(QWidget* parent, const QString& text)
 {
-    auto* box = new PXMessageBox(parent, QString(), text, QString(), QObject::tr("OK"));
+    auto* box = new PXMessageBox(parent, text, QString(), QObject::tr("OK"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setMinimumWidth(kMessageMinWidth);
     box->ShowMask(parent);
