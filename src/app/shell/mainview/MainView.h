@@ -174,9 +174,6 @@ private:
     void InitScheduleTimer();
     void InitRecordSchedule();
     void AdjustWindowSize();
-    // The recording countdown before a plan's recording, centred on its
-    // region; false when the user cancelled it.
-    bool RunScheduleCountDown(const QRect& region);
     int StartScheduleRecordOfPanel(const QString& name, const QRect& region, int screen, QString& outFile, bool full);
     void StopScheduleRecordOfPanel();
     void ShowDropPanel(bool show);

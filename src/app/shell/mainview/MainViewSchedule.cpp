@@ -1,21 +1,19 @@
 // How the main view carries out the recording plans: the countdown in the
 // title bar, the start and stop of a plan's recording, the picker of the
 // new-task window, and the question before quitting.
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 
 #include "CPublicFunction.h"
 #include "LoggerObject.h"
 #include "PXMessageBox.h"
+#include "settings/CSettingManager.h"
+#include "shell/CHKMgr.h"
 #include "schedule/CScheduleManager.h"
 #include "schedule/page/SchedulePanel.h"
-#include "settings/CSettingManager.h"
 #include "shell/mainview/MainView.h"
-#include "widgets/CountDownWidget.h"
 
 namespace {
 constexpr int kButtonClickMs = 100;
@@ -49,28 +47,6 @@ void MainView::SlotShowCountCountDown(QString strName, QString strTime)
     m_pLabelTime->setText(strTime);
 }
 
-bool MainView::RunScheduleCountDown(const QRect& region)
-{
-    if (!m_pSettingManager->IsNeedCountDown())
-        return true;
-    QEventLoop loop;
-    bool result = false;
-    QPointer<CountDownWidget> countDown = new CountDownWidget(nullptr);
-    connect(countDown, &CountDownWidget::SignalFinished, &loop, [&](bool ok) {
-        result = ok;
-        countDown->hide();
-        countDown->deleteLater();
-        loop.quit();
-    });
-    countDown->ShowMask(this);
-    countDown->show();
-    const qint64 cx = (qint64(region.left()) + region.right()) / 2;
-    const qint64 cy = (qint64(region.top()) + region.bottom()) / 2;
-    countDown->move(qMax<qint64>(0, cx - countDown->width() / 2), qMax<qint64>(0, cy - countDown->height() / 2));
-    loop.exec();
-    return result;
-}
-
 void MainView::SlotStartScheduleRecord(QString strName, QRect rect, int nIndex, QString& strOutputFile)
 {
     strOutputFile.clear();
@@ -91,13 +67,18 @@ void MainView::SlotStartScheduleRecord(QString strName, QRect rect, int nIndex, 
     const int index = nIndex < 0 || nIndex >= screens ? 0 : nIndex;
     const QRect screen = PXBase::CPublicFunction::GetScreenGeometry(index, false);
     const QRect region = full ? screen : rect.translated(screen.topLeft());
-    if (!RunScheduleCountDown(region) || StartScheduleRecordOfPanel(strName, region, index, strOutputFile, full) != 0) {
+    if (!CountDown(region, true) || StartScheduleRecordOfPanel(strName, region, index, strOutputFile, full) != 0) {
         strOutputFile.clear();
         m_pScheduleManager->FinishScheduleRecord(false);
         ShowMainWindow();
         return;
     }
     UpdateSystemMenu(true);
+    // The overlays' hooks, as for a recording the user starts.
+    if (m_pSettingManager->IsMouseAddEffect())
+        CHKMgr::getInstance()->InstallMouseHook();
+    if (m_pSettingManager->IsKeyboardOn())
+        CHKMgr::getInstance()->InstallKeyboardHook();
 }
 
 void MainView::SlotStopScheduleRecord()
