@@ -9,7 +9,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include "AppTestEnv.h"
+#include "AppTestMain.h"
 #include "CRedDotCheckBox.h"
 #include "PXApplication.h"
 #include "ScheduleModalAnswer.h"
@@ -41,6 +41,9 @@ class tst_MainViewSchedule : public QObject
 {
     Q_OBJECT
 
+public slots:
+    void openUrl(const QUrl&) {}
+
 private slots:
     void initTestCase();
     void init();
@@ -61,6 +64,8 @@ private:
 
 void tst_MainViewSchedule::initTestCase()
 {
+    // The first-start page the main view opens ends here, not in a browser.
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
     m_view = std::make_unique<MainView>();
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
@@ -182,27 +187,6 @@ void tst_MainViewSchedule::quitQuestion()
     QCOMPARE(result, quit);
 }
 
-namespace {
-class UrlSink : public QObject
-{
-    Q_OBJECT
-public slots:
-    void open(const QUrl&) {}
-};
-}
-
-int main(int argc, char** argv)
-{
-    PxAppTest::isolateHome();
-    QCoreApplication::setOrganizationName(QStringLiteral("VornCapture"));
-    QCoreApplication::setApplicationName(QStringLiteral("VornCapture"));
-    PXApplication app(argc, argv);
-    // The first-start page the main view opens ends here, not in a browser.
-    UrlSink links;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &links, "open");
-    app.InitSkin();
-    tst_MainViewSchedule test;
-    return QTest::qExec(&test, argc, argv);
-}
+PX_APP_TEST_MAIN(tst_MainViewSchedule, "VornCapture")
 
 #include "tst_mainviewschedule.moc"
