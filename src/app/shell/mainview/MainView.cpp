@@ -22,6 +22,8 @@
 #include "PXApplication.h"
 #include "TransparentWidget.h"
 #include "guide/BubbleGuidWidget.h"
+#include "schedule/CScheduleManager.h"
+#include "schedule/page/SchedulePanel.h"
 #include "guide/GuidWidget.h"
 #include "screenshot/FreeSnapBox.h"
 #include "settings/CSettingManager.h"
@@ -119,7 +121,9 @@ void MainView::InitView()
         m_pModePages[mode] = emptyPage(ui.stack_mode, modeNames[mode]);
     m_pRecordListPage = emptyPage(ui.stack_page, "page_list");
     m_pRecordToolPage = emptyPage(ui.stack_page, "page_tool");
-    m_pSchedulePage = emptyPage(ui.stack_page, "page_schedule");
+    m_pSchedulePanel = new SchedulePanel(this);
+    m_pSchedulePanel->setObjectName(QStringLiteral("page_schedule"));
+    ui.stack_page->addWidget(m_pSchedulePanel);
     InitButtonGroup();
     ui.radio_screen->animateClick(kButtonClickMs);
     ui.chk_tool->SetRedDotVisible(m_pSettingManager->ReadRedDot(QStringLiteral("tools")));
@@ -143,6 +147,12 @@ void MainView::InitButtonGroup()
 void MainView::InitConnect()
 {
     connect(ui.button_screenshot, &QPushButton::clicked, this, &MainView::SlotScreenShot);
+    connect(m_pSchedulePanel, &SchedulePanel::SignalScheduleChanged, this, &MainView::SlotScheduleChanged);
+    connect(m_pSchedulePanel, &SchedulePanel::SignalRefreshSchedule, this, [this] {
+        if (m_pScheduleManager)
+            m_pScheduleManager->Contains24hSchedule();
+    });
+    connect(m_pSchedulePanel, &SchedulePanel::SignalScheduleSelectRect, this, &MainView::SlotScheduleSelectRect);
 }
 
 void MainView::InitSystemTray()
@@ -198,6 +208,15 @@ void MainView::InitScheduleTimer()
 void MainView::InitRecordSchedule()
 {
     logInfo(QStringLiteral("Init Record Schedule"));
+    if (m_pScheduleManager)
+        return;
+    m_pScheduleManager = new CScheduleManager(this);
+    connect(m_pScheduleManager, &CScheduleManager::SignalShowCountCountDown, this, &MainView::SlotShowCountCountDown);
+    // Direct: the start's out-argument is written before the emission returns.
+    connect(m_pScheduleManager, &CScheduleManager::SignalStartScheduleRecord, this,
+            &MainView::SlotStartScheduleRecord, Qt::DirectConnection);
+    connect(m_pScheduleManager, &CScheduleManager::SignalStopScheduleRecord, this, &MainView::SlotStopScheduleRecord);
+    m_pScheduleManager->Contains24hSchedule();
 }
 
 void MainView::AutoRun(bool autorun)
@@ -252,6 +271,8 @@ void MainView::SlotToolButtonClicked(QAbstractButton* button)
     setFixedSize(kWidth, kUnfoldedHeight);
     if (m_pLoadBox)
         m_pLoadBox->AdjustParentSize();
+    if (id == 2 && m_pScheduleManager)
+        m_pScheduleManager->Contains24hSchedule();
     if (id == 1 && ui.chk_tool->IsRedDotVisible()) {
         m_pSettingManager->WriteRedDot(QStringLiteral("tools"));
         ui.chk_tool->SetRedDotVisible(false);
@@ -358,7 +379,7 @@ bool MainView::IsEngineBusy() const
 
 void MainView::SlotSystemTrayClicked()
 {
-    if (IsEngineBusy() || CountDownWidget::m_bOpen)
+    if (IsEngineBusy() || CountDownWidget::m_bOpen || SchedulePanel::IsSelectFrameOpen())
         return;
     for (QWidget* tool : {m_pEditor.data(), m_pCompressor.data(), m_pDenoiser.data()}) {
         if (!tool)
@@ -416,7 +437,11 @@ void MainView::SlotStopLoadList()
     m_pLoadBox->StopLoad();
 }
 
-void MainView::SlotScheduleChanged() {}
+void MainView::SlotScheduleChanged()
+{
+    if (m_pScheduleManager)
+        m_pScheduleManager->Contains24hSchedule();
+}
 
 void MainView::SlotOpenApp()
 {

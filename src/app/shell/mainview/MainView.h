@@ -12,7 +12,9 @@
 #include "PXMainWindow.h"
 #include "shell/mainview/MainViewForm.h"
 
+class CScheduleManager;
 class CSettingManager;
+class SchedulePanel;
 class LoadBox;
 class QAction;
 class QLabel;
@@ -50,6 +52,11 @@ public:
     bool IsBusy() const;
     // The engine records, pauses or is initialised.
     bool IsEngineBusy() const;
+    // Asks before quitting while a plan is due within 24 hours; true means
+    // go on with quitting.
+    bool CheckRecordSchedule();
+    SchedulePanel* GetSchedulePanel() const { return m_pSchedulePanel; }
+    CScheduleManager* GetScheduleManager() const { return m_pScheduleManager; }
 
     // The screen that holds the main view's centre; 0 when none does.
     int IndexOfScreen() const;
@@ -109,6 +116,11 @@ public slots:
     void SlotStartLoadList();
     void SlotStopLoadList();
     void SlotScheduleChanged();
+    // The schedule manager's three signals and the schedule page's picker.
+    void SlotShowCountCountDown(QString strName, QString strTime);
+    void SlotStartScheduleRecord(QString strName, QRect rect, int nIndex, QString& strOutputFile);
+    void SlotStopScheduleRecord();
+    void SlotScheduleSelectRect(bool bStart);
     void SlotOpenApp();
     void SlotShowGuidWidget();
     void MonitorSemaphoreWrite(const QString&) {}
@@ -164,6 +176,8 @@ private:
     void InitScheduleTimer();
     void InitRecordSchedule();
     void AdjustWindowSize();
+    int StartScheduleRecordOfPanel(const QString& name, const QRect& region, int screen, QString& outFile, bool full);
+    void StopScheduleRecordOfPanel();
     void ShowDropPanel(bool show);
     void SetFixedHeight(int height);
 
@@ -202,7 +216,8 @@ private:
     QWidget* m_pModePages[4] = {nullptr, nullptr, nullptr, nullptr};
     QWidget* m_pRecordListPage = nullptr;
     QWidget* m_pRecordToolPage = nullptr;
-    QWidget* m_pSchedulePage = nullptr;
+    SchedulePanel* m_pSchedulePanel = nullptr;
+    CScheduleManager* m_pScheduleManager = nullptr;
     QPointer<LoadBox> m_pLoadBox;
     RecordManager* m_pRecordManager = nullptr;
     CSettingManager* m_pSettingManager = nullptr;
@@ -226,6 +241,9 @@ private:
     QLabel* m_pLabelProgress = nullptr;
     QLabel* m_pLabelTime = nullptr;
 };
+
+// A message over the window that does not wait for the user.
+void PopupMessageBox(QWidget* parent, const QString& text);
 
 // The decimal text of the number.
 std::string int2string(int value);

@@ -185,7 +185,10 @@ void MainView::SlotFirstOpenApp()
 
 void MainView::SlotMacSystemWillSleep() {}
 
-void MainView::SlotMacSystemHasPoweredOn() {}
+void MainView::SlotMacSystemHasPoweredOn()
+{
+    SlotScheduleChanged();
+}
 
 void MainView::closeEvent(QCloseEvent* event)
 {
@@ -204,6 +207,11 @@ void MainView::closeEvent(QCloseEvent* event)
         }
         if (m_pDenoiser)
             m_pDenoiser->close();
+        if (!CheckRecordSchedule()) {
+            m_bQuit = false;
+            event->ignore();
+            return;
+        }
         ShowMainWindow();
         ShowReview(QStringLiteral("unknown"));
         SwitchWebcamsOff();

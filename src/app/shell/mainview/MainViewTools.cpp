@@ -31,17 +31,16 @@ void logInfo(const QString& text)
 {
     PXBase::LoggerObject::info(text.toUtf8().constData());
 }
+}
 
-// A message over the window that does not wait for the user.
 void PopupMessageBox(QWidget* parent, const QString& text)
 {
-    auto* box = new PXMessageBox(parent, QString(), text, QString(), QObject::tr("OK"));
+    auto* box = new PXMessageBox(parent, text, QString(), QObject::tr("OK"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setMinimumWidth(kMessageMinWidth);
     box->ShowMask(parent);
     box->setModal(true);
     box->show();
-}
 }
 
 int MainView::IndexOfScreen() const
