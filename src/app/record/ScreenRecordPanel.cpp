@@ -142,6 +142,9 @@ void ScreenRecordPanel::UpdateText()
     for (QPushButton* test : { ui.button_test_webcam, ui.button_test_speaker, ui.button_test_micro })
         test->setText(QObject::tr("Test"));
     ui.button_select_game->setText(QObject::tr("Select a Game"));
+    ui.button_select_webcam->setText(QObject::tr("Webcam"));
+    ui.button_select_speaker->setText(QObject::tr("Audio"));
+    ui.button_select_micro->setText(QObject::tr("Microphone"));
     if (m_nScreenMode == ModeScreen)
         ui.button_select_screen->setText(QObject::tr("Full Screen"));
     UpdateTipText();
