@@ -13,6 +13,7 @@
 
 #include "CGaReportManager.h"
 #include "CPublicFunction.h"
+#include "ConfigManager.h"
 #include "LoggerObject.h"
 #include "PXApplication.h"
 #include "PXMessageBox.h"
@@ -132,6 +133,22 @@ void ScreenRecordPanel::UpdateSourceButtons()
     ui.button_mouse->setChecked(!settings->IsMouseOn());
     if (ui.button_screen)
         ui.button_screen->setEnabled(settings->IsScreenOn());
+}
+
+void ScreenRecordPanel::UpdateDevice()
+{
+    UpdateSourceButtons();
+}
+
+void ScreenRecordPanel::ClearSelect()
+{
+    m_nGameWindow = 0;
+    QPushButton* select = ui.button_select_game;
+    const QString text = QObject::tr("Select a Game");
+    select->setText(select->fontMetrics().elidedText(text, Qt::ElideRight, select->width() - 20));
+    select->setToolTip(text.trimmed());
+    ui.button_game->setIcon(
+        QIcon(ConfigManager::getInstance()->m_strSkinPath + QStringLiteral("/resoures/main/tool/game_on.svg")));
 }
 
 void ScreenRecordPanel::UpdateText()

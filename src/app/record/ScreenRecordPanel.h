@@ -69,6 +69,10 @@ public:
     void PauseOrResumeRecord();
     void CloseRecord();
     void SwitchWebcamOff();
+    // The sources as the settings store has them.
+    void UpdateDevice();
+    // Forgets the chosen game window.
+    void ClearSelect();
     void UpdateTipText();
     // The screen under the centre of the panel's window; 0 when none is.
     int IndexOfScreen() const;
