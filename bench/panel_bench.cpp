@@ -103,6 +103,16 @@ private:
     int m_step = 0;
 };
 
+// The figures of one recording once its file has been announced.
+void Finish(Figures& f, const QMetaObject::Connection& c, const QString& file, double cpu0, double elapsed, int fps)
+{
+    f.cpu = CpuSeconds() - cpu0;
+    WaitFor([&file]() { return !file.isEmpty(); }, 60000);
+    QObject::disconnect(c);
+    f.delivered = CountFrames(file);
+    f.due = int(elapsed * fps);
+}
+
 QMap<QString, QVariant> Options(int fps, const QString& name)
 {
     QMap<QString, QVariant> o;
@@ -130,11 +140,7 @@ Figures EngineAlone(RecordManager& m, int fps, int seconds, const QString& dir)
     Wait(seconds * 1000);
     m.StopRecordScreen(-1, QString(), false);
     const double elapsed = clock.elapsed() / 1000.0;
-    f.cpu = CpuSeconds() - cpu0;
-    WaitFor([&file]() { return !file.isEmpty(); }, 60000);
-    QObject::disconnect(c);
-    f.delivered = CountFrames(file);
-    f.due = int(elapsed * fps);
+    Finish(f, c, file, cpu0, elapsed, fps);
     return f;
 }
 
@@ -157,11 +163,7 @@ Figures ThroughPanel(RecordManager& m, ScreenRecordPanel& panel, int fps, int se
     panel.StopRecord();
     WaitFor([&panel]() { return !panel.RecordWidget(); }, 10000);
     const double elapsed = clock.elapsed() / 1000.0;
-    f.cpu = CpuSeconds() - cpu0;
-    WaitFor([&file]() { return !file.isEmpty(); }, 60000);
-    QObject::disconnect(c);
-    f.delivered = CountFrames(file);
-    f.due = int(elapsed * fps);
+    Finish(f, c, file, cpu0, elapsed, fps);
     if (shown < seconds - 1)
         std::fprintf(stderr, "toolbar showed %d s of %d\n", shown, seconds);
     return f;

@@ -78,3 +78,13 @@ int WebcamToolButtons::RecognizeClicked(QAbstractButton* button)
     m_nRecCode = code;
     return code;
 }
+
+void WebcamToolButtons::UpdateText(QAbstractButton* background)
+{
+    m_pShape->setToolTip(QObject::tr("Circle"));
+    m_pFlipX->setToolTip(QObject::tr("Flip Horizontal"));
+    m_pFlipY->setToolTip(QObject::tr("Flip Vertical"));
+    m_pAi->setToolTip(QObject::tr("AI Background Recognition"));
+    m_pGreen->setToolTip(QObject::tr("Green screen recognition, recognize the green screen in the webcam"));
+    background->setToolTip(QObject::tr("Change Background"));
+}

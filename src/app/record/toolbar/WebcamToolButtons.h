@@ -35,7 +35,8 @@ public:
     // A click on a recognition button: the new code, 0 when the active one
     // was clicked again (it is then unchecked).
     int RecognizeClicked(QAbstractButton* button);
-    void Reset() { m_nRecCode = 0; }
+    // The tooltips of the webcam controls and of the background button.
+    void UpdateText(QAbstractButton* background);
 
 private:
     QAbstractButton* m_pShape = nullptr;

@@ -64,13 +64,7 @@ void WebcamToolbar::StopTimer()
 
 void WebcamToolbar::UpdateText()
 {
-    ui.button_shape->setToolTip(QObject::tr("Circle"));
-    ui.button_flipx->setToolTip(QObject::tr("Flip Horizontal"));
-    ui.button_flipy->setToolTip(QObject::tr("Flip Vertical"));
-    ui.button_ai->setToolTip(QObject::tr("AI Background Recognition"));
-    ui.button_green->setToolTip(
-        QObject::tr("Green screen recognition, recognize the green screen in the webcam"));
-    ui.button_bk->setToolTip(QObject::tr("Change Background"));
+    m_webcam.UpdateText(ui.button_bk);
 }
 
 int WebcamToolbar::GetShapeCode() const

@@ -8,48 +8,12 @@
         <translation>ওয়েবক্যাম সেটিংস</translation>
     </message>
     <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>টীকা বার দেখান/লুকান</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>স্ক্রিনশট</translation>
-    </message>
-    <message>
         <source>Delete and re-record</source>
         <translation>মুছে আবার রেকর্ড করুন</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>প্রস্থান</translation>
-    </message>
-    <message>
         <source>Cursor</source>
         <translation>কার্সর</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>পেন্সিল</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>আয়তক্ষেত্র</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>উপবৃত্ত</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>তীর</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>রেখা</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>টেক্সট</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -102,14 +66,6 @@
     <message>
         <source>Microphone</source>
         <translation>মাইক্রোফোন</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>অডিও</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>পরীক্ষা</translation>
     </message>
     <message>
         <source>Select a Game</source>

@@ -8,48 +8,12 @@
         <translation>Paramètres de la webcam</translation>
     </message>
     <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Afficher/masquer la barre d'annotation</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Capture d'écran</translation>
-    </message>
-    <message>
         <source>Delete and re-record</source>
         <translation>Supprimer et réenregistrer</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>Cursor</source>
         <translation>Curseur</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Crayon</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Ellipse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Flèche</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texte</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -102,14 +66,6 @@
     <message>
         <source>Microphone</source>
         <translation>Microphone</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Tester</translation>
     </message>
     <message>
         <source>Select a Game</source>

@@ -8,48 +8,12 @@
         <translation>Pengaturan webcam</translation>
     </message>
     <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Tampilkan/sembunyikan bilah anotasi</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Tangkapan layar</translation>
-    </message>
-    <message>
         <source>Delete and re-record</source>
         <translation>Hapus dan rekam ulang</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Keluar</translation>
-    </message>
-    <message>
         <source>Cursor</source>
         <translation>Kursor</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Pensil</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Persegi panjang</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elips</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Panah</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Garis</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Teks</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -102,14 +66,6 @@
     <message>
         <source>Microphone</source>
         <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Uji</translation>
     </message>
     <message>
         <source>Select a Game</source>

@@ -8,48 +8,12 @@
         <translation>Impostazioni webcam</translation>
     </message>
     <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Mostra/nascondi la barra delle annotazioni</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Screenshot</translation>
-    </message>
-    <message>
         <source>Delete and re-record</source>
         <translation>Elimina e registra di nuovo</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
         <source>Cursor</source>
         <translation>Cursore</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Matita</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rettangolo</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Ellisse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Freccia</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linea</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Testo</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -102,14 +66,6 @@
     <message>
         <source>Microphone</source>
         <translation>Microfono</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Prova</translation>
     </message>
     <message>
         <source>Select a Game</source>

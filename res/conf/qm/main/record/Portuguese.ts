@@ -8,48 +8,12 @@
         <translation>Definições da webcam</translation>
     </message>
     <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Mostrar/ocultar a barra de anotações</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Captura de ecrã</translation>
-    </message>
-    <message>
         <source>Delete and re-record</source>
         <translation>Eliminar e gravar de novo</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
         <source>Cursor</source>
         <translation>Cursor</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Lápis</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Retângulo</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elipse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Seta</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linha</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -102,14 +66,6 @@
     <message>
         <source>Microphone</source>
         <translation>Microfone</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Áudio</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Testar</translation>
     </message>
     <message>
         <source>Select a Game</source>

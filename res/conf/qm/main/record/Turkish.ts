@@ -8,48 +8,12 @@
         <translation>Web kamerası ayarları</translation>
     </message>
     <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Not çubuğunu göster/gizle</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Ekran görüntüsü</translation>
-    </message>
-    <message>
         <source>Delete and re-record</source>
         <translation>Sil ve yeniden kaydet</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Çıkış</translation>
-    </message>
-    <message>
         <source>Cursor</source>
         <translation>İmleç</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Kalem</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Dikdörtgen</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elips</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Çizgi</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Metin</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -102,14 +66,6 @@
     <message>
         <source>Microphone</source>
         <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Ses</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Test</translation>
     </message>
     <message>
         <source>Select a Game</source>

@@ -8,48 +8,12 @@
         <translation>Налаштування вебкамери</translation>
     </message>
     <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Показати/сховати панель анотацій</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Знімок екрана</translation>
-    </message>
-    <message>
         <source>Delete and re-record</source>
         <translation>Видалити й записати знову</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Вийти</translation>
-    </message>
-    <message>
         <source>Cursor</source>
         <translation>Курсор</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Олівець</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Прямокутник</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Еліпс</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Стрілка</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Лінія</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -102,14 +66,6 @@
     <message>
         <source>Microphone</source>
         <translation>Мікрофон</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Аудіо</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Тест</translation>
     </message>
     <message>
         <source>Select a Game</source>
