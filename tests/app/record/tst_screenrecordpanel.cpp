@@ -229,6 +229,15 @@ void tst_ScreenRecordPanel::recordsTheScreenWithSystemSound()
     const QString tone = m_dir.filePath("tone.wav");
     QVERIFY(PxTest::makeTone(tone, 660, 0.5, 8));
 
+    // A known picture on the screen: the recording must show it, not the
+    // recording frame lying over it.
+    QWidget backdrop;
+    backdrop.setWindowFlags(Qt::FramelessWindowHint);
+    backdrop.setStyleSheet(QStringLiteral("background-color: rgb(20, 200, 60);"));
+    backdrop.setGeometry(QGuiApplication::screens().first()->geometry());
+    backdrop.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+
     RecordManager manager;
     manager.InitMultiMedia();
     manager.InitDefaultDevice();
@@ -279,6 +288,15 @@ void tst_ScreenRecordPanel::recordsTheScreenWithSystemSound()
     const int at = r.err.indexOf("max_volume:");
     QVERIFY2(at >= 0, r.err.constData());
     QVERIFY2(r.err.mid(at + 11).trimmed().split(' ').first().toDouble() > -25.0, r.err.constData());
+    const QString still = m_dir.filePath("still.png");
+    QCOMPARE(PxTest::runProgram("ffmpeg", { "-nostdin", "-y", "-ss", "1.5", "-i", file, "-frames:v", "1", still })
+                 .exitCode,
+             0);
+    const QImage picture(still);
+    QVERIFY(!picture.isNull());
+    const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 3);
+    QVERIFY2(qAbs(centre.green() - 200) < 30 && centre.red() < 60 && centre.blue() < 100,
+             qPrintable(centre.name()));
     manager.StopSampleSpeaker();
 }
 

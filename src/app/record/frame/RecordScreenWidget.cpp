@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QX11Info>
 
 #include "CPublicFunction.h"
 #include "PXMessageBox.h"
@@ -30,10 +31,11 @@ RecordScreenWidget::RecordScreenWidget(bool onTop, QWidget* parent)
     : TransparentWidget(parent)
 {
     setWindowFlags(Qt::FramelessWindowHint);
+    // Before the native window exists: its visual is chosen at creation.
+    setAttribute(Qt::WA_TranslucentBackground);
     SetWidgetStaysOnTop(false);
     SetHasShadow(false);
     SetWidgetIgnoresMouseEvents(true);
-    setAttribute(Qt::WA_TranslucentBackground);
 
     m_pToolbar = new RecordToolbar(onTop, nullptr);
     connect(m_pToolbar, &RecordToolbar::SignalScreenShot, this, &RecordScreenWidget::SignalScreenShot);
@@ -81,7 +83,27 @@ void RecordScreenWidget::SetRECRegion(const QRect& region, bool full, int screen
     setFixedSize(covered.size());
     PlaceToolbar();
     m_pToolbar->ResetToolbar();
+    ApplyMask();
     update();
+}
+
+void RecordScreenWidget::ApplyMask()
+{
+    // Without a compositing manager a translucent window is drawn opaque
+    // and would be recorded over the screen it frames: the window is then
+    // cut down to its dashed line, or to nothing on a whole screen.
+    if (QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning()) {
+        clearMask();
+        return;
+    }
+    if (m_bFull || m_rectRegion.left() > m_rectRegion.right() || m_rectRegion.top() > m_rectRegion.bottom()) {
+        // An empty mask would mean no mask: one pixel outside the window
+        // leaves nothing of it to draw.
+        setMask(QRegion(-2, -2, 1, 1));
+        return;
+    }
+    const QRegion outer(m_rectRegion.adjusted(-1, -1, 1, 1));
+    setMask(outer.subtracted(QRegion(m_rectRegion.adjusted(2, 2, -2, -2))));
 }
 
 QPoint RecordScreenWidget::ToolbarPosInRegion(const QRect& region, const QSize& tb, const QSize& frame)

@@ -63,6 +63,7 @@ protected:
 
 private:
     void PlaceToolbar();
+    void ApplyMask();
     void Confirm(const QString& text, void (RecordScreenWidget::*accepted)());
 
     RecordToolbar* m_pToolbar = nullptr;
