@@ -228,7 +228,7 @@ void ScreenRecordPanel::CurrentRegion(int& screen, bool& desktop, QRect& select)
 {
     // No region chosen yet (the start hot key before any choice): the
     // whole screen the panel is on.
-    screen = qMax(0, IndexOfScreen());
+    screen = m_nFullScreen >= 0 ? m_nFullScreen : qMax(0, IndexOfScreen());
     const QRect geometry = PXBase::CPublicFunction::GetScreenGeometry(screen, false);
     desktop = true;
     select = QRect(QPoint(0, 0), geometry.size());
@@ -241,6 +241,7 @@ QRect ScreenRecordPanel::GetRECRegion() const
 
 void ScreenRecordPanel::StartFullRecord()
 {
+    m_nFullScreen = 0;
     ui.button_rec->animateClick(kAnimatedClickMs);
 }
 
@@ -294,6 +295,12 @@ bool ScreenRecordPanel::CheckAudioDevice()
 
 void ScreenRecordPanel::SlotClickedRecord()
 {
+    // A full-screen start holds for this click only, however it ends.
+    struct ForgetFullScreen
+    {
+        int& screen;
+        ~ForgetFullScreen() { screen = -1; }
+    } forget{ m_nFullScreen };
     SwitchWebcamOff();
     PANEL_INFO(QStringLiteral("Clicked Record"));
     if (m_nScreenMode == ModeStream && m_strStream == QLatin1String("None")) {
@@ -333,6 +340,7 @@ int ScreenRecordPanel::SlotStartRecordScreen()
     QRect screens;
     for (QScreen* s : QGuiApplication::screens())
         screens = screens.united(s->geometry());
+    m_nFullScreen = -1;
     const ScreenRecordRegion region =
         MakeScreenRecordRegion(screen, desktop, select, PXBase::CPublicFunction::GetDpiScale(), screens);
 

@@ -137,4 +137,7 @@ private:
     QWidget* m_pWebcamPanel = nullptr;
     QString m_strStream = QStringLiteral("None");
     quint64 m_nGameWindow = 0;
+    // The full-screen start asks for the first screen whatever the panel's
+    // screen; -1 for none asked.
+    int m_nFullScreen = -1;
 };
