@@ -2,3 +2,7 @@
 if(TARGET editor_playback_bench)
   target_link_libraries(editor_playback_bench PRIVATE PXEditor Qt5::Widgets)
 endif()
+# The recording page's benchmark drives the recorder's own classes.
+if(TARGET panel_bench)
+  target_link_libraries(panel_bench PRIVATE PXApp PXResources Qt5::Widgets)
+endif()

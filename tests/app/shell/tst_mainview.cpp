@@ -19,6 +19,7 @@
 #include "PXApplication.h"
 #include "PXEvent.h"
 #include "PxTestEnv.h"
+#include "shell/RecordManager.h"
 #include "services/review/CReviewHandler.h"
 #include "settings/CSettingManager.h"
 #include "guide/BubbleGuidWidget.h"
@@ -160,7 +161,15 @@ void tst_MainView::startDroppedWhileBusy()
     PXEvent::Post(m_view.get(), 70000);
     QTest::qWait(200);
     CountDownWidget::m_bOpen = false;
-    QCOMPARE(m_view->isVisible(), busy.isEmpty());
+    if (busy.isEmpty()) {
+        // Idle, the screen page records: the view hides for the recording
+        // and comes back when the same hot key stops it.
+        RecordManager* engine = RecordManager::getInstance();
+        QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState != MediaManager::kStateIdle, 20000);
+        PXEvent::Post(m_view.get(), 70000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState == MediaManager::kStateIdle, 20000);
+    }
+    QTRY_COMPARE(m_view->isVisible(), busy.isEmpty());
     m_view->show();
 }
 

@@ -26,6 +26,7 @@
 #include "schedule/page/SchedulePanel.h"
 #include "guide/GuidWidget.h"
 #include "screenshot/FreeSnapBox.h"
+#include "record/ScreenRecordPanel.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "widgets/CountDownWidget.h"
@@ -117,8 +118,22 @@ void MainView::InitView()
     AddPage(page);
     ui.setupUi(page);
     static const char* const modeNames[] = {"page_screen", "page_audio", "page_game", "page_stream"};
-    for (int mode = 0; mode < 4; ++mode)
-        m_pModePages[mode] = emptyPage(ui.stack_mode, modeNames[mode]);
+    // Screen, audio, game, stream: each panel bound to the engine as it
+    // comes.
+    m_pScreenPanel = new ScreenRecordPanel(ScreenRecordPanel::ModeScreen, ui.stack_mode);
+    m_pGamePanel = new ScreenRecordPanel(ScreenRecordPanel::ModeGame, ui.stack_mode);
+    m_pStreamPanel = new ScreenRecordPanel(ScreenRecordPanel::ModeStream, ui.stack_mode);
+    for (int mode = 0; mode < 4; ++mode) {
+        ScreenRecordPanel* panel = ScreenPanelOfMode(mode);
+        if (!panel) {
+            m_pModePages[mode] = emptyPage(ui.stack_mode, modeNames[mode]);
+            continue;
+        }
+        panel->setObjectName(QLatin1String(modeNames[mode]));
+        ui.stack_mode->addWidget(panel);
+        panel->InitRecordManager(m_pRecordManager);
+        m_pModePages[mode] = panel;
+    }
     m_pRecordListPage = emptyPage(ui.stack_page, "page_list");
     m_pRecordToolPage = emptyPage(ui.stack_page, "page_tool");
     m_pSchedulePanel = new SchedulePanel(this);
@@ -153,6 +168,32 @@ void MainView::InitConnect()
             m_pScheduleManager->Contains24hSchedule();
     });
     connect(m_pSchedulePanel, &SchedulePanel::SignalScheduleSelectRect, this, &MainView::SlotScheduleSelectRect);
+    for (ScreenRecordPanel* panel : {m_pScreenPanel, m_pStreamPanel}) {
+        connect(panel, &ScreenRecordPanel::SignalSelectStart, this, &MainView::SlotHideMainView);
+        connect(panel, &ScreenRecordPanel::SignalSelectFinished, this, &MainView::SlotShowMainView);
+    }
+    // The start handshakes answer through their bool&: direct, so the
+    // panel reads the answer when the emission returns.
+    for (ScreenRecordPanel* panel : {m_pScreenPanel, m_pGamePanel, m_pStreamPanel}) {
+        connect(panel, &ScreenRecordPanel::SignalStartRecordScreen, this, &MainView::SlotStartRecordScreen,
+                Qt::DirectConnection);
+        connect(panel, &ScreenRecordPanel::SignalStartRecordWebcam, this, &MainView::SlotStartRecordWebcam,
+                Qt::DirectConnection);
+        connect(panel, &ScreenRecordPanel::SignalStopRecordScreen, this, &MainView::SlotStopRecordScreen);
+        connect(panel, &ScreenRecordPanel::SignalRecordFailed, this, &MainView::SlotRecordScreenFailed);
+        connect(panel, &ScreenRecordPanel::SignalAddImageItem, this, &MainView::SlotAddImageItem);
+        connect(panel, &ScreenRecordPanel::SignalPopupAuthorize, this, &MainView::SlotPopupAuthorize);
+    }
+}
+
+ScreenRecordPanel* MainView::ScreenPanelOfMode(int mode) const
+{
+    switch (mode) {
+    case ModeScreen: return m_pScreenPanel;
+    case ModeGame: return m_pGamePanel;
+    case ModeStream: return m_pStreamPanel;
+    default: return nullptr;
+    }
 }
 
 void MainView::InitSystemTray()
@@ -236,6 +277,17 @@ void MainView::ChangeCurrentMode(RecordMode mode)
     m_nCurrentMode = mode;
     ui.stack_mode->setCurrentIndex(mode);
     m_pRecordManager->InitDefaultDevice();
+    if (ScreenRecordPanel* panel = ScreenPanelOfMode(mode))
+        panel->UpdateDevice();
+    // The game panel forgets its window whenever the mode changes; the
+    // webcam previews of the pages left go.
+    m_pGamePanel->ClearSelect();
+    if (mode != ModeScreen)
+        m_pScreenPanel->SwitchWebcamOff();
+    if (mode == ModeAudio)
+        m_pGamePanel->SwitchWebcamOff();
+    if (mode != ModeStream)
+        m_pStreamPanel->SwitchWebcamOff();
     static const char* const logLines[] = {"Mode_Screen", "Mode_Audio", "Mode_Game", "Mode_Stream"};
     // Only the screen and stream panels show a region overlay, and a
     // webcam preview runs only in the panel shown.

@@ -19,6 +19,7 @@ class LoadBox;
 class QAction;
 class QLabel;
 class RecordManager;
+class ScreenRecordPanel;
 
 // The recorder's main window: the mode buttons and recording panels, the
 // page buttons over the recordings list, the tools and the schedule, the
@@ -205,6 +206,8 @@ private:
     void OpenTool(QPointer<QWidget>& window, const char* usageEvent, Entry entry, const QString& file);
     bool BringForward(QWidget* window);
     void SlotScreenShotClosed();
+    // The screen-type panel of a mode; null for the audio mode.
+    ScreenRecordPanel* ScreenPanelOfMode(int mode) const;
 
     Ui_MainView ui;
     QButtonGroup m_modeGroup;
@@ -214,6 +217,10 @@ private:
     // Pages whose panels come with their features; until then an empty page
     // holds each place, so the stacks' indices stay the modes and pages.
     QWidget* m_pModePages[4] = {nullptr, nullptr, nullptr, nullptr};
+    // The screen-type panels, also in m_pModePages at their modes.
+    ScreenRecordPanel* m_pScreenPanel = nullptr;
+    ScreenRecordPanel* m_pGamePanel = nullptr;
+    ScreenRecordPanel* m_pStreamPanel = nullptr;
     QWidget* m_pRecordListPage = nullptr;
     QWidget* m_pRecordToolPage = nullptr;
     SchedulePanel* m_pSchedulePanel = nullptr;

@@ -13,6 +13,7 @@
 #include "CPublicFunction.h"
 #include "LoggerObject.h"
 #include "PXEvent.h"
+#include "record/ScreenRecordPanel.h"
 #include "settings/CSettingManager.h"
 #include "settings/dialog/CSettingsBox.h"
 #include "shell/ShortcutsTipBox.h"
@@ -136,7 +137,7 @@ void MainView::StartFullRecord()
     if (IsBusy() || IsExistModalWindow() || IsEngineBusy())
         return;
     ui.radio_screen->animateClick(kButtonClickMs);
-    logInfo("full-screen recording asked for: the screen panel is not there yet");
+    m_pScreenPanel->StartFullRecord();
 }
 
 void MainView::SlotRegisterShortcuts()
@@ -250,26 +251,32 @@ bool MainView::nativeEventFilter(const QByteArray&, void*, long*)
     return false;
 }
 
-// The recording panels bring these; until a mode's panel is there, its
-// commands have nothing to act on.
+// The audio page brings its own; until it is there, its mode's commands
+// have nothing to act on.
 void MainView::StartRecordOfMode()
 {
-    logInfo("start asked for: this mode's panel is not there yet");
+    if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
+        panel->StartRecord();
+    else
+        logInfo("start asked for: this mode's panel is not there yet");
 }
 
 void MainView::StopRecordOfMode()
 {
-    logInfo("stop asked for: this mode's panel is not there yet");
+    if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
+        panel->StopRecord();
 }
 
 void MainView::PauseOrResumeRecordOfMode()
 {
-    logInfo("pause asked for: this mode's panel is not there yet");
+    if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
+        panel->PauseOrResumeRecord();
 }
 
 void MainView::CloseRecordOfMode()
 {
-    logInfo("close asked for: this mode's panel is not there yet");
+    if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
+        panel->CloseRecord();
 }
 
 void MainView::TakeScreenShot()
@@ -310,6 +317,10 @@ void MainView::SlotScreenShotClosed()
 
 void MainView::SwitchKeyboard() {}
 
-void MainView::SwitchWebcamsOff() {}
+void MainView::SwitchWebcamsOff()
+{
+    for (ScreenRecordPanel* panel : {m_pScreenPanel, m_pGamePanel, m_pStreamPanel})
+        panel->SwitchWebcamOff();
+}
 
 void MainView::SetRegionVisibleOfMode(int, bool) {}

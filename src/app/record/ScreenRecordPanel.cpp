@@ -1,0 +1,540 @@
+#include "record/ScreenRecordPanel.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "CGaReportManager.h"
+#include "CPublicFunction.h"
+#include "ConfigManager.h"
+#include "LoggerObject.h"
+#include "PXApplication.h"
+#include "PXMessageBox.h"
+#include "record/frame/RecordScreenWidget.h"
+#include "settings/CSettingManager.h"
+#include "shell/RecordManager.h"
+
+namespace {
+
+void LogLine(const QString& text, const char* function, int line, bool error = false)
+{
+    const QByteArray message = QStringLiteral("%1 ##:%2:%3##").arg(text, QLatin1String(function)).arg(line).toUtf8();
+    if (error)
+        PXBase::LoggerObject::error(message.constData());
+    else
+        PXBase::LoggerObject::info(message.constData());
+}
+
+#define PANEL_INFO(text) LogLine((text), __func__, __LINE__)
+#define PANEL_ERROR(text) LogLine((text), __func__, __LINE__, true)
+
+void Report(const char* key)
+{
+    PXBase::CGaReportManager::getInstance()->SendGaReport(QLatin1String(key), QString(), false);
+}
+
+// Message-box flags and answers of the styled box.
+constexpr int kButtonOk = 0x400;
+constexpr int kButtonsYesCancel = 0x404000;
+constexpr int kAnswerYes = 4;
+constexpr int kBoxWidth = 380;
+
+QWidget* MainWindow()
+{
+    return PXApplication::s_instance ? PXApplication::s_instance->m_pMainWindow.data() : nullptr;
+}
+
+// Whether the question of a recording without sound was asked in this run.
+bool s_bOnce = false;
+
+} // namespace
+
+QRect AdjustSelectRect(const QRect& r, const QRect& screens)
+{
+    const int w = screens.width();
+    const int h = screens.height();
+    QRect out;
+    out.setLeft(r.left() >= 2 ? r.left() : 1);
+    out.setTop(r.top() >= 2 ? r.top() : 1);
+    out.setRight(r.right() + 1 < w ? r.right() : w - 2);
+    out.setBottom(r.bottom() + 1 < h ? r.bottom() : h - 2);
+    return out;
+}
+
+QRect AdjustSelectRect(const QRect& r)
+{
+    QRect screens;
+    for (QScreen* screen : QGuiApplication::screens())
+        screens = screens.united(screen->geometry());
+    return AdjustSelectRect(r, screens);
+}
+
+QString UniqueVideoOutputName(const QString& base)
+{
+    const QFileInfo info(base);
+    const QDir dir = info.dir();
+    auto taken = [&dir](const QString& name) {
+        return !dir.entryList(QStringList() << name << name + QStringLiteral(".*"), QDir::Files).isEmpty();
+    };
+    QString name = info.fileName();
+    for (int n = 1; taken(name); ++n)
+        name = info.fileName() + QStringLiteral("_%1").arg(n);
+    return dir.filePath(name);
+}
+
+ScreenRecordRegion MakeScreenRecordRegion(int screen, bool desktop, const QRect& select, double scale,
+                                          const QRect& screens)
+{
+    ScreenRecordRegion region;
+    region.screen = screen;
+    region.desktop = desktop;
+    region.select = select;
+    region.engine = desktop ? select : AdjustSelectRect(select, screens);
+    region.frame = desktop ? select : region.engine.adjusted(-1, -1, 1, 1);
+    region.recRect = PXBase::CPublicFunction::ScaledRect(region.engine, scale);
+    return region;
+}
+
+ScreenRecordPanel::ScreenRecordPanel(ScreenMode mode, QWidget* parent)
+    : QWidget(parent)
+    , m_nScreenMode(mode)
+{
+    ui.setupUi(this, mode);
+    UpdateSourceButtons();
+    InitConnect();
+    UpdateText();
+}
+
+ScreenRecordPanel::~ScreenRecordPanel()
+{
+    // A recording still running when the page goes keeps no window behind.
+    delete m_pRecordWidget;
+}
+
+void ScreenRecordPanel::InitConnect()
+{
+    connect(ui.button_rec, &QPushButton::clicked, this, &ScreenRecordPanel::SlotClickedRecord);
+}
+
+void ScreenRecordPanel::UpdateSourceButtons()
+{
+    CSettingManager* settings = CSettingManager::getInstance();
+    // Checked shows a source as off.
+    ui.button_webcam->setChecked(!settings->IsWebcamOn());
+    ui.button_micro->setChecked(!settings->IsMicroOn());
+    ui.button_speaker->setChecked(!settings->IsSpeakerOn());
+    ui.button_mouse->setChecked(!settings->IsMouseOn());
+    if (ui.button_screen)
+        ui.button_screen->setEnabled(settings->IsScreenOn());
+}
+
+void ScreenRecordPanel::UpdateDevice()
+{
+    UpdateSourceButtons();
+}
+
+void ScreenRecordPanel::ClearSelect()
+{
+    m_nGameWindow = 0;
+    QPushButton* select = ui.button_select_game;
+    const QString text = QObject::tr("Select a Game");
+    select->setText(select->fontMetrics().elidedText(text, Qt::ElideRight, select->width() - 20));
+    select->setToolTip(text.trimmed());
+    ui.button_game->setIcon(
+        QIcon(ConfigManager::getInstance()->m_strSkinPath + QStringLiteral("/resoures/main/tool/game_on.svg")));
+}
+
+void ScreenRecordPanel::UpdateText()
+{
+    ui.label_webcam->setText(QObject::tr("Webcam"));
+    ui.label_speaker->setText(QObject::tr("System Sound"));
+    ui.label_micro->setText(QObject::tr("Microphone"));
+    for (QPushButton* test : { ui.button_test_webcam, ui.button_test_speaker, ui.button_test_micro })
+        test->setText(QObject::tr("Test"));
+    ui.button_select_game->setText(QObject::tr("Select a Game"));
+    ui.button_select_webcam->setText(QObject::tr("Webcam"));
+    ui.button_select_speaker->setText(QObject::tr("Audio"));
+    ui.button_select_micro->setText(QObject::tr("Microphone"));
+    if (m_nScreenMode == ModeScreen)
+        ui.button_select_screen->setText(QObject::tr("Full Screen"));
+    UpdateTipText();
+}
+
+void ScreenRecordPanel::UpdateTipText()
+{
+    ui.button_keyboard->setToolTip(QObject::tr("Coming soon"));
+}
+
+void ScreenRecordPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        UpdateText();
+    QWidget::changeEvent(event);
+}
+
+void ScreenRecordPanel::InitRecordManager(RecordManager* manager)
+{
+    if (m_pRecordManager || !manager)
+        return;
+    m_pRecordManager = manager;
+    connect(manager, &MediaManager::SignalVideoRecordDuration, this, &ScreenRecordPanel::SlotVideoRecordDuration);
+    connect(manager, &MediaManager::SignalRecordVideoError, this, &ScreenRecordPanel::SlotRecordScreenError);
+}
+
+void ScreenRecordPanel::Inform(const QString& text)
+{
+    PXMessageBox::informationEx(MainWindow(), QString(), text, kButtonOk, kBoxWidth);
+}
+
+bool ScreenRecordPanel::IsScreenOn() const
+{
+    return m_nScreenMode != ModeScreen || CSettingManager::getInstance()->IsScreenOn();
+}
+
+bool ScreenRecordPanel::IsWebcamOn() const
+{
+    return !ui.button_webcam->isChecked();
+}
+
+bool ScreenRecordPanel::IsMicroOn() const
+{
+    return !ui.button_micro->isChecked();
+}
+
+bool ScreenRecordPanel::IsSpeakerOn() const
+{
+    return !ui.button_speaker->isChecked();
+}
+
+bool ScreenRecordPanel::IsWebcamOnlyRecording() const
+{
+    return m_nScreenMode == ModeScreen && !CSettingManager::getInstance()->IsScreenOn() && !m_bSchedule;
+}
+
+int ScreenRecordPanel::IndexOfScreen() const
+{
+    QScreen* screen = QGuiApplication::screenAt(window()->geometry().center());
+    return screen ? QGuiApplication::screens().indexOf(screen) : 0;
+}
+
+void ScreenRecordPanel::CurrentRegion(int& screen, bool& desktop, QRect& select) const
+{
+    // No region chosen yet (the start hot key before any choice): the
+    // whole screen the panel is on.
+    screen = m_nFullScreen >= 0 ? m_nFullScreen : qMax(0, IndexOfScreen());
+    const QRect geometry = PXBase::CPublicFunction::GetScreenGeometry(screen, false);
+    desktop = true;
+    select = QRect(QPoint(0, 0), geometry.size());
+}
+
+QRect ScreenRecordPanel::GetRECRegion() const
+{
+    return m_pRecordWidget ? m_pRecordWidget->GetRECRegion() : QRect();
+}
+
+void ScreenRecordPanel::StartFullRecord()
+{
+    m_nFullScreen = 0;
+    ui.button_rec->animateClick(kAnimatedClickMs);
+}
+
+void ScreenRecordPanel::StartRecord()
+{
+    ui.button_rec->animateClick(kAnimatedClickMs);
+}
+
+void ScreenRecordPanel::StopRecord()
+{
+    if (m_pRecordWidget)
+        m_pRecordWidget->StopRecord();
+}
+
+void ScreenRecordPanel::PauseOrResumeRecord()
+{
+    if (m_pRecordWidget)
+        m_pRecordWidget->PauseOrResumeRecord();
+}
+
+void ScreenRecordPanel::CloseRecord()
+{
+    if (m_pRecordWidget)
+        m_pRecordWidget->CloseRecord();
+}
+
+void ScreenRecordPanel::SwitchWebcamOff()
+{
+    if (!m_pWebcamPanel)
+        return;
+    if (m_pRecordManager)
+        disconnect(m_pRecordManager, &MediaManager::SignalWebcamYUVData, nullptr, nullptr);
+    delete m_pWebcamPanel;
+    m_pWebcamPanel = nullptr;
+    if (m_pRecordManager)
+        m_pRecordManager->StopSampleWebcam();
+}
+
+bool ScreenRecordPanel::CheckAudioDevice()
+{
+    if (IsMicroOn() || IsSpeakerOn() || s_bOnce)
+        return true;
+    s_bOnce = true;
+    const int answer = PXMessageBox::informationEx(
+        MainWindow(), QString(),
+        QObject::tr("Your audio and microphone are muted! To ensure your video has sound, please unmute your audio "
+                    "and microphone. Are you sure you want to continue recording without sound?"),
+        kButtonsYesCancel, kBoxWidth);
+    return answer == kAnswerYes;
+}
+
+void ScreenRecordPanel::SlotClickedRecord()
+{
+    // A full-screen start holds for this click only, however it ends.
+    struct ForgetFullScreen
+    {
+        int& screen;
+        ~ForgetFullScreen() { screen = -1; }
+    } forget{ m_nFullScreen };
+    SwitchWebcamOff();
+    PANEL_INFO(QStringLiteral("Clicked Record"));
+    if (m_nScreenMode == ModeStream && m_strStream == QLatin1String("None")) {
+        // The platform picker comes with the stream page; nothing to record.
+        PANEL_INFO(QStringLiteral("No streaming platform chosen"));
+        return;
+    }
+    if (m_nScreenMode == ModeGame) {
+        if (m_nGameWindow == 0) {
+            PANEL_INFO(QStringLiteral("No game window chosen"));
+            return;
+        }
+        return;
+    }
+    if (!IsScreenOn() && !IsWebcamOn()) {
+        Inform(QObject::tr("Please select a recording region or turn on webcam."));
+        return;
+    }
+    if (!CheckAudioDevice())
+        return;
+    if (!IsScreenOn()) {
+        PANEL_INFO(QStringLiteral("Webcam-only recording is not available"));
+        return;
+    }
+    if (SlotStartRecordScreen() != 0)
+        return;
+    Report(m_nScreenMode == ModeScreen ? "Screen_Recording" : "Streaming_Rocording");
+}
+
+int ScreenRecordPanel::SlotStartRecordScreen()
+{
+    m_bSchedule = false;
+    int screen = 0;
+    bool desktop = true;
+    QRect select;
+    CurrentRegion(screen, desktop, select);
+    QRect screens;
+    for (QScreen* s : QGuiApplication::screens())
+        screens = screens.united(s->geometry());
+    m_nFullScreen = -1;
+    const ScreenRecordRegion region =
+        MakeScreenRecordRegion(screen, desktop, select, PXBase::CPublicFunction::GetDpiScale(), screens);
+
+    // The main view answers after its permission check and countdown; a
+    // panel nobody answers (no main view yet) records at once.
+    bool bOK = !isSignalConnected(QMetaMethod::fromSignal(&ScreenRecordPanel::SignalStartRecordScreen));
+    if (!bOK)
+        emit SignalStartRecordScreen(select, bOK, screen);
+    if (!bOK) {
+        if (m_pRecordManager)
+            m_pRecordManager->CancelRecordScreen();
+        return -1;
+    }
+
+    if (m_pRecordManager) {
+        QMap<QString, QVariant> options;
+        CSettingManager::getInstance()->GetVideoRecordOption(options);
+        options.insert(QStringLiteral("screen_index"), screen);
+        options.insert(QStringLiteral("is_desktop"), desktop);
+        options.insert(QStringLiteral("output_name"), UniqueVideoOutputName(CSettingManager::MakeVideoOutputName()));
+        options.insert(QStringLiteral("rec_rect"), region.recRect);
+        int code = m_pRecordManager->InitRecordScreen(options);
+        if (code != 0) {
+            PANEL_INFO(QStringLiteral("Record Screen Failed:%1").arg(code));
+            emit SignalRecordFailed(code);
+            return code;
+        }
+        code = m_pRecordManager->StartRecordScreen();
+        if (code != 0) {
+            emit SignalRecordFailed(code);
+            return code;
+        }
+    }
+
+    InitRecordWidget(true);
+    m_pRecordWidget->SetRECRegion(region.frame, desktop, screen);
+    m_pRecordWidget->show();
+    CSettingManager* settings = CSettingManager::getInstance();
+    if (settings->IsMicroGainOn())
+        Report("Gain_Mic");
+    if (settings->IsMicroDenoiseOn())
+        Report("Noise_Reduce_Mic");
+    if (settings->IsSpeakerGainOn())
+        Report("Gain_Audio");
+    return 0;
+}
+
+void ScreenRecordPanel::InitRecordWidget(bool onTop)
+{
+    if (m_pRecordWidget)
+        return;
+    m_pRecordWidget = new RecordScreenWidget(onTop, nullptr);
+    connect(m_pRecordWidget, &RecordScreenWidget::SignalStopRecordScreen, this,
+            &ScreenRecordPanel::SlotStopRecordScreen);
+    connect(m_pRecordWidget, &RecordScreenWidget::SignalPauseRecordScreen, this,
+            &ScreenRecordPanel::SlotPauseRecordScreen);
+    connect(m_pRecordWidget, &RecordScreenWidget::SignalResumeRecordScreen, this,
+            &ScreenRecordPanel::SlotResumeRecordScreen);
+    connect(m_pRecordWidget, &RecordScreenWidget::SignalQuitRecordScreen, this,
+            &ScreenRecordPanel::SlotQuitRecordScreen);
+    connect(m_pRecordWidget, &RecordScreenWidget::SignalReRecordScreen, this,
+            &ScreenRecordPanel::SlotReRecordScreen);
+    connect(m_pRecordWidget, &RecordScreenWidget::SignalScreenShotFinished, this,
+            &ScreenRecordPanel::SignalAddImageItem);
+    connect(m_pRecordWidget, &RecordScreenWidget::SignalToolbarStateChange, this, [this](bool minimized) {
+        if (m_pWebcamPanel)
+            m_pWebcamPanel->setVisible(!minimized);
+    });
+}
+
+void ScreenRecordPanel::StopRecordScreen(int cutSeconds, const QString& text, bool discard)
+{
+    if (m_pRecordManager) {
+        if (m_nScreenMode == ModeGame || IsScreenOn() || m_bSchedule) {
+            m_pRecordManager->StopRecordScreen(cutSeconds, text, discard);
+            if (CSettingManager::getInstance()->IsWebcamOn())
+                m_pRecordManager->StopSampleWebcam();
+        } else {
+            m_pRecordManager->StopRecordWebcam(cutSeconds, text, discard);
+        }
+    }
+    SwitchWebcamOff();
+    delete m_pRecordWidget;
+    m_pRecordWidget = nullptr;
+
+    emit SignalStopRecordScreen(discard);
+    m_bSchedule = false;
+
+    QTimer::singleShot(kResampleDelayMs, this, [this]() {
+        if (!m_pRecordManager)
+            return;
+        if (IsMicroOn()) {
+            m_pRecordManager->StopSampleMicro();
+            QTimer::singleShot(kResampleDelayMs, this, &ScreenRecordPanel::SlotStartSampleMicro);
+        }
+        if (IsSpeakerOn()) {
+            m_pRecordManager->StopSampleSpeaker();
+            QTimer::singleShot(kResampleDelayMs, this, &ScreenRecordPanel::SlotStartSampleSpeaker);
+        }
+    });
+}
+
+void ScreenRecordPanel::SlotStopRecordScreen(bool bTip)
+{
+    // The frame's stop and a hot key may both arrive for one recording.
+    static bool s_bEnter = false;
+    if (s_bEnter)
+        return;
+    s_bEnter = true;
+    StopRecordScreen(-1, QString(), false);
+    if (bTip)
+        QTimer::singleShot(kTipDelayMs, this, [this]() {
+            Inform(QObject::tr("Your game or process has been minimized or closed. The recording has been "
+                               "automatically stopped."));
+        });
+    s_bEnter = false;
+}
+
+void ScreenRecordPanel::SlotQuitRecordScreen()
+{
+    StopRecordScreen(-1, QString(), true);
+}
+
+void ScreenRecordPanel::SlotPauseRecordScreen()
+{
+    if (!m_pRecordManager)
+        return;
+    if (IsWebcamOnlyRecording())
+        m_pRecordManager->PauseRecordWebcam();
+    else
+        m_pRecordManager->PauseRecordScreen();
+}
+
+void ScreenRecordPanel::SlotResumeRecordScreen()
+{
+    if (!m_pRecordManager)
+        return;
+    if (IsWebcamOnlyRecording())
+        m_pRecordManager->ResumeRecordWebcam();
+    else
+        m_pRecordManager->ResumeRecordScreen();
+}
+
+void ScreenRecordPanel::SlotReRecordScreen()
+{
+    if (!m_pRecordManager)
+        return;
+    if (IsWebcamOnlyRecording()) {
+        QMap<QString, QVariant> options;
+        CSettingManager::getInstance()->GetVideoRecordOption(options);
+        QMap<QString, QVariant> webcam;
+        for (const char* key : { "recognize_code", "shape_code", "flip_code", "background_path" })
+            webcam.insert(QLatin1String(key), options.value(QLatin1String(key)));
+        m_pRecordManager->ReRecordWebcam(webcam);
+        return;
+    }
+    m_pRecordManager->ReRecordScreen();
+}
+
+void ScreenRecordPanel::SlotVideoRecordDuration(int seconds)
+{
+    if (m_pRecordWidget)
+        m_pRecordWidget->SetRecordDuration(seconds);
+}
+
+void ScreenRecordPanel::SlotRecordScreenError(bool bVideo, int error)
+{
+    PANEL_ERROR(QStringLiteral("Record Screen failed:%1").arg(error));
+    if (!bVideo || !m_pRecordWidget)
+        return;
+    const bool webcamOnly = IsWebcamOnlyRecording();
+    StopRecordScreen(-1, QString(), false);
+    if (webcamOnly)
+        QTimer::singleShot(kTipDelayMs, this, [this]() {
+            Inform(QObject::tr("Your webcam might be occupied by other programs or has been disconnected."));
+        });
+}
+
+void ScreenRecordPanel::SlotStartSampleMicro()
+{
+    if (!m_pRecordManager || m_pRecordManager->m_mapMicro.isEmpty())
+        return;
+    const QMap<QString, QVariant> device = m_pRecordManager->m_mapMicro;
+    m_pRecordManager->StartSampleMicro(device.value(QStringLiteral("name")).toString(),
+                                       device.value(QStringLiteral("id")).toString(),
+                                       CSettingManager::getInstance()->GetMicroVolume());
+}
+
+void ScreenRecordPanel::SlotStartSampleSpeaker()
+{
+    if (!m_pRecordManager || m_pRecordManager->m_mapSpeaker.isEmpty())
+        return;
+    const QMap<QString, QVariant> device = m_pRecordManager->m_mapSpeaker;
+    m_pRecordManager->StartSampleSpeaker(device.value(QStringLiteral("name")).toString(),
+                                         device.value(QStringLiteral("id")).toString(),
+                                         CSettingManager::getInstance()->GetSpeakerVolume());
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QMap>
+#include <QRect>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include "record/UIScreenRecordPanel.h"
+
+class RecordManager;
+class RecordScreenWidget;
+
+// The engine region of a selection: kept one pixel inside every edge of a
+// screens area whose origin is 0, 0 and whose size is that of screens (the
+// union of the screens), so the frame drawn one pixel outside stays on
+// screen.
+QRect AdjustSelectRect(const QRect& rect, const QRect& screens);
+// The same over the union of the screens the system reports.
+QRect AdjustSelectRect(const QRect& rect);
+
+// The record cache path of a new video recording ("yyyyMMdd_HHmmss_video"
+// under "/video/"), made unique with "_1", "_2", ... when a file of that
+// name exists with any suffix (two takes within one second).
+QString UniqueVideoOutputName(const QString& base);
+
+// What one screen recording captures, worked out from the chosen region.
+struct ScreenRecordRegion
+{
+    int screen = 0;
+    bool desktop = false;
+    QRect select;       // as chosen, screen-local logical pixels
+    QRect engine;       // select after AdjustSelectRect, or select for a whole screen
+    QRect frame;        // where the dashed frame goes
+    QRect recRect;      // engine in physical pixels
+};
+ScreenRecordRegion MakeScreenRecordRegion(int screen, bool desktop, const QRect& select, double scale,
+                                          const QRect& screens);
+
+// The recording page of the screen, game and stream modes: the sources of
+// a recording and REC, which turns into a recording of the media engine
+// with the recording frame and its toolbar while it runs. The main view
+// binds the process-wide RecordManager and answers the signals; the two
+// bool& signals need a direct connection. GUI thread only.
+class ScreenRecordPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum ScreenMode { ModeScreen = 0, ModeGame = 1, ModeStream = 2 };
+
+    // Delays of the work after a stop: the level sampling is stopped after
+    // the first and started again after the second, so that the sound
+    // server has released the recording's streams.
+    static constexpr int kResampleDelayMs = 500;
+    static constexpr int kTipDelayMs = 1000;
+    static constexpr int kAnimatedClickMs = 100;
+
+    explicit ScreenRecordPanel(ScreenMode mode, QWidget* parent = nullptr);
+    ~ScreenRecordPanel() override;
+
+    ScreenMode Mode() const { return m_nScreenMode; }
+
+    void InitRecordManager(RecordManager* manager);
+    QRect GetRECRegion() const;
+    void StartFullRecord();
+    void StartRecord();
+    void StopRecord();
+    void PauseOrResumeRecord();
+    void CloseRecord();
+    void SwitchWebcamOff();
+    // The sources as the settings store has them.
+    void UpdateDevice();
+    // Forgets the chosen game window.
+    void ClearSelect();
+    void UpdateTipText();
+    // The screen under the centre of the panel's window; 0 when none is.
+    int IndexOfScreen() const;
+    RecordScreenWidget* RecordWidget() const { return m_pRecordWidget; }
+
+    // True while a planned recording runs; the main view reads it when a
+    // recording stops or fails.
+    bool m_bSchedule = false;
+
+signals:
+    void SignalStartRecordScreen(QRect rect, bool& bOK, int nScreenIndex);
+    void SignalStartRecordWebcam(bool& bOK);
+    void SignalStopRecordScreen(bool bQuit);
+    void SignalRecordFailed(int nRet);
+    void SignalAddImageItem(QString path);
+    void SignalPopupAuthorize();
+    void SignalSelectStart();
+    void SignalSelectFinished();
+    void SignalClickedSetting(int nIndex);
+    void SignalSwitchKeyboardOn(bool bOn);
+    void SignalShowFeedback();
+
+public slots:
+    void SlotClickedRecord();
+    // 0 when the engine records, else why not (-1 refused by the main view).
+    int SlotStartRecordScreen();
+    void SlotStopRecordScreen(bool bTip);
+    void SlotPauseRecordScreen();
+    void SlotResumeRecordScreen();
+    void SlotQuitRecordScreen();
+    void SlotReRecordScreen();
+    void SlotVideoRecordDuration(int seconds);
+    void SlotRecordScreenError(bool bVideo, int error);
+    void SlotStartSampleMicro();
+    void SlotStartSampleSpeaker();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool CheckAudioDevice();
+    void StopRecordScreen(int cutSeconds, const QString& text, bool discard);
+    void InitRecordWidget(bool onTop);
+    void InitConnect();
+    void UpdateSourceButtons();
+    void UpdateText();
+    void Inform(const QString& text);
+    bool IsScreenOn() const;
+    // A checked source button shows its source as off.
+    bool IsWebcamOn() const;
+    bool IsMicroOn() const;
+    bool IsSpeakerOn() const;
+    bool IsWebcamOnlyRecording() const;
+    // The region of the next screen recording: the whole current screen
+    // until a region has been chosen.
+    void CurrentRegion(int& screen, bool& desktop, QRect& select) const;
+
+    UIScreenRecordPanel ui;
+    ScreenMode m_nScreenMode;
+    RecordManager* m_pRecordManager = nullptr;
+    RecordScreenWidget* m_pRecordWidget = nullptr;
+    QWidget* m_pWebcamPanel = nullptr;
+    QString m_strStream = QStringLiteral("None");
+    quint64 m_nGameWindow = 0;
+    // The full-screen start asks for the first screen whatever the panel's
+    // screen; -1 for none asked.
+    int m_nFullScreen = -1;
+};

@@ -1,0 +1,8 @@
+# The toolbars need no shared display: their hot keys go through the real
+# hot-key owner, whose grabs are refused off screen.
+set_tests_properties(tst_recordtoolbar tst_webcamtoolbar tst_screenrecordpanelcodes
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The page records the shared display with the test session's system sound;
+# what the recording frame lets through depends on whether a compositing
+# manager runs, so it takes turns with the tests that start one.
+set_tests_properties(tst_screenrecordpanel PROPERTIES RESOURCE_LOCK "pulse_system_sound;px_compositor")
