@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bn">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Select a Platform</source>
+        <translation>একটি প্ল্যাটফর্ম বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Please select a platform to start recording</source>
+        <translation>রেকর্ডিং শুরু করতে একটি প্ল্যাটফর্ম বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Note: If the recording result is black, please restart the browser.</source>
+        <translation>দ্রষ্টব্য: রেকর্ডিং কালো এলে ব্রাউজারটি আবার চালু করুন।</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>বেছে নিন</translation>
+    </message>
+</context>
+</TS>
