@@ -1,6 +1,7 @@
 // The streaming platform picker: the table's eight tiles, the preselected
 // tile, Select only with a tile checked, the lookup, and the start page
 // opened through the URL handlers.
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QtTest>
@@ -8,6 +9,8 @@
 #include "AppTestMain.h"
 #include "ConfigManager.h"
 #include "game/GameItem.h"
+#include "PXCheckBox.h"
+#include "stream/MultiScreenTip.h"
 #include "stream/StreamSelectBox.h"
 
 namespace {
@@ -47,6 +50,8 @@ private Q_SLOTS:
     void startPageOfTheChosenTile();
     void doubleClickChooses();
     void emptyTable();
+    void multiScreenTip_data();
+    void multiScreenTip();
 };
 
 void tst_StreamSelectBox::cleanup()
@@ -176,6 +181,41 @@ void tst_StreamSelectBox::emptyTable()
     StreamSelectBox box("None");
     QCOMPARE(box.Items().size(), 1);
     QVERIFY(box.SelectButton()->isEnabled());
+}
+
+void tst_StreamSelectBox::multiScreenTip_data()
+{
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("never");
+    QTest::newRow("got it, not ticked") << false << true << false;
+    QTest::newRow("ticked and got it") << true << true << true;
+    QTest::newRow("ticked, then closed") << true << false << false;
+}
+
+void tst_StreamSelectBox::multiScreenTip()
+{
+    QFETCH(bool, tick);
+    QFETCH(bool, confirm);
+    QFETCH(bool, never);
+    QWidget mainWindow;
+    mainWindow.resize(800, 500);
+    mainWindow.show();
+    QString text;
+    QTimer::singleShot(100, [&] {
+        auto* tip = qobject_cast<PXCheckBox*>(QApplication::activeModalWidget());
+        QVERIFY(tip);
+        QVERIFY(tip->Mask() && tip->Mask()->isVisible());
+        for (QLabel* label : tip->findChildren<QLabel*>())
+            text += label->text();
+        tip->findChild<QCheckBox*>()->setChecked(tick);
+        if (confirm)
+            tip->findChild<QPushButton*>("button_ok")->click();
+        else
+            tip->reject();
+    });
+    QCOMPARE(ShowMultiScreenTip(&mainWindow), never);
+    QVERIFY(text.contains("Multiple monitors detected."));
 }
 
 PX_APP_TEST_MAIN(tst_StreamSelectBox, "tst_streamselectbox")

@@ -19,5 +19,17 @@
         <source>Select</source>
         <translation>বেছে নিন</translation>
     </message>
+    <message>
+        <source>Multiple monitors detected. Please ensure the recording area matches the streaming platform screen before clicking REC.</source>
+        <translation>একাধিক মনিটর পাওয়া গেছে। REC ক্লিক করার আগে নিশ্চিত করুন যে রেকর্ডিং এলাকা স্ট্রিমিং প্ল্যাটফর্মের স্ক্রিনের সাথে মেলে।</translation>
+    </message>
+    <message>
+        <source>Don't show again</source>
+        <translation>আর দেখাবেন না</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>বুঝেছি</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Select</source>
         <translation>Select</translation>
     </message>
+    <message>
+        <source>Multiple monitors detected. Please ensure the recording area matches the streaming platform screen before clicking REC.</source>
+        <translation>Multiple monitors detected. Please ensure the recording area matches the streaming platform screen before clicking REC.</translation>
+    </message>
+    <message>
+        <source>Don't show again</source>
+        <translation>Don't show again</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Got It</translation>
+    </message>
 </context>
 </TS>

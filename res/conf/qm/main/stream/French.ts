@@ -19,5 +19,17 @@
         <source>Select</source>
         <translation>Choisir</translation>
     </message>
+    <message>
+        <source>Multiple monitors detected. Please ensure the recording area matches the streaming platform screen before clicking REC.</source>
+        <translation>Plusieurs écrans détectés. Vérifiez que la zone d'enregistrement correspond à l'écran de la plateforme de streaming avant de cliquer sur REC.</translation>
+    </message>
+    <message>
+        <source>Don't show again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Compris</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Select</source>
         <translation>Auswählen</translation>
     </message>
+    <message>
+        <source>Multiple monitors detected. Please ensure the recording area matches the streaming platform screen before clicking REC.</source>
+        <translation>Mehrere Bildschirme erkannt. Achten Sie darauf, dass der Aufnahmebereich auf dem Bildschirm der Streaming-Plattform liegt, bevor Sie auf REC klicken.</translation>
+    </message>
+    <message>
+        <source>Don't show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Verstanden</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Select</source>
         <translation>Pilih</translation>
     </message>
+    <message>
+        <source>Multiple monitors detected. Please ensure the recording area matches the streaming platform screen before clicking REC.</source>
+        <translation>Terdeteksi beberapa monitor. Pastikan area rekaman sesuai dengan layar platform streaming sebelum mengeklik REC.</translation>
+    </message>
+    <message>
+        <source>Don't show again</source>
+        <translation>Jangan tampilkan lagi</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Mengerti</translation>
+    </message>
 </context>
 </TS>

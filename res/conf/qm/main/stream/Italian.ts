@@ -19,5 +19,17 @@
         <source>Select</source>
         <translation>Seleziona</translation>
     </message>
+    <message>
+        <source>Multiple monitors detected. Please ensure the recording area matches the streaming platform screen before clicking REC.</source>
+        <translation>Rilevati più monitor. Assicurati che l'area di registrazione corrisponda allo schermo della piattaforma di streaming prima di fare clic su REC.</translation>
+    </message>
+    <message>
+        <source>Don't show again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Ho capito</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Select</source>
         <translation>Selecionar</translation>
     </message>
+    <message>
+        <source>Multiple monitors detected. Please ensure the recording area matches the streaming platform screen before clicking REC.</source>
+        <translation>Vários monitores detectados. Certifique-se de que a área de gravação corresponde à tela da plataforma de streaming antes de clicar em REC.</translation>
+    </message>
+    <message>
+        <source>Don't show again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Entendi</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Select</source>
         <translation>Seleccionar</translation>
     </message>
+    <message>
+        <source>Multiple monitors detected. Please ensure the recording area matches the streaming platform screen before clicking REC.</source>
+        <translation>Se detectaron varios monitores. Asegúrese de que el área de grabación coincide con la pantalla de la plataforma de streaming antes de hacer clic en REC.</translation>
+    </message>
+    <message>
+        <source>Don't show again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Entendido</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Select</source>
         <translation>Seç</translation>
     </message>
+    <message>
+        <source>Multiple monitors detected. Please ensure the recording area matches the streaming platform screen before clicking REC.</source>
+        <translation>Birden fazla monitör algılandı. REC'e tıklamadan önce kayıt alanının yayın platformunun ekranıyla eşleştiğinden emin olun.</translation>
+    </message>
+    <message>
+        <source>Don't show again</source>
+        <translation>Bir daha gösterme</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Anladım</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Select</source>
         <translation>Вибрати</translation>
     </message>
+    <message>
+        <source>Multiple monitors detected. Please ensure the recording area matches the streaming platform screen before clicking REC.</source>
+        <translation>Виявлено кілька моніторів. Перш ніж натиснути REC, переконайтеся, що область запису збігається з екраном стрімінгової платформи.</translation>
+    </message>
+    <message>
+        <source>Don't show again</source>
+        <translation>Більше не показувати</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Зрозуміло</translation>
+    </message>
 </context>
 </TS>
