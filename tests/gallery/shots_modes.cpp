@@ -39,11 +39,12 @@ PX_GALLERY_SHOT(QStringLiteral("game_key_panel"), [] {
     return static_cast<QWidget*>(panel);
 });
 
+// The wheel arrow shows for 300 ms only: grabbed before it goes.
 PX_GALLERY_SHOT(QStringLiteral("mouse_panel"), [] {
     auto* panel = new MousePanel(nullptr);
-    panel->SetMouseState(MousePanel::Left | MousePanel::WheelUp);
+    QTimer::singleShot(0, panel, [panel] { panel->SetMouseState(MousePanel::Left | MousePanel::WheelUp); });
     return static_cast<QWidget*>(panel);
-});
+}, 150);
 
 PX_GALLERY_SHOT(QStringLiteral("key_word_widget"), [] {
     auto* strip = new KeyWordWidget(nullptr);

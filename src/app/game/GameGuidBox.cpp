@@ -44,6 +44,7 @@ void GameGuidBox::CreateContent()
     close->setFixedSize(24, 24);
     close->setCursor(Qt::PointingHandCursor);
     close->move(width() - 58, 4);
+    close->show();
     connect(close, &QPushButton::clicked, this, &GameGuidBox::SlotClickedClose);
 
     auto* title = new QLabel(QObject::tr("How to record a gameplay"), m_pBack);

@@ -14,6 +14,7 @@
 #include "FlowLayout.h"
 #include "game/GameGuidBox.h"
 #include "game/GameItem.h"
+#include "game/PickerParts.h"
 #include "windowlist/CWindowList.h"
 
 bool IsNeedShowGameTip()
@@ -83,6 +84,9 @@ void GameSelectBox::SlotUpdateGameList()
         if (!tiles.isEmpty())
             tiles.first()->setChecked(true);
         ui.stackedWidget->setCurrentIndex(tiles.isEmpty() ? 0 : 1);
+        PickerParts::FitScrollBar(ui.scrollArea, ui.flowLayout,
+                                  QSize(UIGameSelectBox::kTitleWidth - 2 * UIGameSelectBox::kBodyMargin,
+                                        UIGameSelectBox::kPageHeight));
     });
 }
 

@@ -40,4 +40,10 @@ QScrollArea* TileArea(QWidget* parent, FlowLayout*& layout)
     return area;
 }
 
+void FitScrollBar(QScrollArea* area, FlowLayout* layout, const QSize& viewport)
+{
+    const bool fits = layout->heightForWidth(viewport.width()) <= viewport.height();
+    area->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
 } // namespace PickerParts

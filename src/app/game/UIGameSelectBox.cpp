@@ -38,7 +38,7 @@ void UIGameSelectBox::setupUi(QDialog* dialog)
 
     auto* body = new QVBoxLayout;
     body->setSpacing(16);
-    body->setContentsMargins(24, 0, 24, 0);
+    body->setContentsMargins(kBodyMargin, 0, kBodyMargin, 0);
     stackedWidget = new QStackedWidget(dialog);
     stackedWidget->setFixedHeight(kPageHeight);
     CreateEmptyWidget(stackedWidget);

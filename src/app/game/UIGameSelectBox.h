@@ -33,6 +33,7 @@ public:
 
     static constexpr int kTitleWidth = 560;
     static constexpr int kPageHeight = 236;
+    static constexpr int kBodyMargin = 24;
 
 private:
     void CreateEmptyWidget(QWidget* parent);

@@ -24,6 +24,7 @@ namespace {
 QString s_strTableForTests;
 constexpr int kTitleWidth = 560;
 constexpr int kAreaHeight = 256;
+constexpr int kContentMargin = 24;
 
 const QString& StreamPath()
 {
@@ -73,13 +74,13 @@ void StreamSelectBox::InitView(QWidget* parent)
 
     auto* content = new QVBoxLayout;
     content->setSpacing(12);
-    content->setContentsMargins(24, 24, 24, 0);
+    content->setContentsMargins(kContentMargin, kContentMargin, kContentMargin, 0);
     m_pLabelTip = PickerParts::GrayLabel(parent);
     m_pLabelTip->setText(QObject::tr("Please select a platform to start recording"));
     content->addWidget(m_pLabelTip);
-    QScrollArea* area = PickerParts::TileArea(parent, m_pFlowLayout);
-    area->setFixedHeight(kAreaHeight);
-    content->addWidget(area);
+    m_pArea = PickerParts::TileArea(parent, m_pFlowLayout);
+    m_pArea->setFixedHeight(kAreaHeight);
+    content->addWidget(m_pArea);
     m_pLabelNote = PickerParts::GrayLabel(parent);
     m_pLabelNote->setWordWrap(true);
     m_pLabelNote->setText(QObject::tr("Note: If the recording result is black, please restart the browser."));
@@ -112,6 +113,7 @@ void StreamSelectBox::InitSteamItems(const QString& stored)
     const QList<QAbstractButton*> tiles = m_pGroup->buttons();
     if (stored == QLatin1String("None") && !tiles.isEmpty())
         tiles.first()->setChecked(true);
+    PickerParts::FitScrollBar(m_pArea, m_pFlowLayout, QSize(kTitleWidth - 2 * kContentMargin, kAreaHeight));
 }
 
 void StreamSelectBox::AddStreamItem(const QString& stored, const QJsonValue& entry)

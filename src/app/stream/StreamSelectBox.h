@@ -12,6 +12,7 @@ class GameItem;
 class QButtonGroup;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // The modal picker of the streaming platform a stream recording plays:
 // one tile per entry of the compiled-in platform table.
@@ -58,6 +59,7 @@ private:
     QLabel* m_pLabelTip = nullptr;
     QLabel* m_pLabelNote = nullptr;
     FlowLayout* m_pFlowLayout = nullptr;
+    QScrollArea* m_pArea = nullptr;
     QPushButton* m_pButtonOk = nullptr;
     QButtonGroup* m_pGroup = nullptr;
 };

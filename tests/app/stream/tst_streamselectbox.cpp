@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "AppTestMain.h"
@@ -71,6 +73,14 @@ void tst_StreamSelectBox::eightTilesInTableOrder()
         const QPixmap* logo = item->ImageLabel()->pixmap();
         QVERIFY2(logo && logo->size() == QSize(92, 64), qPrintable(item->GetItemTitle()));
     }
+    // Two rows of four, with no scrolling.
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* area = box.findChild<QScrollArea*>();
+    QTRY_COMPARE(box.Items()[3]->y(), box.Items()[0]->y());
+    QVERIFY2(!area->verticalScrollBar()->isVisible(),
+             qPrintable(QStringLiteral("viewport %1").arg(area->viewport()->width())));
+    QCOMPARE(box.Items()[4]->x(), box.Items()[0]->x());
 }
 
 void tst_StreamSelectBox::preselection_data()
