@@ -6,30 +6,11 @@
 #include "keys/KeyWordWidget.h"
 #include "keys/MousePanel.h"
 #include "settings/CSettingManager.h"
+// The corner placement the main view also uses for its overlays.
+#include "shell/mainview/MainView.h"
 
 namespace {
-// Room kept free under a corner overlay at the bottom of the screens.
-constexpr int kPanelScreenMargin = 39;
 enum Corner { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
-}
-
-QRect AdjustPanelPos(int corner, const QRect& region, const QSize& size, const QSize& minimum,
-                     const QRect& screens)
-{
-    QSize fit = size.scaled(region.width() / 4, region.height() / 4, Qt::KeepAspectRatio);
-    if (fit.width() > size.width())
-        fit = size;
-    if (fit.width() < minimum.width() || fit.height() < minimum.height())
-        fit = fit.scaled(minimum, Qt::KeepAspectRatioByExpanding);
-    QPoint pos = region.topLeft();
-    switch (corner) {
-    case TopRight: pos = QPoint(region.right() - fit.width() + 1, region.top()); break;
-    case BottomLeft: pos = QPoint(region.left(), region.bottom() - fit.height() + 1); break;
-    case BottomRight: pos = QPoint(region.right() - fit.width() + 1, region.bottom() - fit.height() + 1); break;
-    default: break;
-    }
-    pos.setY(qMin(pos.y(), screens.bottom() - screens.top() - fit.height() - kPanelScreenMargin));
-    return QRect(pos + screens.topLeft(), fit);
 }
 
 KeyOverlayChoice KeyOverlayChoice::FromSettings()

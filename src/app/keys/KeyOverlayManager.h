@@ -10,16 +10,6 @@ class GameKeyPanel;
 class KeyWordWidget;
 class MousePanel;
 
-// Where an overlay of the given nominal size goes in a recording region:
-// at most a quarter of the region's width and height and never larger than
-// the nominal size, never smaller than minimum (aspect kept either way), in
-// the region's corner (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-
-// right; any other value the region's origin), kept above the bottom of the
-// screens. region is relative to the top-left corner of screens, the union
-// of the screens; the answer is global.
-QRect AdjustPanelPos(int corner, const QRect& region, const QSize& size, const QSize& minimum,
-                     const QRect& screens);
-
 // Which overlays a recording shows, from the "Keyboard" settings.
 struct KeyOverlayChoice
 {

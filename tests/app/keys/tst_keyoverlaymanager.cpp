@@ -1,5 +1,5 @@
-// Which overlays a recording shows and where: the corner rectangle, the
-// choice from the keyboard settings, the strip above the region's bottom.
+// Which overlays a recording shows and where: the choice from the keyboard
+// settings, the corners of the region, the strip above the region's bottom.
 #include <QScreen>
 #include <QtTest>
 
@@ -9,54 +9,16 @@
 #include "keys/KeyOverlayManager.h"
 #include "keys/KeyWordWidget.h"
 #include "keys/MousePanel.h"
+#include "shell/mainview/MainView.h"
 
 class tst_KeyOverlayManager : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cornerRect_data();
-    void cornerRect();
     void picturesFollowTheChoice();
     void stripWaitsForItsFirstLabel();
 };
-
-void tst_KeyOverlayManager::cornerRect_data()
-{
-    QTest::addColumn<int>("corner");
-    QTest::addColumn<QRect>("region");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QSize>("minimum");
-    QTest::addColumn<QRect>("screens");
-    QTest::addColumn<QRect>("expected");
-    const QRect hd(0, 0, 1920, 1080);
-    // Never larger than its own size; kept 39 above the screens' bottom.
-    QTest::newRow("mouse, whole screen") << 3 << hd << QSize(160, 240) << QSize(48, 72) << hd
-                                         << QRect(1760, 800, 160, 240);
-    QTest::newRow("keyboard, a quarter of the width")
-        << 2 << hd << QSize(606, 250) << QSize(121, 50) << hd << QRect(0, 842, 480, 198);
-    QTest::newRow("small region: the minimum, aspect kept")
-        << 2 << QRect(100, 100, 200, 100) << QSize(606, 250) << QSize(121, 50) << hd
-        << QRect(100, 150, 125, 50);
-    QTest::newRow("top right") << 1 << QRect(100, 100, 800, 800) << QSize(160, 240) << QSize(48, 72)
-                               << hd << QRect(767, 100, 133, 200);
-    QTest::newRow("another value: the origin") << 7 << QRect(100, 100, 800, 800) << QSize(160, 240)
-                                               << QSize(48, 72) << hd << QRect(100, 100, 133, 200);
-    QTest::newRow("screens left of the primary")
-        << 3 << QRect(1920, 0, 1920, 1080) << QSize(160, 240) << QSize(48, 72)
-        << QRect(-1920, 0, 3840, 1080) << QRect(1760, 800, 160, 240);
-}
-
-void tst_KeyOverlayManager::cornerRect()
-{
-    QFETCH(int, corner);
-    QFETCH(QRect, region);
-    QFETCH(QSize, size);
-    QFETCH(QSize, minimum);
-    QFETCH(QRect, screens);
-    QFETCH(QRect, expected);
-    QCOMPARE(AdjustPanelPos(corner, region, size, minimum, screens), expected);
-}
 
 void tst_KeyOverlayManager::picturesFollowTheChoice()
 {
