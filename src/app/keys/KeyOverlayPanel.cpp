@@ -6,7 +6,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 
-#include "keys/SnapGraphicsView.h"
+#include "screenshot/SnapGraphicsView.h"
 
 namespace {
 // The right margin of the close button and its top.

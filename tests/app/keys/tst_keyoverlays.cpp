@@ -10,7 +10,7 @@
 #include "keys/FullKeyPanel.h"
 #include "keys/GameKeyPanel.h"
 #include "keys/MousePanel.h"
-#include "keys/SnapGraphicsView.h"
+#include "screenshot/SnapGraphicsView.h"
 
 class tst_KeyOverlays : public QObject
 {
