@@ -138,6 +138,17 @@ void ScreenRecordPanel::UpdateSourceButtons()
 void ScreenRecordPanel::UpdateDevice()
 {
     UpdateSourceButtons();
+    // A source that is not sampled is not recorded: the page shown samples
+    // the sources that are on (restarted, so a device chosen meanwhile is
+    // the one sampled) and lets go of those that are off.
+    if (!m_pRecordManager || m_pRecordManager->m_nState != MediaManager::kStateIdle)
+        return;
+    m_pRecordManager->StopSampleMicro();
+    m_pRecordManager->StopSampleSpeaker();
+    if (IsMicroOn())
+        QTimer::singleShot(kResampleDelayMs, this, &ScreenRecordPanel::SlotStartSampleMicro);
+    if (IsSpeakerOn())
+        QTimer::singleShot(kResampleDelayMs, this, &ScreenRecordPanel::SlotStartSampleSpeaker);
 }
 
 void ScreenRecordPanel::ClearSelect()
