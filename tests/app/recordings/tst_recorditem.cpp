@@ -20,7 +20,7 @@
 #include "filemanager/CFileManager.h"
 #include "PXEvent.h"
 #include "RecordingFixtures.h"
-#include "UrlCatcher.h"
+#include "DesktopUrlSpy.h"
 #include "recordings/CRecordFiles.h"
 #include "recordings/CRecordMenu.h"
 #include "recordings/RecordItem.h"
@@ -164,7 +164,7 @@ void tst_RecordItem::menuEntriesPostEvents()
 
 void tst_RecordItem::shareOpensHttpsOnly()
 {
-    UrlCatcher catcher;
+    DesktopUrlSpy catcher;
     RecordItem row;
     CRecord record;
     QVERIFY(record.ParseRecordFile(m_video, CRecord::Video));
@@ -245,7 +245,7 @@ void tst_RecordItem::rowShowsType()
 
 void tst_RecordItem::playAndDoubleClick()
 {
-    UrlCatcher catcher;
+    DesktopUrlSpy catcher;
     RecordItem row;
     CRecord record;
     QVERIFY(record.ParseRecordFile(m_video, CRecord::Video));
@@ -304,7 +304,7 @@ void tst_RecordItem::missingFileIsReportedAndRemoved()
     row.SetRecordData(record);
     QVERIFY(QFile::remove(path));
 
-    UrlCatcher catcher;
+    DesktopUrlSpy catcher;
     QSignalSpy removed(&row, &RecordItem::SignalRemoveItem);
     QSignalSpy edit(&row, &RecordItem::SignalEditItem);
     QString message;

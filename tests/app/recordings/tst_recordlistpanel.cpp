@@ -16,7 +16,7 @@
 #include "AppTestEnv.h"
 #include "PXEvent.h"
 #include "RecordingFixtures.h"
-#include "UrlCatcher.h"
+#include "DesktopUrlSpy.h"
 #include "recordings/RecordItem.h"
 #include "recordings/RecordListPanel.h"
 #include "settings/CSettingManager.h"
@@ -393,7 +393,7 @@ void tst_RecordListPanel::failedMoveKeepsRow()
 void tst_RecordListPanel::openFolderOpensOutputFolder()
 {
     QDir().mkpath(m_out);
-    UrlCatcher catcher;
+    DesktopUrlSpy catcher;
     RecordListPanel panel;
     panel.findChild<QPushButton*>("button_folder")->click();
     QCOMPARE(catcher.opened, QList<QUrl> { QUrl::fromLocalFile(m_out) });

@@ -6,7 +6,7 @@
 
 #include "AppTestEnv.h"
 #include "FlowLayout.h"
-#include "UrlCatcher.h"
+#include "DesktopUrlSpy.h"
 #include "tools/RecordToolPanel.h"
 #include "tools/ToolItem.h"
 
@@ -46,7 +46,7 @@ void tst_RecordToolPanel::tilesFromTheTable()
 
 void tst_RecordToolPanel::clickReportsTheTool()
 {
-    UrlCatcher catcher;
+    DesktopUrlSpy catcher;
     RecordToolPanel panel;
     QSignalSpy clicked(&panel, &RecordToolPanel::SignalClickedTool);
     for (ToolItem* tile : panel.Tiles())
@@ -60,7 +60,7 @@ void tst_RecordToolPanel::clickReportsTheTool()
 
 void tst_RecordToolPanel::addressOpensInsteadAndOnlyHttps()
 {
-    UrlCatcher catcher;
+    DesktopUrlSpy catcher;
     RecordToolPanel panel;
     QSignalSpy clicked(&panel, &RecordToolPanel::SignalClickedTool);
     ToolItem* tile = panel.Tiles().first();

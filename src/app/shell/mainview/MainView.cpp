@@ -23,8 +23,10 @@
 #include "TransparentWidget.h"
 #include "guide/BubbleGuidWidget.h"
 #include "guide/GuidWidget.h"
+#include "recordings/RecordListPanel.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
+#include "tools/RecordToolPanel.h"
 #include "widgets/CountDownWidget.h"
 #include "widgets/LoadBox.h"
 
@@ -73,8 +75,7 @@ MainView::MainView(QWidget* parent) : PXMainWindow(parent)
     QTimer::singleShot(kShowGuideDelayMs, this, &MainView::SlotShowGuidWidget);
     QTimer::singleShot(kOpenAppDelayMs, this, &MainView::SlotOpenApp);
     logInfo(QStringLiteral("dpiScal:%1").arg(PXBase::CPublicFunction::GetDpiScale()));
-    // The recordings page scans its folder here once it exists.
-    Q_UNUSED(kFirstListScanDelayMs);
+    QTimer::singleShot(kFirstListScanDelayMs, m_pRecordListPanel, &RecordListPanel::SlotRefreshRecordList);
     InitScheduleTimer();
     InitRecordSchedule();
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -116,8 +117,14 @@ void MainView::InitView()
     static const char* const modeNames[] = {"page_screen", "page_audio", "page_game", "page_stream"};
     for (int mode = 0; mode < 4; ++mode)
         m_pModePages[mode] = emptyPage(ui.stack_mode, modeNames[mode]);
-    m_pRecordListPage = emptyPage(ui.stack_page, "page_list");
-    m_pRecordToolPage = emptyPage(ui.stack_page, "page_tool");
+    m_pRecordListPanel = new RecordListPanel(ui.stack_page);
+    m_pRecordListPanel->setObjectName(QStringLiteral("page_list"));
+    ui.stack_page->addWidget(m_pRecordListPanel);
+    m_pRecordListPage = m_pRecordListPanel;
+    m_pRecordToolPanel = new RecordToolPanel(ui.stack_page);
+    m_pRecordToolPanel->setObjectName(QStringLiteral("page_tool"));
+    ui.stack_page->addWidget(m_pRecordToolPanel);
+    m_pRecordToolPage = m_pRecordToolPanel;
     m_pSchedulePage = emptyPage(ui.stack_page, "page_schedule");
     InitButtonGroup();
     ui.radio_screen->animateClick(kButtonClickMs);
@@ -142,6 +149,8 @@ void MainView::InitButtonGroup()
 void MainView::InitConnect()
 {
     connect(ui.button_screenshot, &QPushButton::clicked, this, &MainView::SlotScreenShot);
+    connect(m_pRecordListPanel, &RecordListPanel::SignalStartLoadList, this, &MainView::SlotStartLoadList);
+    connect(m_pRecordListPanel, &RecordListPanel::SignalStopLoadList, this, &MainView::SlotStopLoadList);
 }
 
 void MainView::InitSystemTray()

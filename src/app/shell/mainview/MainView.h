@@ -16,7 +16,9 @@ class CSettingManager;
 class LoadBox;
 class QAction;
 class QLabel;
+class RecordListPanel;
 class RecordManager;
+class RecordToolPanel;
 
 // The recorder's main window: the mode buttons and recording panels, the
 // page buttons over the recordings list, the tools and the schedule, the
@@ -199,6 +201,8 @@ private:
     QWidget* m_pModePages[4] = {nullptr, nullptr, nullptr, nullptr};
     QWidget* m_pRecordListPage = nullptr;
     QWidget* m_pRecordToolPage = nullptr;
+    RecordListPanel* m_pRecordListPanel = nullptr;   // the list page itself
+    RecordToolPanel* m_pRecordToolPanel = nullptr;   // the tools page itself
     QWidget* m_pSchedulePage = nullptr;
     QPointer<LoadBox> m_pLoadBox;
     RecordManager* m_pRecordManager = nullptr;

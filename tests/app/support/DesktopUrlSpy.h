@@ -7,17 +7,17 @@
 
 // Takes the place of the desktop's browser and file opener, so a test sees
 // what would have been opened and nothing opens.
-class UrlCatcher : public QObject
+class DesktopUrlSpy : public QObject
 {
     Q_OBJECT
 
 public:
-    UrlCatcher()
+    DesktopUrlSpy()
     {
         for (const char* scheme : { "https", "http", "file" })
             QDesktopServices::setUrlHandler(scheme, this, "open");
     }
-    ~UrlCatcher() override
+    ~DesktopUrlSpy() override
     {
         for (const char* scheme : { "https", "http", "file" })
             QDesktopServices::unsetUrlHandler(scheme);
