@@ -2,3 +2,7 @@
 if(TARGET editor_playback_bench)
   target_link_libraries(editor_playback_bench PRIVATE PXEditor Qt5::Widgets)
 endif()
+# The recordings page's benchmark runs the page of the recorder.
+if(TARGET recordings_bench)
+  target_link_libraries(recordings_bench PRIVATE PXApp PXResources Qt5::Widgets)
+endif()

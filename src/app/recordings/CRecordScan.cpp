@@ -6,7 +6,10 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 
+#include <QThread>
+
 #include <algorithm>
+#include <vector>
 #include <thread>
 
 void CRecordScan::Ticket::Close()
@@ -84,15 +87,38 @@ bool CRecordScan::Run(const QString& outputFolder, const Ticket& ticket, const S
     QList<CRecord> batch;
     QElapsedTimer sinceFlush;
     sinceFlush.start();
+    const int workers = ScanWorkers();
+    int done = 0;
     bool first = true;
-    for (const Candidate& candidate : candidates) {
+    while (done < candidates.size()) {
         if (ticket.IsStopped())
             return false;
-        CRecord record;
-        if (!record.ParseRecordFile(candidate.path, candidate.type))
-            continue;
-        batch.append(record);
-        if (first || batch.size() >= kBatchRecords || sinceFlush.elapsed() >= kBatchMs) {
+        // A small first chunk, so the newest rows show at once.
+        const int chunk = std::min(first ? workers : kChunkFiles, int(candidates.size()) - done);
+        std::vector<CRecord> records(chunk);
+        std::vector<char> usable(chunk, 0);
+        std::atomic<int> next { 0 };
+        auto work = [&]() {
+            for (int i = next++; i < chunk; i = next++) {
+                if (ticket.IsStopped())
+                    return;
+                const Candidate& candidate = candidates.at(done + i);
+                usable[i] = records[i].ParseRecordFile(candidate.path, candidate.type) ? 1 : 0;
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (int w = 1; w < std::min(workers, chunk); ++w)
+            helpers.emplace_back(work);
+        work();
+        for (std::thread& helper : helpers)
+            helper.join();
+        if (ticket.IsStopped())
+            return false;
+        for (int i = 0; i < chunk; ++i)
+            if (usable[i])
+                batch.append(records[i]);
+        done += chunk;
+        if (!batch.isEmpty() && (first || batch.size() >= kBatchRecords || sinceFlush.elapsed() >= kBatchMs)) {
             first = false;
             sink(std::move(batch), false);
             batch = QList<CRecord>();
@@ -103,6 +129,11 @@ bool CRecordScan::Run(const QString& outputFolder, const Ticket& ticket, const S
         return false;
     sink(std::move(batch), true);
     return true;
+}
+
+int CRecordScan::ScanWorkers()
+{
+    return std::max(1, std::min(kMaxScanWorkers, QThread::idealThreadCount() / 2));
 }
 
 void CRecordScan::Start(const QString& outputFolder, std::shared_ptr<Ticket> ticket, ReceiverSink sink)

@@ -67,4 +67,11 @@ public:
     // once. Smaller batches show rows sooner but cost a queued call each.
     static constexpr int kBatchRecords = 64;
     static constexpr int kBatchMs = 50;
+    // Files are opened and decoded by several threads at once, a chunk at a
+    // time, and handed over in order. More threads finish a large folder
+    // sooner but take cores from a recording that may be running: half the
+    // cores, at most four.
+    static constexpr int kMaxScanWorkers = 4;
+    static constexpr int kChunkFiles = 32;
+    static int ScanWorkers();
 };

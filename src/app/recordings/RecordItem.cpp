@@ -59,8 +59,10 @@ void RecordItem::InitConnect()
 
 void RecordItem::LoadDefaultImage()
 {
-    const QImage image(CLanguageTable::PictureFolder("main/tool") + "audio_pic.svg");
-    m_pixAudio = QPixmap::fromImage(image).scaled(ui.labelImage->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Drawn once: a list of a thousand rows would draw it a thousand times.
+    static const QPixmap picture = QPixmap::fromImage(QImage(CLanguageTable::PictureFolder("main/tool") + "audio_pic.svg"))
+                                       .scaled(ui.labelImage->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_pixAudio = picture;
     ui.labelImage->setPixmap(m_pixAudio);
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHoverEvent>
 #include <QLabel>
@@ -21,8 +22,11 @@
 
 namespace {
 
-// One row per pass keeps the window responsive while hundreds are built.
+// The fill places rows in short passes, one pass per event-loop turn, so
+// the window stays responsive while hundreds are built: a longer budget
+// fills sooner, a shorter one answers the user sooner.
 constexpr int kFillIntervalMs = 1;
+constexpr int kFillBudgetMs = 8;
 constexpr int kSwitchClickMs = 100;
 constexpr int kVisibleMargin = 50;
 constexpr int kMessageWidth = 380;
@@ -273,13 +277,14 @@ void RecordListPanel::SlotFillItem()
     m_bFillScheduled = false;
     if (m_bStop || m_enState != Filling)
         return;
-    if (m_nFillIndex >= m_listRecords.size()) {
-        if (m_bScanDone)
-            FinishFill();
-        return;   // the next batch schedules the fill again
-    }
-    const CRecord record = m_listRecords.at(m_nFillIndex++);
-    if (!m_setSkipPaths.contains(record.m_strPath)) {
+    QElapsedTimer pass;
+    pass.start();
+    bool placed = false;
+    // At least one row per pass, more while the pass stays short.
+    while (m_nFillIndex < m_listRecords.size() && (!placed || pass.elapsed() < kFillBudgetMs)) {
+        const CRecord record = m_listRecords.at(m_nFillIndex++);
+        if (m_setSkipPaths.contains(record.m_strPath))
+            continue;
         RecordItem* row = nullptr;
         if (m_nFillRow < m_listItems.size()) {
             row = m_listItems.at(m_nFillRow);
@@ -295,9 +300,17 @@ void RecordListPanel::SlotFillItem()
             HideRow(row);
         if (record.m_enType >= 0 && record.m_enType < 3)
             ++m_nCount[record.m_enType];
-        UpdateText();
+        placed = true;
     }
-    ScheduleFill();
+    if (placed)
+        UpdateText();
+    if (m_nFillIndex < m_listRecords.size()) {
+        ScheduleFill();
+        return;
+    }
+    if (m_bScanDone)
+        FinishFill();
+    // Otherwise the next batch schedules the fill again.
 }
 
 void RecordListPanel::FinishFill()
