@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -177,10 +178,13 @@ bool RecordItem::CheckItemValid()
 {
     if (m_record.IsValid())
         return true;
+    // The box runs its own event loop, in which the page may take the row.
+    QPointer<RecordItem> self(this);
     PXMessageBox::informationEx(CLanguageTable::DialogParent(this), QString(),
         QObject::tr("The file you are trying to open does't exist. It might have been moved, rename, or deleted."),
         kOkButton, kMessageWidth);
-    emit SignalRemoveItem(false);
+    if (self)
+        emit SignalRemoveItem(false);
     return false;
 }
 
@@ -260,10 +264,15 @@ void RecordItem::SlotClickedRename()
     if (!CheckItemValid())
         return;
     QWidget* parent = CLanguageTable::DialogParent(this);
+    const QString oldPath = m_record.m_strPath;
     CRenameBox box(parent);
-    box.SetNewName(m_record.m_strPath);
+    box.SetNewName(oldPath);
     box.ShowMask(parent);
-    if (box.exec() != QDialog::Accepted || box.NewPath().isEmpty())
+    QPointer<RecordItem> self(this);
+    const bool renamed = box.exec() == QDialog::Accepted && !box.NewPath().isEmpty();
+    // While the box was open a rescan may have taken the row or given it
+    // another file.
+    if (!renamed || !self || m_record.m_strPath != oldPath)
         return;
     m_record.RenameRecordFile(box.NewPath());
     ui.labelName->setText(m_record.m_strName);

@@ -356,12 +356,9 @@ void RecordListPanel::AddRecordItem(const QString& path, CRecord::RecordType typ
         m_setSkipPaths.insert(record.m_strPath);
     }
     row->SetRecordData(record);
-    if (m_enState != Scanning && Matches(type)) {
+    if (Matches(type)) {
         ShowRow(row, 0);
         ui.scrollArea->ensureWidgetVisible(row, kVisibleMargin, kVisibleMargin);
-    } else if (m_enState == Scanning && Matches(type)) {
-        // The old rows still show until the first records arrive.
-        ShowRow(row, 0);
     }
     ++m_nCount[type];
     if (bSwitch) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -83,6 +84,7 @@ private slots:
     void rowShowsType();
     void playAndDoubleClick();
     void missingFileIsReportedAndRemoved();
+    void renameFromTheRow();
     void moveToBinKeepsEveryFile();
     void failedMoveAndGoneFile();
 
@@ -324,6 +326,29 @@ void tst_RecordItem::missingFileIsReportedAndRemoved()
     QCOMPARE(removed.at(0).at(0).toBool(), false);
     QCOMPARE(edit.count(), 0);
     QVERIFY(catcher.opened.isEmpty());
+}
+
+void tst_RecordItem::renameFromTheRow()
+{
+    const QString path = m_dir.filePath("out/screenshot/before.png");
+    QVERIFY(QFile::copy(m_picture, path));
+    RecordItem row;
+    CRecord record;
+    QVERIFY(record.ParseRecordFile(path, CRecord::Image));
+    row.SetRecordData(record);
+    whenModal([](QWidget* box) {
+        box->findChild<QLineEdit*>("line_edit")->setText("after");
+        box->findChild<QPushButton*>("button_ok")->click();
+    });
+    PXEvent::Post(&row, PXCommand::ItemRename);
+    QCoreApplication::sendPostedEvents(&row);
+    QCOMPARE(row.GetRecord().m_strPath, m_dir.filePath("out/screenshot/after.png"));
+    QCOMPARE(row.GetRecord().m_strName, QStringLiteral("after.png"));
+    QVERIFY(QFile::exists(m_dir.filePath("out/screenshot/after.png")));
+    QStringList names;
+    for (QLabel* label : row.findChildren<QLabel*>("label_name"))
+        names << label->text() + "|" + label->toolTip();
+    QVERIFY2(names.contains("after.png|after.png"), qPrintable(names.join(",")));
 }
 
 void tst_RecordItem::moveToBinKeepsEveryFile()
