@@ -1,11 +1,15 @@
 #include "recordings/CLanguageTable.h"
 
 #include <QDebug>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QHoverEvent>
+#include <QLabel>
 #include <QUrl>
 
 #include "ConfigManager.h"
 #include "PXApplication.h"
+#include "PXMessageBox.h"
 
 QString CLanguageTable::FilePath(const QString& folder)
 {
@@ -36,4 +40,17 @@ bool CLanguageTable::OpenWebLink(const QString& url)
     }
     QDesktopServices::openUrl(link);
     return true;
+}
+
+int CLanguageTable::ShowMessage(QWidget* fallback, const QString& text, int buttons)
+{
+    static constexpr int kMessageWidth = 380;
+    return PXMessageBox::informationEx(DialogParent(fallback), QString(), text, buttons, kMessageWidth);
+}
+
+void CLanguageTable::ClearHover(QWidget* button)
+{
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1));
+    QCoreApplication::sendEvent(button, &leave);
 }

@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHoverEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -19,7 +18,6 @@
 #include "CPublicFunction.h"
 #include "CStyleMenu.h"
 #include "PXEvent.h"
-#include "PXMessageBox.h"
 #include "recordings/CLanguageTable.h"
 #include "recordings/CRecordMenu.h"
 #include "recordings/CRenameBox.h"
@@ -29,8 +27,6 @@ namespace {
 // Long enough for the pointer to cross from the row onto its own buttons
 // without the buttons flickering off and on.
 constexpr int kHideButtonsDelayMs = 100;
-constexpr int kMessageWidth = 380;
-constexpr int kOkButton = 0x400;
 
 } // namespace
 
@@ -136,13 +132,6 @@ void RecordItem::SetHover(bool hover)
     PXBase::CPublicFunction::RefreshStyle(this, "hover", hover);
 }
 
-void RecordItem::ClearHover(QPushButton* button)
-{
-    button->setAttribute(Qt::WA_UnderMouse, false);
-    QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1));
-    QApplication::sendEvent(button, &leave);
-}
-
 void RecordItem::enterEvent(QEvent* event)
 {
     SetHover(true);
@@ -180,9 +169,9 @@ bool RecordItem::CheckItemValid()
         return true;
     // The box runs its own event loop, in which the page may take the row.
     QPointer<RecordItem> self(this);
-    PXMessageBox::informationEx(CLanguageTable::DialogParent(this), QString(),
+    CLanguageTable::ShowMessage(this,
         QObject::tr("The file you are trying to open does't exist. It might have been moved, rename, or deleted."),
-        kOkButton, kMessageWidth);
+        CLanguageTable::kOk);
     if (self)
         emit SignalRemoveItem(false);
     return false;
@@ -212,7 +201,7 @@ void RecordItem::SlotCustomContextMenuRequested(const QPoint& pos)
 
 void RecordItem::SlotClickedMore()
 {
-    ClearHover(ui.buttonMore);
+    CLanguageTable::ClearHover(ui.buttonMore);
     if (!CheckItemValid())
         return;
     ShowMenu(ui.buttonMore->mapToGlobal(QPoint(0, ui.buttonMore->y() + 10)));
@@ -223,7 +212,7 @@ void RecordItem::SlotClickedPlay()
     SetNewFlagVisible(false);
     if (!CheckItemValid())
         return;
-    ClearHover(ui.buttonPlay);
+    CLanguageTable::ClearHover(ui.buttonPlay);
     QDesktopServices::openUrl(QUrl::fromLocalFile(m_record.m_strPath));
     SetHover(false);
     HideButtons();

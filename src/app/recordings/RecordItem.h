@@ -72,7 +72,6 @@ private:
     void UpdateText();
     void HideButtons();
     void SetHover(bool hover);
-    static void ClearHover(class QPushButton* button);
 
     UIRecordItem ui;
     CRecord m_record;

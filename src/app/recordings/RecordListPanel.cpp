@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QHoverEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -15,7 +14,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "PXMessageBox.h"
 #include "recordings/CLanguageTable.h"
 #include "recordings/RecordItem.h"
 #include "settings/CSettingManager.h"
@@ -29,11 +27,6 @@ constexpr int kFillIntervalMs = 1;
 constexpr int kFillBudgetMs = 8;
 constexpr int kSwitchClickMs = 100;
 constexpr int kVisibleMargin = 50;
-constexpr int kMessageWidth = 380;
-constexpr int kOkButton = 0x400;
-constexpr int kYesButton = 0x4000;
-constexpr int kCancelButton = 0x400000;
-constexpr int kAnswerYes = 4;
 
 } // namespace
 
@@ -373,19 +366,18 @@ void RecordListPanel::SlotRemoveItem(bool bDelete)
     QPointer<RecordItem> row = qobject_cast<RecordItem*>(sender());
     if (!row || !m_listItems.contains(row))
         return;
-    QWidget* parent = CLanguageTable::DialogParent(this);
     if (bDelete && row->GetRecord().IsValid()) {
-        const int answer = PXMessageBox::informationEx(parent, QString(),
-            QObject::tr("Are you sure you want to delete the file?"), kYesButton | kCancelButton, kMessageWidth);
-        if (answer != kAnswerYes || !row || !m_listItems.contains(row))
+        const int answer = CLanguageTable::ShowMessage(this, QObject::tr("Are you sure you want to delete the file?"),
+            CLanguageTable::kYes | CLanguageTable::kCancel);
+        if (answer != CLanguageTable::kAnswerAffirmative || !row || !m_listItems.contains(row))
             return;
     }
     const CRecordFiles::Outcome outcome = row->RemoveItemFile(bDelete);
     if (outcome == CRecordFiles::Failed) {
-        PXMessageBox::informationEx(parent, QString(),
+        CLanguageTable::ShowMessage(this,
             bDelete ? QObject::tr("The file could not be deleted. It may be in use, or you may not have permission to change its folder.")
                     : QObject::tr("The file could not be moved to the bin folder. It may be in use, or you may not have permission to change its folder."),
-            kOkButton, kMessageWidth);
+            CLanguageTable::kOk);
         return;
     }
     // Done, or the file is gone already: either way nothing is left to list.
@@ -405,7 +397,5 @@ void RecordListPanel::SlotOpenRecordDir()
     const QString output = CSettingManager::getInstance()->GetOutputPath();
     if (QDir(output).exists())
         QDesktopServices::openUrl(QUrl::fromLocalFile(output));
-    ui.buttonFolder->setAttribute(Qt::WA_UnderMouse, false);
-    QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1));
-    QCoreApplication::sendEvent(ui.buttonFolder, &leave);
+    CLanguageTable::ClearHover(ui.buttonFolder);
 }
