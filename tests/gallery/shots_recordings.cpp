@@ -9,9 +9,11 @@
 
 #include "CStyleMenu.h"
 #include "GalleryRegistry.h"
+#include "CRedDotCheckBox.h"
 #include "recordings/CRenameBox.h"
 #include "recordings/RecordItem.h"
 #include "recordings/RecordListPanel.h"
+#include "shell/mainview/MainView.h"
 #include "tools/RecordToolPanel.h"
 
 namespace {
@@ -84,4 +86,14 @@ PX_GALLERY_SHOT(QStringLiteral("tools_page"), [] {
     auto* panel = new RecordToolPanel;
     panel->resize(960, 360);
     return static_cast<QWidget*>(panel);
+});
+PX_GALLERY_SHOT(QStringLiteral("main_view_recordings"), [] {
+    auto* view = new MainView(nullptr);
+    view->Form().chk_list->click();
+    return static_cast<QWidget*>(view);
+}, 1500);
+PX_GALLERY_SHOT(QStringLiteral("main_view_tools"), [] {
+    auto* view = new MainView(nullptr);
+    view->Form().chk_tool->click();
+    return static_cast<QWidget*>(view);
 });
