@@ -151,6 +151,10 @@ void MainView::InitConnect()
     connect(ui.button_screenshot, &QPushButton::clicked, this, &MainView::SlotScreenShot);
     connect(m_pRecordListPanel, &RecordListPanel::SignalStartLoadList, this, &MainView::SlotStartLoadList);
     connect(m_pRecordListPanel, &RecordListPanel::SignalStopLoadList, this, &MainView::SlotStopLoadList);
+    connect(m_pRecordListPanel, &RecordListPanel::SignalEditItem, this, &MainView::SlotEditItem);
+    connect(m_pRecordListPanel, &RecordListPanel::SignalCompressItem, this, &MainView::SlotCompressItem);
+    connect(m_pRecordListPanel, &RecordListPanel::SignaDenoiseItem, this, &MainView::SlotDenoiseItem);
+    connect(m_pRecordToolPanel, &RecordToolPanel::SignalClickedTool, this, &MainView::SlotClickedTool);
 }
 
 void MainView::InitSystemTray()
