@@ -76,10 +76,14 @@ void tst_RecordingsInMainView::toolsOpenFromBothPages()
     m_view->CloseToolsWidget();
     QTRY_VERIFY(!compressor);
 
+    // A finished recording joins the list, which switches to its type and shows.
     auto* list = m_view->findChild<RecordListPanel*>("page_list");
     const QString clip = m_dir.filePath("out/video/clip.mp4");
     QVERIFY(makeVideo(clip, 0, 1));
-    list->AddRecordItem(clip, CRecord::Video, false);
+    m_view->AddRecordItem(clip, CRecord::Video);
+    QCOMPARE(list->Rows().first()->GetRecord().m_strPath, clip);
+    QTRY_COMPARE(list->SelectedFilter(), int(RecordListPanel::FilterVideo));
+    QTRY_VERIFY(list->isVisible());
     PXEvent::Post(list->Rows().first(), PXCommand::ItemDenoise);
     QTRY_VERIFY(m_view->ToolWindow(60303));
     m_view->CloseToolsWidget();
