@@ -6,3 +6,7 @@ endif()
 if(TARGET panel_bench)
   target_link_libraries(panel_bench PRIVATE PXApp PXResources Qt5::Widgets)
 endif()
+# The recordings page's benchmark runs the page of the recorder.
+if(TARGET recordings_bench)
+  target_link_libraries(recordings_bench PRIVATE PXApp PXResources Qt5::Widgets)
+endif()

@@ -15,3 +15,5 @@ file(GLOB px_app_feature_tests "${CMAKE_CURRENT_LIST_DIR}/*/tests.cmake")
 foreach(f IN LISTS px_app_feature_tests)
   include("${f}")
 endforeach()
+# The recordings pages inside a main view, which grabs its hot keys.
+set_tests_properties(tst_recordingsinmainview PROPERTIES RESOURCE_LOCK "x_pointer;x_keyboard")

@@ -27,8 +27,10 @@
 #include "guide/GuidWidget.h"
 #include "screenshot/FreeSnapBox.h"
 #include "record/ScreenRecordPanel.h"
+#include "recordings/RecordListPanel.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
+#include "tools/RecordToolPanel.h"
 #include "widgets/CountDownWidget.h"
 #include "widgets/LoadBox.h"
 
@@ -77,8 +79,7 @@ MainView::MainView(QWidget* parent) : PXMainWindow(parent)
     QTimer::singleShot(kShowGuideDelayMs, this, &MainView::SlotShowGuidWidget);
     QTimer::singleShot(kOpenAppDelayMs, this, &MainView::SlotOpenApp);
     logInfo(QStringLiteral("dpiScal:%1").arg(PXBase::CPublicFunction::GetDpiScale()));
-    // The recordings page scans its folder here once it exists.
-    Q_UNUSED(kFirstListScanDelayMs);
+    QTimer::singleShot(kFirstListScanDelayMs, m_pRecordListPanel, &RecordListPanel::SlotRefreshRecordList);
     InitScheduleTimer();
     InitRecordSchedule();
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -134,8 +135,14 @@ void MainView::InitView()
         panel->InitRecordManager(m_pRecordManager);
         m_pModePages[mode] = panel;
     }
-    m_pRecordListPage = emptyPage(ui.stack_page, "page_list");
-    m_pRecordToolPage = emptyPage(ui.stack_page, "page_tool");
+    m_pRecordListPanel = new RecordListPanel(ui.stack_page);
+    m_pRecordListPanel->setObjectName(QStringLiteral("page_list"));
+    ui.stack_page->addWidget(m_pRecordListPanel);
+    m_pRecordListPage = m_pRecordListPanel;
+    m_pRecordToolPanel = new RecordToolPanel(ui.stack_page);
+    m_pRecordToolPanel->setObjectName(QStringLiteral("page_tool"));
+    ui.stack_page->addWidget(m_pRecordToolPanel);
+    m_pRecordToolPage = m_pRecordToolPanel;
     m_pSchedulePanel = new SchedulePanel(this);
     m_pSchedulePanel->setObjectName(QStringLiteral("page_schedule"));
     ui.stack_page->addWidget(m_pSchedulePanel);
@@ -162,6 +169,12 @@ void MainView::InitButtonGroup()
 void MainView::InitConnect()
 {
     connect(ui.button_screenshot, &QPushButton::clicked, this, &MainView::SlotScreenShot);
+    connect(m_pRecordListPanel, &RecordListPanel::SignalStartLoadList, this, &MainView::SlotStartLoadList);
+    connect(m_pRecordListPanel, &RecordListPanel::SignalStopLoadList, this, &MainView::SlotStopLoadList);
+    connect(m_pRecordListPanel, &RecordListPanel::SignalEditItem, this, &MainView::SlotEditItem);
+    connect(m_pRecordListPanel, &RecordListPanel::SignalCompressItem, this, &MainView::SlotCompressItem);
+    connect(m_pRecordListPanel, &RecordListPanel::SignaDenoiseItem, this, &MainView::SlotDenoiseItem);
+    connect(m_pRecordToolPanel, &RecordToolPanel::SignalClickedTool, this, &MainView::SlotClickedTool);
     connect(m_pSchedulePanel, &SchedulePanel::SignalScheduleChanged, this, &MainView::SlotScheduleChanged);
     connect(m_pSchedulePanel, &SchedulePanel::SignalRefreshSchedule, this, [this] {
         if (m_pScheduleManager)

@@ -18,8 +18,10 @@ class SchedulePanel;
 class LoadBox;
 class QAction;
 class QLabel;
+class RecordListPanel;
 class RecordManager;
 class ScreenRecordPanel;
+class RecordToolPanel;
 
 // The recorder's main window: the mode buttons and recording panels, the
 // page buttons over the recordings list, the tools and the schedule, the
@@ -225,6 +227,8 @@ private:
     QWidget* m_pRecordToolPage = nullptr;
     SchedulePanel* m_pSchedulePanel = nullptr;
     CScheduleManager* m_pScheduleManager = nullptr;
+    RecordListPanel* m_pRecordListPanel = nullptr;   // the list page itself
+    RecordToolPanel* m_pRecordToolPanel = nullptr;   // the tools page itself
     QPointer<LoadBox> m_pLoadBox;
     RecordManager* m_pRecordManager = nullptr;
     CSettingManager* m_pSettingManager = nullptr;

@@ -14,6 +14,7 @@
 #include "LoggerObject.h"
 #include "PXEvent.h"
 #include "record/ScreenRecordPanel.h"
+#include "recordings/RecordListPanel.h"
 #include "settings/CSettingManager.h"
 #include "settings/dialog/CSettingsBox.h"
 #include "shell/ShortcutsTipBox.h"
@@ -243,7 +244,8 @@ QString MainView::PopupSettingsBox(const QString& language, QMap<QString, QVaria
 
 void MainView::RefreshRecordList()
 {
-    logInfo("output folder changed: the recordings page is not there yet");
+    if (m_pRecordListPanel)
+        m_pRecordListPanel->SlotRefreshRecordList();
 }
 
 bool MainView::nativeEventFilter(const QByteArray&, void*, long*)

@@ -14,11 +14,13 @@
 
 #include "CGaReportManager.h"
 #include "CPublicFunction.h"
+#include "CRedDotCheckBox.h"
 #include "LoggerObject.h"
 #include "PXApplication.h"
 #include "PXMessageBox.h"
 #include "authorize/UIAuthorize.h"
 #include "common/error_define.h"
+#include "recordings/RecordListPanel.h"
 #include "settings/CSettingManager.h"
 #include "shell/CHKMgr.h"
 #include "shell/mainview/MainView.h"
@@ -277,9 +279,12 @@ void MainView::SlotAudioOperateFinished(QString path)
 
 void MainView::AddRecordItem(const QString& path, int type)
 {
-    logInfo(QStringLiteral("recording %1 (type %2) in the output folder; the recordings page is not there yet")
-                .arg(QFileInfo(path).fileName())
-                .arg(type));
+    logInfo(QStringLiteral("recording %1 (type %2) in the output folder").arg(QFileInfo(path).fileName()).arg(type));
+    // Recordings switch the list to their type and show the list; screenshots only join it.
+    const bool recording = type != CRecord::Image;
+    m_pRecordListPanel->AddRecordItem(path, CRecord::RecordType(type), recording);
+    if (recording && m_nOpenPage != 0)
+        ui.chk_list->click();
 }
 
 void MainView::SlotPopupAuthorize()

@@ -15,6 +15,7 @@
 #include "window/CompWindow.h"
 #include "window/MainWindow.h"
 #include "window/DenoiseWindow.h"
+#include "recordings/RecordListPanel.h"
 #include "settings/CSettingManager.h"
 #include "shell/mainview/MainView.h"
 #include "widgets/ImageWidget.h"
@@ -178,7 +179,9 @@ void MainView::SlotScreenShot()
 
 void MainView::SlotAddImageItem(const QString& path)
 {
-    logInfo(QStringLiteral("picture saved: %1; the recordings page is not there yet").arg(QFileInfo(path).fileName()));
+    // A picture is listed without switching the list's filter.
+    if (m_pRecordListPanel)
+        m_pRecordListPanel->AddRecordItem(path, CRecord::Image, false);
 }
 
 QRect MainView::FullScreenShotToastGeometry(const QSize& screen, const QRect& available)

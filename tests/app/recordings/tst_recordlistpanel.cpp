@@ -1,0 +1,410 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+#include "AppTestEnv.h"
+#include "PXEvent.h"
+#include "RecordingFixtures.h"
+#include "DesktopUrlSpy.h"
+#include "recordings/RecordItem.h"
+#include "recordings/RecordListPanel.h"
+#include "settings/CSettingManager.h"
+
+using namespace RecordingFixtures;
+
+namespace {
+
+// A scan decodes every video: generous on a loaded machine.
+constexpr int kLoadTimeoutMs = 60000;
+
+QStringList rowNames(const RecordListPanel& panel)
+{
+    QStringList names;
+    for (RecordItem* row : panel.Rows())
+        names << row->GetRecord().m_strName;
+    return names;
+}
+
+// The rows the list shows, top to bottom.
+QStringList shownNames(RecordListPanel& panel)
+{
+    QLayout* layout = panel.findChild<QWidget*>("widget_content")->layout();
+    QStringList names;
+    for (int i = 0; i < layout->count(); ++i)
+        if (auto* row = qobject_cast<RecordItem*>(layout->itemAt(i)->widget()))
+            names << row->GetRecord().m_strName;
+    return names;
+}
+
+QStringList filterTexts(const RecordListPanel& panel)
+{
+    QStringList texts;
+    for (int id = 0; id < 4; ++id)
+        texts << panel.FilterButton(id)->text();
+    return texts;
+}
+
+RecordItem* rowOf(const RecordListPanel& panel, const QString& name)
+{
+    for (RecordItem* row : panel.Rows())
+        if (row->GetRecord().m_strName == name)
+            return row;
+    return nullptr;
+}
+
+// Answers the next modal box with the button of that text (any visible one
+// when empty) and keeps what it said.
+void answerBox(const QString& button, QString* said = nullptr)
+{
+    QTimer::singleShot(20, [button, said]() {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) {
+            answerBox(button, said);
+            return;
+        }
+        if (said)
+            for (QLabel* label : box->findChildren<QLabel*>())
+                *said += label->text();
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->isVisible() && (button.isEmpty() || b->text() == button)) {
+                b->click();
+                return;
+            }
+    });
+}
+
+} // namespace
+
+class tst_RecordListPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void countsAndNewestFirst();
+    void rescanReusesRowsAndEmptyFolderClearsThem();
+    void addRecordItemAndFilters();
+    void addAndRefreshDuringFill();
+    void destroyedWhileScanning();
+    void removeKeepsNameTakenInBin();
+    void deleteAsksFirst();
+    void deleteOfVanishedFile();
+    void failedMoveKeepsRow();
+    void openFolderOpensOutputFolder();
+
+private:
+    // Copies a fixture into the output folder, later than the previous one.
+    QString put(const QString& fixture, const QString& subFolder, const QString& name);
+    bool load(RecordListPanel& panel);
+
+    QTemporaryDir m_root;
+    QString m_src;
+    QString m_out;
+    int m_outCount = 0;
+};
+
+void tst_RecordListPanel::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    m_src = m_root.filePath("fixtures");
+    QVERIFY(makeVideo(m_src + "/clip.mp4", 0, 2));
+    QVERIFY(makeVideo(m_src + "/five.mp4", 5));
+    QVERIFY(makeAudio(m_src + "/tone.wav", 1.5));
+    QVERIFY(makePicture(m_src + "/shot.png", QSize(640, 400)));
+    QVERIFY(makeDamagedPicture(m_src + "/damaged.png"));
+}
+
+void tst_RecordListPanel::init()
+{
+    m_out = m_root.filePath(QStringLiteral("out%1").arg(++m_outCount));
+    CSettingManager::getInstance()->SetOutputPath(m_out);
+}
+
+QString tst_RecordListPanel::put(const QString& fixture, const QString& subFolder, const QString& name)
+{
+    nextStamp();
+    const QString path = m_out + "/" + subFolder + "/" + name;
+    ensureFolder(path);
+    QFile::remove(path);
+    if (!QFile::copy(m_src + "/" + fixture, path))
+        return QString();
+    return path;
+}
+
+bool tst_RecordListPanel::load(RecordListPanel& panel)
+{
+    QSignalSpy stop(&panel, &RecordListPanel::SignalStopLoadList);
+    panel.SlotRefreshRecordList();
+    return stop.wait(kLoadTimeoutMs) || stop.count() > 0;
+}
+
+void tst_RecordListPanel::countsAndNewestFirst()
+{
+    put("clip.mp4", "video", "v1.mp4");
+    put("tone.wav", "audio", "a1.wav");
+    put("shot.png", "screenshot", "s1.png");
+    put("five.mp4", "video", "five.mp4");          // no eleventh frame
+    put("clip.mp4", "video", "v2.mkv");
+    put("damaged.png", "screenshot", "broken.png");
+    put("shot.png", "screenshot", "notes.txt");     // not a listed kind
+    put("shot.png", "screenshot", "S2.PNG");        // patterns ignore case
+
+    RecordListPanel panel;
+    panel.resize(1000, 600);
+    panel.show();
+    QSignalSpy start(&panel, &RecordListPanel::SignalStartLoadList);
+    QSignalSpy finished(&panel, &RecordListPanel::SignalLoadFinished);
+    QSignalSpy stop(&panel, &RecordListPanel::SignalStopLoadList);
+    QCOMPARE(filterTexts(panel), (QStringList { "All (0)", "Video (0)", "Audio (0)", "Screenshot (0)" }));
+    panel.SlotRefreshRecordList();
+    QCOMPARE(start.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, kLoadTimeoutMs);
+    QCOMPARE(finished.count(), 1);
+
+    QCOMPARE(rowNames(panel), (QStringList { "S2.PNG", "v2.mkv", "s1.png", "a1.wav", "v1.mp4" }));
+    QCOMPARE(shownNames(panel), rowNames(panel));
+    QCOMPARE(filterTexts(panel), (QStringList { "All (5)", "Video (2)", "Audio (1)", "Screenshot (2)" }));
+
+    // A filter keeps the order of All.
+    panel.FilterButton(RecordListPanel::FilterVideo)->click();
+    QCOMPARE(shownNames(panel), (QStringList { "v2.mkv", "v1.mp4" }));
+    panel.FilterButton(RecordListPanel::FilterImage)->click();
+    QCOMPARE(shownNames(panel), (QStringList { "S2.PNG", "s1.png" }));
+    for (RecordItem* row : panel.Rows())
+        QCOMPARE(row->isVisible(), row->GetRecordType() == CRecord::Image);
+    panel.FilterButton(RecordListPanel::FilterAll)->click();
+    QCOMPARE(shownNames(panel).size(), 5);
+}
+
+void tst_RecordListPanel::rescanReusesRowsAndEmptyFolderClearsThem()
+{
+    put("shot.png", "screenshot", "p1.png");
+    put("shot.png", "screenshot", "p2.png");
+    const QString p3 = put("shot.png", "screenshot", "p3.png");
+    const QString p4 = put("shot.png", "screenshot", "p4.png");
+    RecordListPanel panel;
+    QVERIFY(load(panel));
+    const QList<RecordItem*> first = panel.Rows();
+    QCOMPARE(first.size(), 4);
+
+    QVERIFY(QFile::remove(p3));
+    QVERIFY(QFile::remove(p4));
+    QVERIFY(load(panel));
+    QCOMPARE(rowNames(panel), (QStringList { "p2.png", "p1.png" }));
+    QCOMPARE(panel.Rows(), first.mid(0, 2));
+    // The surplus rows go, deferred.
+    QPointer<RecordItem> gone = first.at(3);
+    QTRY_VERIFY(!gone);
+
+    put("tone.wav", "audio", "a.wav");
+    put("clip.mp4", "video", "v.mp4");
+    QVERIFY(load(panel));
+    QCOMPARE(rowNames(panel), (QStringList { "v.mp4", "a.wav", "p2.png", "p1.png" }));
+    QCOMPARE(panel.Rows().mid(0, 2), first.mid(0, 2));
+
+    // No sub-folders at all: every count 0, every row gone.
+    CSettingManager::getInstance()->SetOutputPath(m_root.filePath("nothing-here"));
+    QDir(m_root.filePath("nothing-here")).removeRecursively();
+    QVERIFY(load(panel));
+    QVERIFY(panel.Rows().isEmpty());
+    QCOMPARE(filterTexts(panel), (QStringList { "All (0)", "Video (0)", "Audio (0)", "Screenshot (0)" }));
+}
+
+void tst_RecordListPanel::addRecordItemAndFilters()
+{
+    put("tone.wav", "audio", "old.wav");
+    RecordListPanel panel;
+    panel.resize(1000, 600);
+    panel.show();
+    QVERIFY(load(panel));
+    panel.FilterButton(RecordListPanel::FilterAudio)->click();
+
+    const QString video = put("clip.mp4", "video", "new.mp4");
+    panel.AddRecordItem(video, CRecord::Video, false);
+    QCOMPARE(rowNames(panel), (QStringList { "new.mp4", "old.wav" }));
+    QVERIFY(!panel.Rows().first()->isVisible());
+    QCOMPARE(shownNames(panel), QStringList { "old.wav" });
+    QCOMPARE(panel.Count(CRecord::Video), 1);
+    QCOMPARE(panel.SelectedFilter(), int(RecordListPanel::FilterAudio));
+    QVERIFY(panel.Rows().first()->GetRecord().m_bNew);
+
+    // With the switch flag the filter follows the new file.
+    const QString second = put("clip.mp4", "video", "newer.mp4");
+    panel.AddRecordItem(second, CRecord::Video, true);
+    QTRY_COMPARE(panel.SelectedFilter(), int(RecordListPanel::FilterVideo));
+    QCOMPARE(shownNames(panel), (QStringList { "newer.mp4", "new.mp4" }));
+    QCOMPARE(filterTexts(panel), (QStringList { "All (3)", "Video (2)", "Audio (1)", "Screenshot (0)" }));
+
+    // Files that do not parse add nothing.
+    panel.AddRecordItem(put("five.mp4", "video", "few.mp4"), CRecord::Video, true);
+    panel.AddRecordItem(put("damaged.png", "screenshot", "bad.png"), CRecord::Image, false);
+    QCOMPARE(panel.Rows().size(), 3);
+    QCOMPARE(filterTexts(panel), (QStringList { "All (3)", "Video (2)", "Audio (1)", "Screenshot (0)" }));
+
+    // The same file again keeps one row.
+    panel.AddRecordItem(second, CRecord::Video, false);
+    QCOMPARE(rowNames(panel), (QStringList { "newer.mp4", "new.mp4", "old.wav" }));
+    QCOMPARE(panel.Count(CRecord::Video), 2);
+}
+
+void tst_RecordListPanel::addAndRefreshDuringFill()
+{
+    QStringList expected;
+    for (int i = 0; i < 40; ++i)
+        expected.prepend(QFileInfo(put("shot.png", "screenshot", QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')))).fileName());
+    for (int i = 0; i < 6; ++i)
+        expected.prepend(QFileInfo(put("clip.mp4", "video", QStringLiteral("v%1.mp4").arg(i))).fileName());
+    // Present before the scan starts: the scan finds it and so does the add.
+    const QString early = put("tone.wav", "audio", "early.wav");
+    expected.prepend("early.wav");
+
+    RecordListPanel panel;
+    panel.show();
+    QSignalSpy start(&panel, &RecordListPanel::SignalStartLoadList);
+    QSignalSpy stop(&panel, &RecordListPanel::SignalStopLoadList);
+    panel.SlotRefreshRecordList();
+    panel.SlotRefreshRecordList();   // waits for the first
+    panel.AddRecordItem(early, CRecord::Audio, false);
+    // Some rows placed, the fill going on.
+    QTRY_VERIFY_WITH_TIMEOUT(rowNames(panel).contains("p39.png") || stop.count() > 0, kLoadTimeoutMs);
+    const QString late = put("clip.mp4", "video", "late.mp4");
+    panel.AddRecordItem(late, CRecord::Video, false);
+    panel.SlotRefreshRecordList();
+    panel.AddRecordItem(early, CRecord::Audio, false);
+    QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, kLoadTimeoutMs);
+    QCOMPARE(start.count(), 1);
+    QVERIFY(!panel.IsLoading());
+
+    // After the last refresh every file is there once, newest first.
+    expected.prepend("late.mp4");
+    QCOMPARE(rowNames(panel), expected);
+    QCOMPARE(shownNames(panel), expected);
+    QCOMPARE(panel.Count(CRecord::Video), 7);
+    QCOMPARE(panel.Count(CRecord::Audio), 1);
+    QCOMPARE(panel.Count(CRecord::Image), 40);
+}
+
+void tst_RecordListPanel::destroyedWhileScanning()
+{
+    for (int i = 0; i < 8; ++i)
+        put("clip.mp4", "video", QStringLiteral("c%1.mp4").arg(i));
+    for (int round = 0; round < 5; ++round) {
+        auto* panel = new RecordListPanel;
+        panel->SlotRefreshRecordList();
+        QTest::qWait(round * 15);
+        delete panel;
+    }
+    // The scans end on their own without touching the pages.
+    QTest::qWait(1500);
+    RecordListPanel survivor;
+    QVERIFY(load(survivor));
+    QCOMPARE(survivor.Rows().size(), 8);
+}
+
+void tst_RecordListPanel::removeKeepsNameTakenInBin()
+{
+    put("clip.mp4", "video", "keep.mp4");
+    const QString taken = put("shot.png", "bin", "gone.mp4");
+    const QString video = put("clip.mp4", "video", "gone.mp4");
+    RecordListPanel panel;
+    QVERIFY(load(panel));
+    QCOMPARE(panel.Count(CRecord::Video), 2);
+    PXEvent::Post(rowOf(panel, "gone.mp4"), PXCommand::ItemRemove);
+    QTRY_COMPARE(panel.Rows().size(), 1);
+    QCOMPARE(panel.Count(CRecord::Video), 1);
+    QVERIFY(!QFile::exists(video));
+    QCOMPARE(QFileInfo(taken).size(), QFileInfo(m_src + "/shot.png").size());
+    QCOMPARE(QFileInfo(m_out + "/bin/gone(1).mp4").size(), QFileInfo(m_src + "/clip.mp4").size());
+    // And it stays out of the list.
+    QVERIFY(load(panel));
+    QCOMPARE(rowNames(panel), QStringList { "keep.mp4" });
+}
+
+void tst_RecordListPanel::deleteAsksFirst()
+{
+    const QString picture = put("shot.png", "screenshot", "ask.png");
+    RecordListPanel panel;
+    panel.show();
+    QVERIFY(load(panel));
+    QString said;
+    answerBox("Cancel", &said);
+    PXEvent::Post(panel.Rows().first(), PXCommand::ItemDelete);
+    QTRY_VERIFY(said.contains("Are you sure you want to delete the file?"));
+    QTest::qWait(100);
+    QCOMPARE(panel.Rows().size(), 1);
+    QVERIFY(QFile::exists(picture));
+
+    answerBox("Yes");
+    PXEvent::Post(panel.Rows().first(), PXCommand::ItemDelete);
+    QTRY_VERIFY(panel.Rows().isEmpty());
+    QVERIFY(!QFile::exists(picture));
+    QCOMPARE(panel.Count(CRecord::Image), 0);
+    QVERIFY(!QDir(m_out + "/bin").exists());
+}
+
+void tst_RecordListPanel::deleteOfVanishedFile()
+{
+    put("shot.png", "screenshot", "stays.png");
+    const QString picture = put("shot.png", "screenshot", "vanishes.png");
+    RecordListPanel panel;
+    panel.show();
+    QVERIFY(load(panel));
+    QVERIFY(QFile::remove(picture));
+    QString said;
+    answerBox(QString(), &said);
+    PXEvent::Post(rowOf(panel, "vanishes.png"), PXCommand::ItemDelete);
+    QTRY_COMPARE(panel.Rows().size(), 1);
+    QVERIFY2(said.contains("does't exist"), qPrintable(said));
+    QCOMPARE(panel.Count(CRecord::Image), 1);
+    QCOMPARE(rowNames(panel), QStringList { "stays.png" });
+}
+
+void tst_RecordListPanel::failedMoveKeepsRow()
+{
+    const QString picture = put("shot.png", "screenshot", "blocked.png");
+    QFile blocker(m_out + "/bin");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    RecordListPanel panel;
+    panel.show();
+    QVERIFY(load(panel));
+    QString said;
+    answerBox(QString(), &said);
+    PXEvent::Post(panel.Rows().first(), PXCommand::ItemRemove);
+    QTRY_VERIFY(said.contains("could not be moved"));
+    QTest::qWait(100);
+    QCOMPARE(panel.Rows().size(), 1);
+    QCOMPARE(panel.Count(CRecord::Image), 1);
+    QVERIFY(QFile::exists(picture));
+}
+
+void tst_RecordListPanel::openFolderOpensOutputFolder()
+{
+    QDir().mkpath(m_out);
+    DesktopUrlSpy catcher;
+    RecordListPanel panel;
+    panel.findChild<QPushButton*>("button_folder")->click();
+    QCOMPARE(catcher.opened, QList<QUrl> { QUrl::fromLocalFile(m_out) });
+}
+
+int main(int argc, char** argv)
+{
+    PxAppTest::isolateHome();
+    QApplication app(argc, argv);
+    tst_RecordListPanel tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_recordlistpanel.moc"
