@@ -22,4 +22,4 @@ set_tests_properties(tst_startup PROPERTIES RESOURCE_LOCK x_pointer)
 # the program must find no hot key of this suite taken.
 set_tests_properties(tst_mainview tst_recorderprogram PROPERTIES RESOURCE_LOCK "x_pointer;x_keyboard")
 # The flows show the countdown and the permission dialog on the display.
-set_tests_properties(tst_mainviewflows PROPERTIES RESOURCE_LOCK "x_pointer")
+set_tests_properties(tst_mainviewflows PROPERTIES RESOURCE_LOCK "x_pointer;x_keyboard")
