@@ -497,6 +497,36 @@ private slots:
         QTRY_COMPARE(Script::calls, (QStringList{"stop sample micro", "sample micro Microphone Two"}));
     }
 
+    void lostDeviceRefreshesOnlyWhenIdle_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("lost while idle") << 30 << false << true;
+        QTest::newRow("other error") << 5 << false << false;
+        QTest::newRow("lost while recording") << 30 << true << false;
+    }
+
+    void lostDeviceRefreshesOnlyWhenIdle()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, recording);
+        QFETCH(bool, refreshed);
+        makePanel();
+        if (recording)
+            startRecording();
+        m_panel->Form().progress_micro->setValue(60);
+        // The microphone went away: the next listing has only the other one.
+        Script::micros = {device("mic2", "Microphone Two", true)};
+        Script::defaultMicro = Script::micros.first();
+        m_panel->SlotSampleMicroError(error);
+        QTest::qWait(AudioRecordPanel::kSampleRestartMs + 300);
+        QCOMPARE(m_manager->m_mapMicro.value("id").toString(), refreshed ? QString("mic2") : QString("mic1"));
+        QCOMPARE(m_panel->Form().progress_micro->value(), refreshed ? 0 : 60);
+        // The system-sound column is not touched.
+        QCOMPARE(m_manager->m_mapSpeaker.value("name").toString(), QStringLiteral("Default Audio Device"));
+    }
+
     void levelsMoveOnlyWhenOn_data()
     {
         QTest::addColumn<bool>("off");
