@@ -132,6 +132,9 @@ private:
     void InitView();
     void InitMicrophoneMenu();
     void InitSpeakerMenu();
+    // A device menu with "None", a separator, "Gain" and, when asked for,
+    // "Noise Reduction", attached to select.
+    QMenu* BuildMenu(QPushButton* select, QActionGroup*& group, QAction*& none, QAction*& gain, QAction** denoise);
     void InitConnect();
     void UpdateText();
     void UpdateInfo(Source source);

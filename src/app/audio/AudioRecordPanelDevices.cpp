@@ -59,41 +59,40 @@ void AudioRecordPanel::InitView()
 
 void AudioRecordPanel::InitMicrophoneMenu()
 {
-    CSettingManager* settings = CSettingManager::getInstance();
-    m_pMenuMicro = new CStyleMenu(this);
-    m_pGroupMicro = new QActionGroup(m_pMenuMicro);
-    m_pActionMicroNone = new QAction(QObject::tr("None"), m_pMenuMicro);
-    m_pActionMicroNone->setCheckable(true);
-    m_pActionMicroGain = new QAction(QObject::tr("Gain"), m_pMenuMicro);
-    m_pActionMicroGain->setCheckable(true);
-    m_pActionMicroDenoise = new QAction(QObject::tr("Noise Reduction"), m_pMenuMicro);
-    m_pActionMicroDenoise->setCheckable(true);
-    m_pGroupMicro->addAction(m_pActionMicroNone);
-    m_pMenuMicro->addAction(m_pActionMicroNone);
-    m_pMenuMicro->addSeparator();
-    m_pMenuMicro->addAction(m_pActionMicroGain);
-    m_pMenuMicro->addAction(m_pActionMicroDenoise);
-    ui.button_micro_select->setMenu(m_pMenuMicro);
-    ui.button_micro->setChecked(!settings->IsMicroOn());
+    m_pMenuMicro = BuildMenu(ui.button_micro_select, m_pGroupMicro, m_pActionMicroNone, m_pActionMicroGain,
+                             &m_pActionMicroDenoise);
+    ui.button_micro->setChecked(!CSettingManager::getInstance()->IsMicroOn());
     UpdateStars();
 }
 
 void AudioRecordPanel::InitSpeakerMenu()
 {
-    CSettingManager* settings = CSettingManager::getInstance();
-    m_pMenuSpeaker = new CStyleMenu(this);
-    m_pGroupSpeaker = new QActionGroup(m_pMenuSpeaker);
-    m_pActionSpeakerNone = new QAction(QObject::tr("None"), m_pMenuSpeaker);
-    m_pActionSpeakerNone->setCheckable(true);
-    m_pActionSpeakerGain = new QAction(QObject::tr("Gain"), m_pMenuSpeaker);
-    m_pActionSpeakerGain->setCheckable(true);
-    m_pGroupSpeaker->addAction(m_pActionSpeakerNone);
-    m_pMenuSpeaker->addAction(m_pActionSpeakerNone);
-    m_pMenuSpeaker->addSeparator();
-    m_pMenuSpeaker->addAction(m_pActionSpeakerGain);
-    ui.button_speaker_select->setMenu(m_pMenuSpeaker);
-    ui.button_speaker->setChecked(!settings->IsSpeakerOn());
+    m_pMenuSpeaker = BuildMenu(ui.button_speaker_select, m_pGroupSpeaker, m_pActionSpeakerNone,
+                               m_pActionSpeakerGain, nullptr);
+    ui.button_speaker->setChecked(!CSettingManager::getInstance()->IsSpeakerOn());
     UpdateStars();
+}
+
+QMenu* AudioRecordPanel::BuildMenu(QPushButton* select, QActionGroup*& group, QAction*& none, QAction*& gain,
+                                   QAction** denoise)
+{
+    QMenu* menu = new CStyleMenu(this);
+    group = new QActionGroup(menu);
+    none = new QAction(QObject::tr("None"), menu);
+    none->setCheckable(true);
+    gain = new QAction(QObject::tr("Gain"), menu);
+    gain->setCheckable(true);
+    group->addAction(none);
+    menu->addAction(none);
+    menu->addSeparator();
+    menu->addAction(gain);
+    if (denoise) {
+        *denoise = new QAction(QObject::tr("Noise Reduction"), menu);
+        (*denoise)->setCheckable(true);
+        menu->addAction(*denoise);
+    }
+    select->setMenu(menu);
+    return menu;
 }
 
 void AudioRecordPanel::UpdateStars()

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "AppTestMain.h"
+#include "FakeAudioToolbar.h"
 #include "PxTestAudio.h"
 #include "PxTestEnv.h"
 #include "audio/AudioRecordPanel.h"
@@ -26,32 +27,6 @@ namespace {
 // Finishing converts to MP3 on a thread of its own; a loaded machine is slow.
 constexpr int kFinishWaitMs = 90000;
 constexpr int kRecordMs = 3000;
-
-// A toolbar of the bare minimum: its stop button's signal.
-class StopOnlyToolbar : public QWidget, public AudioToolbar
-{
-    Q_OBJECT
-public:
-    QWidget* Widget() override { return this; }
-    void StopRecord() override { emit SignalRecordStop(); }
-    void CloseRecord() override { emit SignalRecordClose(); }
-    void PauseOrResumeRecord() override {}
-    void SetDuration(int seconds) override { m_seconds = seconds; }
-    int GetDuration() const override { return m_seconds; }
-    void SetNoteState(int) override {}
-    void InterruptRecord(bool) override {}
-    void ResumeInterrupt(bool) override {}
-
-signals:
-    void SignalScreenShot();
-    void SignalRecordStart(bool bStart);
-    void SignalRecordReRecord();
-    void SignalRecordStop();
-    void SignalRecordClose();
-
-private:
-    int m_seconds = 0;
-};
 
 // The loudest sample of the file in a narrow band around frequency, in dB;
 // -91 for none.
@@ -86,7 +61,7 @@ private slots:
         CSettingManager* settings = CSettingManager::getInstance();
         settings->SwitchMicroOn(true);
         settings->SwitchSpeakerOn(true);
-        AudioToolbar::SetFactoryForTests([] { return new StopOnlyToolbar(); });
+        AudioToolbar::SetFactoryForTests([] { return new FakeAudioToolbar(); });
 
         MainView view;
         PXApplication::s_instance->m_pMainWindow = &view;

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "AppTestMain.h"
+#include "FakeAudioToolbar.h"
 #include "PXMessageBox.h"
 #include "audio/AudioRecordPanel.h"
 #include "audio/AudioToolbar.h"
@@ -133,53 +134,6 @@ DeviceMap device(const QString& id, const QString& name, bool isDefault, int vol
     return {{"id", id}, {"name", name}, {"is_default", isDefault ? 1 : 0}, {"volume", volume}};
 }
 
-// A toolbar that records what the page asks of it.
-class FakeToolbar : public QWidget, public AudioToolbar
-{
-    Q_OBJECT
-public:
-    FakeToolbar() { resize(300, 40); }
-    QWidget* Widget() override { return this; }
-    void StopRecord() override { emit SignalRecordStop(); }
-    void CloseRecord() override { emit SignalRecordClose(); }
-    void PauseOrResumeRecord() override
-    {
-        m_paused = !m_paused;
-        emit SignalRecordStart(m_paused);
-    }
-    void SetDuration(int seconds) override { m_seconds = seconds; }
-    int GetDuration() const override { return m_seconds; }
-    void SetNoteState(int state) override { noteState = state; }
-    void InterruptRecord(bool) override
-    {
-        if (!m_paused) {
-            m_interrupted = m_paused = true;
-            emit SignalRecordStart(true);
-        }
-    }
-    void ResumeInterrupt(bool silent) override
-    {
-        if (!m_interrupted)
-            return;
-        m_interrupted = m_paused = false;
-        if (!silent)
-            emit SignalRecordStart(false);
-    }
-    int noteState = -1;
-
-signals:
-    void SignalScreenShot();
-    void SignalRecordStart(bool bStart);
-    void SignalRecordReRecord();
-    void SignalRecordStop();
-    void SignalRecordClose();
-
-private:
-    int m_seconds = 0;
-    bool m_paused = false;
-    bool m_interrupted = false;
-};
-
 // Answers the next modal message box: its affirmative button, or closes it.
 void answerNextBox(bool yes)
 {
@@ -213,7 +167,7 @@ class tst_AudioRecordPanel : public QObject
 private:
     RecordManager* m_manager = nullptr;
     AudioRecordPanel* m_panel = nullptr;
-    QPointer<FakeToolbar> m_toolbar;
+    QPointer<FakeAudioToolbar> m_toolbar;
 
     // A panel with both sources on and sampling; the countdown answers
     // countdownOk.
@@ -248,7 +202,7 @@ private slots:
     {
         Script::reset();
         AudioToolbar::SetFactoryForTests([this] {
-            m_toolbar = new FakeToolbar();
+            m_toolbar = new FakeAudioToolbar();
             return m_toolbar.data();
         });
     }
@@ -355,7 +309,7 @@ private slots:
         startRecording();
         QSignalSpy stopped(m_panel, &AudioRecordPanel::SignalStopRecordAudio);
         // The hot key's stop arrives while the button's stop runs.
-        FakeToolbar* bar = m_toolbar;
+        FakeAudioToolbar* bar = m_toolbar;
         Script::duringStop = [bar] { emit bar->SignalRecordStop(); };
         m_panel->StopRecord();
         m_panel->StopRecord();
