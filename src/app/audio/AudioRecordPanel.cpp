@@ -85,22 +85,30 @@ void AudioRecordPanel::StartRecord()
     ui.button_rec->animateClick(kButtonClickMs);
 }
 
+// Without a toolbar (none could be made) the commands act on the recording
+// themselves, so a recording can always be ended.
 void AudioRecordPanel::StopRecord()
 {
     if (m_pToolbar)
         m_pToolbar->StopRecord();
+    else if (m_bRecording)
+        SlotRecordStop();
 }
 
 void AudioRecordPanel::CloseRecord()
 {
     if (m_pToolbar)
         m_pToolbar->CloseRecord();
+    else if (m_bRecording)
+        SlotRecordClose();
 }
 
 void AudioRecordPanel::PauseOrResumeRecord()
 {
     if (m_pToolbar)
         m_pToolbar->PauseOrResumeRecord();
+    else if (m_bRecording && m_pRecordManager)
+        SlotRecordStart(m_pRecordManager->m_nState != MediaManager::kStatePaused);
 }
 
 void AudioRecordPanel::UpdateDevice()
@@ -159,7 +167,7 @@ QString AudioRecordPanel::MakeOutputName()
 void AudioRecordPanel::SlotClickedRecord()
 {
     logInfo(QStringLiteral("Audio Clicked Record"));
-    if (!m_pRecordManager || m_pToolbar)
+    if (!m_pRecordManager || m_bRecording)
         return;
     if (ui.button_micro->isChecked() && ui.button_speaker->isChecked()) {
         PXMessageBox::informationEx(mainWindow(), QString(),
@@ -186,6 +194,7 @@ void AudioRecordPanel::SlotClickedRecord()
         emit SignalRecordFailed(ret);
         return;
     }
+    m_bRecording = true;
     CreateToolbar();
     PXBase::CGaReportManager* reports = PXBase::CGaReportManager::getInstance(nullptr);
     if (m_pActionMicroGain->isChecked())
@@ -239,19 +248,27 @@ void AudioRecordPanel::SlotRecordStart(bool bStart)
 
 bool AudioRecordPanel::ConfirmWhilePaused(const QString& text)
 {
-    m_pToolbar->InterruptRecord(true);
+    // The recording pauses for the question unless it is paused already.
+    const bool interrupt = !m_pToolbar && m_pRecordManager && m_pRecordManager->m_nState == MediaManager::kStateRecording;
+    if (m_pToolbar)
+        m_pToolbar->InterruptRecord(true);
+    else if (interrupt)
+        m_pRecordManager->PauseRecordAudio();
     const int answer = PXMessageBox::information(nullptr, QString(), text, kButtonYes | kButtonCancel, kMessageWidth);
-    // The toolbar may have gone meanwhile: a stop from a hot key or an
+    // The recording may have ended meanwhile: a stop from a hot key or an
     // engine error arrives during the question.
-    if (!m_pToolbar)
+    if (!m_bRecording)
         return false;
-    m_pToolbar->ResumeInterrupt(answer == kAnswerYes);
+    if (m_pToolbar)
+        m_pToolbar->ResumeInterrupt(answer == kAnswerYes);
+    else if (interrupt && answer != kAnswerYes)
+        m_pRecordManager->ResumeRecordAudio();
     return answer == kAnswerYes;
 }
 
 void AudioRecordPanel::SlotRecordReRecord()
 {
-    if (!m_pToolbar
+    if (!m_bRecording
         || !ConfirmWhilePaused(QObject::tr("Are you sure to delete your current recording and start a new one?")))
         return;
     logInfo(QStringLiteral("Audio Clicked ReRecord"));
@@ -277,7 +294,7 @@ void AudioRecordPanel::SlotRecordStop()
 
 void AudioRecordPanel::SlotRecordClose()
 {
-    if (!m_pToolbar
+    if (!m_bRecording
         || !ConfirmWhilePaused(
             QObject::tr("Are you sure you want to exit? The recording won't be saved if you select Yes.")))
         return;
@@ -298,6 +315,7 @@ void AudioRecordPanel::StopRecordAudio(bool discard)
     }
     m_pToolbarWidget = nullptr;
     m_pToolbar = nullptr;
+    m_bRecording = false;
     emit SignalStopRecordAudio(discard);
 }
 
@@ -310,7 +328,8 @@ void AudioRecordPanel::SlotAudioRecordDuration(int seconds)
 void AudioRecordPanel::SlotRecordAudioError(int error)
 {
     logInfo(QStringLiteral("Record Audio Error:%1").arg(error));
-    if (!m_pToolbar && (!m_pRecordManager || m_pRecordManager->m_nState == MediaManager::kStateIdle))
+    // A late error of a recording already stopped has nothing left to stop.
+    if (!m_bRecording)
         return;
     StopRecordAudio(false);
     UpdateMicroInfo();

@@ -48,7 +48,7 @@ public:
     void InterruptRecord(bool interrupt);
     void ResumeInterrupt(bool silent);
     void AdjustToolBar();
-    bool IsRecording() const { return m_pToolbar != nullptr; }
+    bool IsRecording() const { return m_bRecording; }
 
     UIAudioRecordPanel& Form() { return ui; }
     QMenu* MicroMenu() const { return m_pMenuMicro; }
@@ -173,4 +173,6 @@ private:
     AudioToolbar* m_pToolbar = nullptr;
     // The toolbar's window, which owns m_pToolbar.
     QPointer<QWidget> m_pToolbarWidget;
+    // From a successful start to the end of the stop routine.
+    bool m_bRecording = false;
 };

@@ -343,6 +343,25 @@ private slots:
         QVERIFY(!m_panel->IsRecording());
     }
 
+    void commandsWorkWithoutAToolbar()
+    {
+        AudioToolbar::SetFactoryForTests([] { return static_cast<AudioToolbar*>(nullptr); });
+        makePanel();
+        m_panel->SlotClickedRecord();
+        QVERIFY(m_panel->IsRecording());
+        Script::calls.clear();
+        m_panel->PauseOrResumeRecord();
+        m_panel->PauseOrResumeRecord();
+        answerNextBox(false);
+        m_panel->CloseRecord();
+        QCOMPARE(Script::calls, (QStringList{"pause", "resume", "pause", "resume"}));
+        Script::calls.clear();
+        m_panel->StopRecord();
+        m_panel->StopRecord();
+        QCOMPARE(Script::calls, QStringList{"stop -1 0"});
+        QVERIFY(!m_panel->IsRecording());
+    }
+
     void reRecord_data()
     {
         QTest::addColumn<int>("result");
