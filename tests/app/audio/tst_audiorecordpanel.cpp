@@ -22,6 +22,7 @@
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "widgets/CAudioChart.h"
+#include "widgets/CPanelWidget.h"
 
 using DeviceMap = QMap<QString, QVariant>;
 
@@ -360,6 +361,27 @@ private slots:
         m_panel->StopRecord();
         QCOMPARE(Script::calls, QStringList{"stop -1 0"});
         QVERIFY(!m_panel->IsRecording());
+    }
+
+    void testButtonShowsOnHoverWhileOn_data()
+    {
+        QTest::addColumn<bool>("off");
+        QTest::newRow("on") << false;
+        QTest::newRow("off") << true;
+    }
+
+    void testButtonShowsOnHoverWhileOn()
+    {
+        QFETCH(bool, off);
+        makePanel();
+        m_panel->show();
+        UIAudioRecordPanel& ui = m_panel->Form();
+        ui.button_micro->setChecked(off);
+        emit ui.panel_micro->SignalEnterEvent();
+        QCOMPARE(ui.button_micro_test->isVisible(), !off);
+        QVERIFY(!ui.button_speaker_test->isVisible());
+        emit ui.panel_micro->SignalLeaveEvent();
+        QTRY_VERIFY(!ui.button_micro_test->isVisible());
     }
 
     void reRecord_data()
