@@ -167,7 +167,9 @@ QString AudioRecordPanel::MakeOutputName()
 void AudioRecordPanel::SlotClickedRecord()
 {
     logInfo(QStringLiteral("Audio Clicked Record"));
-    if (!m_pRecordManager || m_bRecording)
+    // The countdown runs a nested loop: a second click meanwhile would
+    // prepare, and then cancel, the engine under the first.
+    if (!m_pRecordManager || m_bRecording || m_bStarting)
         return;
     if (ui.button_micro->isChecked() && ui.button_speaker->isChecked()) {
         PXMessageBox::informationEx(mainWindow(), QString(),
@@ -184,7 +186,9 @@ void AudioRecordPanel::SlotClickedRecord()
         return;
     }
     bool ok = false;
+    m_bStarting = true;
     emit SignalStartRecordAudio(ok);
+    m_bStarting = false;
     if (!ok) {
         m_pRecordManager->CancelRecordAudio();
         return;

@@ -175,4 +175,6 @@ private:
     QPointer<QWidget> m_pToolbarWidget;
     // From a successful start to the end of the stop routine.
     bool m_bRecording = false;
+    // While the main view answers SignalStartRecordAudio.
+    bool m_bStarting = false;
 };

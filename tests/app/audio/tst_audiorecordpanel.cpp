@@ -295,6 +295,19 @@ private slots:
         }
     }
 
+    void clickDuringTheCountdownIsIgnored()
+    {
+        makePanel(false);
+        // The countdown's nested loop lets a second click through.
+        connect(m_panel, &AudioRecordPanel::SignalStartRecordAudio, m_panel, [this](bool&) {
+            m_panel->SlotClickedRecord();
+        });
+        m_panel->SlotClickedRecord();
+        QCOMPARE(Script::calls.size(), 2);
+        QVERIFY(Script::calls.at(0).startsWith("init "));
+        QCOMPARE(Script::calls.at(1), QStringLiteral("cancel"));
+    }
+
     void outputNamesAreUnique()
     {
         // Two takes in one second: the second must not reuse the first's name.
