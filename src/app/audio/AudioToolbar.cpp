@@ -1,5 +1,8 @@
 #include "audio/AudioToolbar.h"
 
+#include "audio/RecordToolbarLink.h"
+#include "record/toolbar/RecordToolbar.h"
+
 namespace {
 AudioToolbar::Factory& testFactory()
 {
@@ -12,7 +15,7 @@ AudioToolbar* AudioToolbar::Create()
 {
     if (testFactory())
         return testFactory()();
-    return nullptr;
+    return new RecordToolbarLink(new RecordToolbar(true, nullptr));
 }
 
 void AudioToolbar::SetFactoryForTests(Factory factory)

@@ -28,7 +28,8 @@ public:
     virtual void ResumeInterrupt(bool silent) = 0;
 
     using Factory = std::function<AudioToolbar*()>;
-    // A new on-top toolbar without parent; null when none can be made.
+    // A new on-top recording toolbar without parent (null only from a
+    // test's factory).
     static AudioToolbar* Create();
     // Replaces how toolbars are made (tests); an empty factory restores it.
     static void SetFactoryForTests(Factory factory);

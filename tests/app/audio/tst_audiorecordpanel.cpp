@@ -19,6 +19,7 @@
 #include "audio/AudioToolbar.h"
 #include "audio/SetControlText.h"
 #include "permissions/CPrivacyPermissions.h"
+#include "record/toolbar/RecordToolbar.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "widgets/CAudioChart.h"
@@ -355,6 +356,24 @@ private slots:
         QCOMPARE(stopped.size(), 1);
         QCOMPARE(stopped.first().first().toBool(), true);
         QVERIFY(!m_panel->IsRecording());
+    }
+
+    void recordingToolbarDrivesTheRecording()
+    {
+        AudioToolbar::SetFactoryForTests(nullptr);
+        makePanel();
+        m_panel->SlotClickedRecord();
+        QVERIFY(m_panel->Toolbar());
+        QWidget* bar = m_panel->Toolbar()->Widget();
+        QVERIFY(qobject_cast<RecordToolbar*>(bar) && bar->isVisible());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(bar->pos(), QPoint(area.width() - bar->width(), area.bottom() - bar->height()));
+        Script::calls.clear();
+        m_panel->PauseOrResumeRecord();
+        QTRY_COMPARE(Script::calls, QStringList{"pause"});
+        m_panel->StopRecord();
+        QTRY_VERIFY(!m_panel->IsRecording());
+        QCOMPARE(Script::calls, (QStringList{"pause", "stop -1 0"}));
     }
 
     void commandsWorkWithoutAToolbar()
