@@ -21,6 +21,7 @@
 #include "LoggerObject.h"
 #include "PXApplication.h"
 #include "TransparentWidget.h"
+#include "audio/AudioRecordPanel.h"
 #include "guide/BubbleGuidWidget.h"
 #include "schedule/CScheduleManager.h"
 #include "schedule/page/SchedulePanel.h"
@@ -126,14 +127,30 @@ void MainView::InitView()
     m_pStreamPanel = new ScreenRecordPanel(ScreenRecordPanel::ModeStream, ui.stack_mode);
     for (int mode = 0; mode < 4; ++mode) {
         ScreenRecordPanel* panel = ScreenPanelOfMode(mode);
-        if (!panel) {
+        if (panel) {
+            panel->setObjectName(QLatin1String(modeNames[mode]));
+            ui.stack_mode->addWidget(panel);
+            panel->InitRecordManager(m_pRecordManager);
+            m_pModePages[mode] = panel;
+            continue;
+        }
+        if (mode != ModeAudio) {
             m_pModePages[mode] = emptyPage(ui.stack_mode, modeNames[mode]);
             continue;
         }
-        panel->setObjectName(QLatin1String(modeNames[mode]));
-        ui.stack_mode->addWidget(panel);
-        panel->InitRecordManager(m_pRecordManager);
-        m_pModePages[mode] = panel;
+        m_pAudioPanel = new AudioRecordPanel(ui.stack_mode);
+        m_pAudioPanel->setObjectName(QLatin1String(modeNames[mode]));
+        ui.stack_mode->addWidget(m_pAudioPanel);
+        m_pModePages[mode] = m_pAudioPanel;
+        m_pAudioPanel->InitRecordManager(m_pRecordManager);
+        // Direct: the start's bool& answer is written before the panel goes on.
+        connect(m_pAudioPanel, &AudioRecordPanel::SignalStartRecordAudio, this, &MainView::SlotStartRecordAudio,
+                Qt::DirectConnection);
+        connect(m_pAudioPanel, &AudioRecordPanel::SignalStopRecordAudio, this, &MainView::SlotStopRecordAudio);
+        connect(m_pAudioPanel, &AudioRecordPanel::SignalRecordFailed, this, &MainView::SlotRecordAudioFailed);
+        connect(m_pAudioPanel, &AudioRecordPanel::SignalPopupAuthorize, this, &MainView::SlotPopupAuthorize);
+        connect(m_pAudioPanel, &AudioRecordPanel::SignalClickedSetting, this, &MainView::SlotSettings);
+        connect(m_pAudioPanel, &AudioRecordPanel::SignalScreenShot, this, [this] { TakeScreenShot(); });
     }
     m_pRecordListPanel = new RecordListPanel(ui.stack_page);
     m_pRecordListPanel->setObjectName(QStringLiteral("page_list"));
@@ -301,6 +318,8 @@ void MainView::ChangeCurrentMode(RecordMode mode)
         m_pGamePanel->SwitchWebcamOff();
     if (mode != ModeStream)
         m_pStreamPanel->SwitchWebcamOff();
+    if (mode == ModeAudio)
+        m_pAudioPanel->UpdateDevice();
     static const char* const logLines[] = {"Mode_Screen", "Mode_Audio", "Mode_Game", "Mode_Stream"};
     // Only the screen and stream panels show a region overlay, and a
     // webcam preview runs only in the panel shown.

@@ -13,6 +13,7 @@
 #include "shell/mainview/MainViewForm.h"
 
 class CScheduleManager;
+class AudioRecordPanel;
 class CSettingManager;
 class SchedulePanel;
 class LoadBox;
@@ -96,6 +97,7 @@ public:
     QMenu* TrayMenu() { return &m_trayMenu; }
     QSystemTrayIcon* SystemTray() { return &m_systemTray; }
     Ui_MainView& Form() { return ui; }
+    AudioRecordPanel* AudioPanel() const { return m_pAudioPanel; }
     bool IsQuitRequested() const { return m_bQuit; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
@@ -223,6 +225,7 @@ private:
     ScreenRecordPanel* m_pScreenPanel = nullptr;
     ScreenRecordPanel* m_pGamePanel = nullptr;
     ScreenRecordPanel* m_pStreamPanel = nullptr;
+    AudioRecordPanel* m_pAudioPanel = nullptr;
     QWidget* m_pRecordListPage = nullptr;
     QWidget* m_pRecordToolPage = nullptr;
     SchedulePanel* m_pSchedulePanel = nullptr;

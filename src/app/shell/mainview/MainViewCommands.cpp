@@ -20,6 +20,7 @@
 #include "shell/ShortcutsTipBox.h"
 #include "screenshot/FreeSnapBox.h"
 #include "shell/mainview/MainView.h"
+#include "audio/AudioRecordPanel.h"
 #include "widgets/CountDownWidget.h"
 
 namespace {
@@ -253,11 +254,12 @@ bool MainView::nativeEventFilter(const QByteArray&, void*, long*)
     return false;
 }
 
-// The audio page brings its own; until it is there, its mode's commands
-// have nothing to act on.
+// Each mode's recording panel answers its commands.
 void MainView::StartRecordOfMode()
 {
-    if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
+    if (m_nCurrentMode == ModeAudio)
+        m_pAudioPanel->StartRecord();
+    else if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
         panel->StartRecord();
     else
         logInfo("start asked for: this mode's panel is not there yet");
@@ -265,19 +267,25 @@ void MainView::StartRecordOfMode()
 
 void MainView::StopRecordOfMode()
 {
-    if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
+    if (m_nCurrentMode == ModeAudio)
+        m_pAudioPanel->StopRecord();
+    else if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
         panel->StopRecord();
 }
 
 void MainView::PauseOrResumeRecordOfMode()
 {
-    if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
+    if (m_nCurrentMode == ModeAudio)
+        m_pAudioPanel->PauseOrResumeRecord();
+    else if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
         panel->PauseOrResumeRecord();
 }
 
 void MainView::CloseRecordOfMode()
 {
-    if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
+    if (m_nCurrentMode == ModeAudio)
+        m_pAudioPanel->CloseRecord();
+    else if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
         panel->CloseRecord();
 }
 

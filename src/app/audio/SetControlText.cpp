@@ -1,0 +1,18 @@
+#include "audio/SetControlText.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+
+namespace {
+// The menu indicator's share of the button.
+constexpr int kIndicatorRoom = 20;
+}
+
+void SetControlText(QPushButton* button, const QString& text)
+{
+    if (!button)
+        return;
+    const QFontMetrics metrics(button->font());
+    button->setText(metrics.elidedText(text, Qt::ElideRight, button->width() - kIndicatorRoom));
+    button->setToolTip(text.trimmed());
+}
