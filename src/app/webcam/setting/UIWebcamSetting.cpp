@@ -231,6 +231,7 @@ QWidget* UIWebcamSetting::NewGeneralWidget(bool bRecord, WebcamSetting* dialog)
     label_shape->hide();
     button_rect->hide();
     button_circle->hide();
+    row_shape->hide();
 
     row_flip = row(page, 8, 24, &box);
     label_flip = new QLabel(row_flip);
