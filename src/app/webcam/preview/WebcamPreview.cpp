@@ -59,6 +59,32 @@ int WebcamPreview::Start(bool bCenter, bool bOnTop, bool bTip, const QRect& regi
         return ret;
     }
     InitWebCam(bOnTop);
+    ShowWindow(options, frame, bCenter, region, screen);
+    return 0;
+}
+
+int WebcamPreview::StartRecordWebcam(const QString& outputName)
+{
+    if (!m_pRecordManager)
+        return -1;
+    QMap<QString, QVariant> options = PreviewOptions();
+    options[QStringLiteral("output_name")] = outputName;
+    QSize frame(-1, -1);
+    int ret = m_pRecordManager->InitRecordWebcam(options, frame);
+    if (ret == 0)
+        ret = m_pRecordManager->StartRecordWebcam();
+    if (ret != 0) {
+        PXBase::LoggerObject::info(QStringLiteral("Record Webcam Failed:%1").arg(ret).toUtf8().constData());
+        return ret;
+    }
+    InitWebCam(false);
+    ShowWindow(options, frame, true, QRect(), 0);
+    return 0;
+}
+
+void WebcamPreview::ShowWindow(const QMap<QString, QVariant>& options, const QSize& frame, bool bCenter,
+                               const QRect& region, int screen)
+{
     WebcamPanel* panel = m_holder.Panel();
     const int recognize = options.value(QStringLiteral("recognize_code")).toInt();
     const QString background = options.value(QStringLiteral("background_path")).toString();
@@ -82,7 +108,6 @@ int WebcamPreview::Start(bool bCenter, bool bOnTop, bool bTip, const QRect& regi
         report("AI_Recog");
     if (!background.isEmpty() && recognize != 0)
         report("Webcam_Background");
-    return 0;
 }
 
 void WebcamPreview::InitWebCam(bool bOnTop)

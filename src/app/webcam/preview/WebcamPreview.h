@@ -28,6 +28,11 @@ public:
     // 0 and the window shown, or the engine's code (logged; with bTip the
     // user is told) and no window. region is relative to screen's top-left.
     int Start(bool bCenter, bool bOnTop, bool bTip, const QRect& region, int screen);
+    // The webcam-only recording: the engine records the camera alone into
+    // outputName (without suffix) and the window, centred and not kept on
+    // top, shows what is recorded. 0, or the engine's code (logged) with no
+    // recording and no window. The owner stops the recording before End.
+    int StartRecordWebcam(const QString& outputName);
     void End();
     WebcamPanel* Panel() const { return m_holder.Panel(); }
     // The option map a preview or a webcam-only recording starts with.
@@ -52,6 +57,8 @@ private Q_SLOTS:
 
 private:
     void InitWebCam(bool bOnTop);
+    void ShowWindow(const QMap<QString, QVariant>& options, const QSize& frame, bool bCenter, const QRect& region,
+                    int screen);
 
     RecordManager* m_pRecordManager = nullptr;
     QPointer<QWidget> m_pTipParent;

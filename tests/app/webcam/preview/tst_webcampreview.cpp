@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "AppTestMain.h"
+#include "PxTestEnv.h"
 #include "ConfigManager.h"
 #include "PXMessageBox.h"
 #include "settings/CSettingManager.h"
@@ -55,6 +56,7 @@ private slots:
     void effectHandlersWriteTheStore();
     void aiTipOnlyForPersonMatting();
     void unknownCameraFails();
+    void webcamOnlyRecordingWithCircle();
 };
 
 void tst_WebcamPreview::previewInTheChosenCorner()
@@ -176,6 +178,51 @@ void tst_WebcamPreview::unknownCameraFails()
     QVERIFY(preview.Start(false, true, false, QRect(0, 0, 1920, 1080), 0) != 0);
     QVERIFY(!preview.Panel());
     QCOMPARE(messageBoxes(), 0);
+}
+
+// Three seconds of the camera alone with the circle shape: a playable file
+// of that length whose pictures are black outside the circle.
+void tst_WebcamPreview::webcamOnlyRecordingWithCircle()
+{
+    RecordManager manager;
+    manager.InitMultiMedia();
+    selectTestCamera(manager);
+    CSettingManager::getInstance()->SetWebcamSetting("Shape", 1);
+    CSettingManager::getInstance()->SetWebcamSetting("Recognize_Switch", false);
+    CSettingManager::getInstance()->SwitchMicroOn(false);
+    CSettingManager::getInstance()->SwitchSpeakerOn(false);
+    QTemporaryDir dir;
+    QSignalSpy finished(&manager, &MediaManager::SignalVideoOperateFinished);
+    WebcamPreview preview(&manager, nullptr);
+    QCOMPARE(preview.StartRecordWebcam(dir.filePath("webcam_video")), 0);
+    QVERIFY(preview.Panel() && preview.Panel()->isVisible());
+    QCOMPARE(preview.Panel()->size(), QSize(600, 337));
+    QTest::qWait(3000);
+    QCOMPARE(manager.StopRecordWebcam(0, QString(), false), 0);
+    preview.End();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, 60000);
+    const QString file = finished.last().first().toString();
+    QVERIFY2(QFile::exists(file), qPrintable(file));
+    const PxTest::ProgramResult probe = PxTest::runProgram(
+        "ffprobe", {"-v", "error", "-show_entries", "format=duration:stream=codec_type,width,height", "-of",
+                    "default=nw=1", file},
+        30000);
+    const QString info = QString::fromUtf8(probe.out);
+    QVERIFY2(info.contains("codec_type=video") && info.contains("width=1280") && info.contains("height=720"),
+             qPrintable(info));
+    const double duration = info.section("duration=", 1).section('\n', 0, 0).toDouble();
+    QVERIFY2(duration > 2.0 && duration < 6.0, qPrintable(info));
+    const QString png = dir.filePath("frame.png");
+    PxTest::runProgram("ffmpeg", {"-nostdin", "-v", "error", "-ss", "1", "-i", file, "-frames:v", "1", png}, 30000);
+    const QImage frame(png);
+    QCOMPARE(frame.size(), QSize(1280, 720));
+    for (const QPoint& corner : {QPoint(2, 2), QPoint(1277, 2), QPoint(2, 717), QPoint(1277, 717)}) {
+        const QColor c = frame.pixelColor(corner);
+        QVERIFY2(c.red() < 24 && c.green() < 24 && c.blue() < 24, qPrintable(c.name()));
+    }
+    // Inside the circle the camera's picture.
+    const QColor middle = frame.pixelColor(640, 200);
+    QVERIFY2(middle.red() + middle.green() + middle.blue() > 90, qPrintable(middle.name()));
 }
 
 PX_APP_TEST_MAIN(tst_WebcamPreview, "tst_webcampreview")
