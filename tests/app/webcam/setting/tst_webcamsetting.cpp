@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -211,14 +213,51 @@ void tst_WebcamSetting::recognitionSwitch()
     dialog.show();
     QTRY_VERIFY_WITH_TIMEOUT(dialog.HasPreview(), 30000);
     QVERIFY(!ui.radio_green->isEnabled());
+    // What the engine sends: the share of transparent mask bytes of the
+    // latest frame (the test picture has green areas).
+    QMutex lock;
+    double transparent = -1;
+    int frames = 0;
+    const QMetaObject::Connection watch = connect(&manager, &MediaManager::SignalWebcamYUVData, &manager,
+            [&](const uint8_t*, const uint8_t* mask, int, int w, int h, int) {
+                int zero = 0;
+                for (int i = 0; mask && i < w * h; i += 7)
+                    zero += mask[i] == 0;
+                QMutexLocker guard(&lock);
+                transparent = mask ? double(zero) / (w * h / 7) : 0.0;
+                ++frames;
+            },
+            Qt::DirectConnection);
+    // Cut before the counters go, whichever way the test ends.
+    const auto unwatch = qScopeGuard([&] { disconnect(watch); });
+    const auto settled = [&] {
+        int seen;
+        {
+            QMutexLocker guard(&lock);
+            seen = frames;
+        }
+        for (int waited = 0; waited < 30000; waited += 50) {
+            {
+                QMutexLocker guard(&lock);
+                if (frames >= seen + 5)
+                    return transparent;
+            }
+            QTest::qWait(50);
+        }
+        return -1.0;
+    };
+    QCOMPARE(settled(), 0.0);
     ui.button_bkg->click();
     ui.chk_switch->click();
     QVERIFY(ui.radio_green->isEnabled());
     QCOMPARE(dialog.GetRecCode(), 1);
     ui.radio_green->click();
     QCOMPARE(dialog.GetRecCode(), 2);
+    QVERIFY(settled() > 0.05);
     ui.chk_switch->click();
     QCOMPARE(dialog.GetRecCode(), 0);
+    // Off: recognition 0 reaches the engine, the picture is whole again.
+    QCOMPARE(settled(), 0.0);
     QVERIFY(!ui.select_box->isEnabled());
     // The running sampling took every change and still delivers.
     QVERIFY(dialog.HasPreview());
