@@ -229,7 +229,11 @@ void tst_WebcamSetting::recognitionSwitch()
             },
             Qt::DirectConnection);
     // Cut before the counters go, whichever way the test ends.
-    const auto unwatch = qScopeGuard([&] { disconnect(watch); });
+    const auto unwatch = qScopeGuard([&] {
+        disconnect(watch);
+        // No frame call still runs once the sampling has stopped.
+        manager.StopSampleWebcam();
+    });
     const auto settled = [&] {
         int seen;
         {
