@@ -12,10 +12,6 @@
         <translation>উন্নত সেটিংস</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>সাধারণ</translation>
-    </message>
-    <message>
         <source>Background</source>
         <translation>ব্যাকগ্রাউন্ড</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>Refresh</source>
         <translation>রিফ্রেশ</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>স্ক্রিনশট</translation>
     </message>
     <message>
         <source>Failed to load the camera, please retry</source>
@@ -48,32 +40,8 @@
         <translation>রেজোলিউশন</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>অবস্থান</translation>
-    </message>
-    <message>
-        <source>Top Left</source>
-        <translation>উপরে বামে</translation>
-    </message>
-    <message>
-        <source>Top Right</source>
-        <translation>উপরে ডানে</translation>
-    </message>
-    <message>
-        <source>Bottom Left</source>
-        <translation>নিচে বামে</translation>
-    </message>
-    <message>
-        <source>Bottom Right</source>
-        <translation>নিচে ডানে</translation>
-    </message>
-    <message>
         <source>Shape</source>
         <translation>আকৃতি</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>আয়তক্ষেত্র</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -122,18 +90,6 @@
     <message>
         <source>Select a Background</source>
         <translation>একটি ব্যাকগ্রাউন্ড বেছে নিন</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>প্রয়োগ করুন</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>বাতিল</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>কোনোটি নয়</translation>
     </message>
     <message>
         <source>Got It</source>

@@ -12,10 +12,6 @@
         <translation>Advanced Settings</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>General</translation>
-    </message>
-    <message>
         <source>Background</source>
         <translation>Background</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Screenshot</translation>
     </message>
     <message>
         <source>Failed to load the camera, please retry</source>
@@ -48,32 +40,8 @@
         <translation>Resolution</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Top Left</source>
-        <translation>Top Left</translation>
-    </message>
-    <message>
-        <source>Top Right</source>
-        <translation>Top Right</translation>
-    </message>
-    <message>
-        <source>Bottom Left</source>
-        <translation>Bottom Left</translation>
-    </message>
-    <message>
-        <source>Bottom Right</source>
-        <translation>Bottom Right</translation>
-    </message>
-    <message>
         <source>Shape</source>
         <translation>Shape</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -122,18 +90,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Select a Background</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>None</translation>
     </message>
     <message>
         <source>Got It</source>

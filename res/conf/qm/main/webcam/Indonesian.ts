@@ -12,10 +12,6 @@
         <translation>Pengaturan Lanjutan</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Umum</translation>
-    </message>
-    <message>
         <source>Background</source>
         <translation>Latar Belakang</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>Refresh</source>
         <translation>Segarkan</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Tangkapan Layar</translation>
     </message>
     <message>
         <source>Failed to load the camera, please retry</source>
@@ -48,32 +40,8 @@
         <translation>Resolusi</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>Posisi</translation>
-    </message>
-    <message>
-        <source>Top Left</source>
-        <translation>Kiri Atas</translation>
-    </message>
-    <message>
-        <source>Top Right</source>
-        <translation>Kanan Atas</translation>
-    </message>
-    <message>
-        <source>Bottom Left</source>
-        <translation>Kiri Bawah</translation>
-    </message>
-    <message>
-        <source>Bottom Right</source>
-        <translation>Kanan Bawah</translation>
-    </message>
-    <message>
         <source>Shape</source>
         <translation>Bentuk</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Persegi Panjang</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -122,18 +90,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Pilih Latar Belakang</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Terapkan</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Tidak ada</translation>
     </message>
     <message>
         <source>Got It</source>

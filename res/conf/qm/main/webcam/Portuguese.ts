@@ -12,10 +12,6 @@
         <translation>Configurações avançadas</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Geral</translation>
-    </message>
-    <message>
         <source>Background</source>
         <translation>Fundo</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>Refresh</source>
         <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Captura de tela</translation>
     </message>
     <message>
         <source>Failed to load the camera, please retry</source>
@@ -48,32 +40,8 @@
         <translation>Resolução</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>Posição</translation>
-    </message>
-    <message>
-        <source>Top Left</source>
-        <translation>Superior esquerdo</translation>
-    </message>
-    <message>
-        <source>Top Right</source>
-        <translation>Superior direito</translation>
-    </message>
-    <message>
-        <source>Bottom Left</source>
-        <translation>Inferior esquerdo</translation>
-    </message>
-    <message>
-        <source>Bottom Right</source>
-        <translation>Inferior direito</translation>
-    </message>
-    <message>
         <source>Shape</source>
         <translation>Forma</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -122,18 +90,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Selecionar um fundo</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Got It</source>

@@ -12,10 +12,6 @@
         <translation>Configuración avanzada</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>General</translation>
-    </message>
-    <message>
         <source>Background</source>
         <translation>Fondo</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>Refresh</source>
         <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>Failed to load the camera, please retry</source>
@@ -48,32 +40,8 @@
         <translation>Resolución</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>Posición</translation>
-    </message>
-    <message>
-        <source>Top Left</source>
-        <translation>Arriba a la izquierda</translation>
-    </message>
-    <message>
-        <source>Top Right</source>
-        <translation>Arriba a la derecha</translation>
-    </message>
-    <message>
-        <source>Bottom Left</source>
-        <translation>Abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>Bottom Right</source>
-        <translation>Abajo a la derecha</translation>
-    </message>
-    <message>
         <source>Shape</source>
         <translation>Forma</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -122,18 +90,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Seleccionar un fondo</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Got It</source>

@@ -12,10 +12,6 @@
         <translation>Gelişmiş Ayarlar</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Genel</translation>
-    </message>
-    <message>
         <source>Background</source>
         <translation>Arka Plan</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>Refresh</source>
         <translation>Yenile</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Ekran Görüntüsü</translation>
     </message>
     <message>
         <source>Failed to load the camera, please retry</source>
@@ -48,32 +40,8 @@
         <translation>Çözünürlük</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>Konum</translation>
-    </message>
-    <message>
-        <source>Top Left</source>
-        <translation>Sol üst</translation>
-    </message>
-    <message>
-        <source>Top Right</source>
-        <translation>Sağ üst</translation>
-    </message>
-    <message>
-        <source>Bottom Left</source>
-        <translation>Sol alt</translation>
-    </message>
-    <message>
-        <source>Bottom Right</source>
-        <translation>Sağ alt</translation>
-    </message>
-    <message>
         <source>Shape</source>
         <translation>Şekil</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Dikdörtgen</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -122,18 +90,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Bir Arka Plan Seçin</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Uygula</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Yok</translation>
     </message>
     <message>
         <source>Got It</source>

@@ -12,10 +12,6 @@
         <translation>Розширені налаштування</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Загальні</translation>
-    </message>
-    <message>
         <source>Background</source>
         <translation>Фон</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>Refresh</source>
         <translation>Оновити</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Знімок екрана</translation>
     </message>
     <message>
         <source>Failed to load the camera, please retry</source>
@@ -48,32 +40,8 @@
         <translation>Роздільна здатність</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>Положення</translation>
-    </message>
-    <message>
-        <source>Top Left</source>
-        <translation>Угорі ліворуч</translation>
-    </message>
-    <message>
-        <source>Top Right</source>
-        <translation>Угорі праворуч</translation>
-    </message>
-    <message>
-        <source>Bottom Left</source>
-        <translation>Унизу ліворуч</translation>
-    </message>
-    <message>
-        <source>Bottom Right</source>
-        <translation>Унизу праворуч</translation>
-    </message>
-    <message>
         <source>Shape</source>
         <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Прямокутник</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -122,18 +90,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Виберіть фон</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Застосувати</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Немає</translation>
     </message>
     <message>
         <source>Got It</source>
