@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kSeconds = 15;
 constexpr int kFps = 30;
+constexpr int kEngineSeconds = 5;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 // The corner size the recording panel gives 720p frames on a full HD region.
@@ -115,6 +116,15 @@ int main(int argc, char** argv)
     const double ourWall = wall.elapsed() / 1000.0;
     const long long painted = counter.paints - paintsBefore;
     const long long got = delivered.load() - deliveredBefore;
+    // The same camera with the window hidden: the frames are dropped at the
+    // holder, so this is the engine's share.
+    panel->hide();
+    spin(500);
+    const long long hiddenBefore = delivered.load();
+    const double engineBefore = cpuSeconds(RUSAGE_SELF);
+    spin(kEngineSeconds * 1000);
+    const double engineCpu = cpuSeconds(RUSAGE_SELF) - engineBefore;
+    const long long engineFrames = delivered.load() - hiddenBefore;
     QObject::disconnect(&manager, &MediaManager::SignalWebcamYUVData, nullptr, nullptr);
     holder.Reset();
     manager.StopSampleWebcam();
@@ -146,6 +156,8 @@ int main(int argc, char** argv)
     printf("webcam window: %lld pictures painted, %lld frames delivered of %.0f due, %.2f s CPU over %.1f s, "
            "%.2f ms CPU per painted picture\n",
            painted, got, ourWall * kFps, ourCpu, ourWall, painted ? 1000.0 * ourCpu / painted : 0.0);
+    printf("engine alone (window hidden): %lld frames, %.2f ms CPU per frame\n", engineFrames,
+           engineFrames ? 1000.0 * engineCpu / engineFrames : 0.0);
     printf("ffplay:        %lld of %lld pictures displayed, %.2f s CPU, %.2f ms CPU per picture\n", ffShown, due,
            ffCpu, ffShown ? 1000.0 * ffCpu / ffShown : 0.0);
     if (painted && ffShown && ffCpu > 0)
