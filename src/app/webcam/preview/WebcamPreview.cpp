@@ -49,6 +49,11 @@ int WebcamPreview::Start(bool bCenter, bool bOnTop, bool bTip, const QRect& regi
 {
     if (!m_pRecordManager)
         return -1;
+    // No camera chosen (none connected): nothing to show, nothing to tell.
+    if (m_pRecordManager->m_mapWebcam.value(QStringLiteral("name")).toString().isEmpty()) {
+        PXBase::LoggerObject::info("Sample Webcam skipped: no camera selected");
+        return -1;
+    }
     const QMap<QString, QVariant> options = PreviewOptions();
     QSize frame(-1, -1);
     const int ret = m_pRecordManager->StartSampleWebcam(options, frame);

@@ -26,7 +26,8 @@ public:
     ~WebcamPreview() override;
 
     // 0 and the window shown, or the engine's code (logged; with bTip the
-    // user is told) and no window. region is relative to screen's top-left.
+    // user is told) and no window; -1 quietly when no camera is selected.
+    // region is relative to screen's top-left.
     int Start(bool bCenter, bool bOnTop, bool bTip, const QRect& region, int screen);
     // The webcam-only recording: the engine records the camera alone into
     // outputName (without suffix) and the window, centred and not kept on

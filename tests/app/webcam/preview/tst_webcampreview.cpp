@@ -178,6 +178,11 @@ void tst_WebcamPreview::unknownCameraFails()
     QVERIFY(preview.Start(false, true, false, QRect(0, 0, 1920, 1080), 0) != 0);
     QVERIFY(!preview.Panel());
     QCOMPARE(messageBoxes(), 0);
+    // None selected: nothing starts and, even when asked to, nobody is told.
+    manager.SelectWebcam(QMap<QString, QVariant>());
+    QCOMPARE(preview.Start(false, true, true, QRect(0, 0, 1920, 1080), 0), -1);
+    QVERIFY(!preview.Panel());
+    QCOMPARE(messageBoxes(), 0);
 }
 
 // Three seconds of the camera alone with the circle shape: a playable file
