@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include "record/toolbar/WebcamToolbar.h"
 #include "webcam/YuvWidgetMac.h"
 #include "webcam/background/PopupWidget.h"
 
@@ -16,11 +17,19 @@ WebcamPanel::WebcamPanel(bool onTop, QWidget* parent)
         SetWidgetStaysOnTop(false);
     SetHasShadow(false);
     setAttribute(Qt::WA_TranslucentBackground);
+    connect(this, &RatioWidget::SignalWindowMoved, this, &WebcamPanel::SlotWindowMoved);
+    m_pToolbar = new WebcamToolbar(nullptr);
+    connect(m_pToolbar, &WebcamToolbar::SignalClickedClose, this, &WebcamPanel::SlotClickedClose);
+    connect(m_pToolbar, &WebcamToolbar::SignalShapeChanged, this, &WebcamPanel::SignalShapeChanged);
+    connect(m_pToolbar, &WebcamToolbar::SignalFlipChanged, this, &WebcamPanel::SignalFlipChanged);
+    connect(m_pToolbar, &WebcamToolbar::SignalRecognizeChanged, this, &WebcamPanel::SignalRecognizeChanged);
+    connect(m_pToolbar, &WebcamToolbar::SignalClickedBk, this, &WebcamPanel::SignalClickedBk);
 }
 
 WebcamPanel::~WebcamPanel()
 {
     StopDrawYUVData();
+    delete m_pToolbar;
 }
 
 void WebcamPanel::StartDrawYUVData()
@@ -56,6 +65,7 @@ void WebcamPanel::DrawYUVData(const uint8_t* data, const uint8_t* mask, int, int
 
 void WebcamPanel::InitSetting(const QMap<QString, QVariant>& webcamSettings)
 {
+    m_pToolbar->InitSetting(webcamSettings);
     InitSelectBox(webcamSettings.value(QStringLiteral("Background")).toString());
 }
 
@@ -65,15 +75,57 @@ void WebcamPanel::InitSelectBox(const QString& background)
         return;
     m_pSelectBox = new PopupWidget(this);
     m_pSelectBox->SelectBk(background);
+    connect(m_pSelectBox, &PopupWidget::SignalPopupClose, this, &WebcamPanel::SlotSelectBoxClose);
     connect(m_pSelectBox, &PopupWidget::SignalSelectBk, this, &WebcamPanel::SignalSelectBk);
 }
 
-void WebcamPanel::PopupSelectBox(const QPoint& anchor)
+void WebcamPanel::PopupSelectBox()
 {
-    if (!m_pSelectBox)
+    if (!m_pSelectBox || !m_pToolbar)
         return;
     m_pSelectBox->show();
-    m_pSelectBox->move(anchor.x() - m_pSelectBox->width() / 2, anchor.y() + 24);
+    const QPoint centre = m_pToolbar->geometry().center();
+    m_pSelectBox->move(centre.x() - m_pSelectBox->width() / 2, centre.y() + 24);
+    m_pToolbar->m_bAutoHide = false;
+}
+
+void WebcamPanel::SlotSelectBoxClose()
+{
+    m_pToolbar->m_bAutoHide = true;
+    m_pToolbar->StartTimer(WebcamToolbar::kHideDelayMs);
+}
+
+void WebcamPanel::EnableToolbar(bool enable)
+{
+    m_bToolbarEnabled = enable;
+    m_pToolbar->setVisible(enable);
+    if (enable)
+        AdjustToolBar();
+}
+
+void WebcamPanel::SlotClickedClose()
+{
+    m_bToolbarEnabled = false;
+    m_pToolbar->hide();
+}
+
+void WebcamPanel::SetRecognize(int code)
+{
+    m_pToolbar->SetRecognize(code);
+}
+
+void WebcamPanel::AdjustToolBar()
+{
+    if (!m_pToolbar || !m_pToolbar->isVisible())
+        return;
+    const QRect window = geometry();
+    m_pToolbar->move(window.left() + (window.width() - m_pToolbar->width()) / 2, window.bottom() + 2);
+}
+
+void WebcamPanel::SlotWindowMoved(bool bCenter)
+{
+    if (bCenter)
+        AdjustToolBar();
 }
 
 bool WebcamPanel::TakeScreenShot(const QString& path)
@@ -96,15 +148,24 @@ void WebcamPanel::resizeEvent(QResizeEvent* event)
 {
     {
         QMutexLocker lock(&m_mutex);
-        if (m_pYuvWidget)
-            m_pYuvWidget->resize(event->size());
+        if (!m_pYuvWidget) {
+            RatioWidget::resizeEvent(event);
+            return;
+        }
+        m_pYuvWidget->resize(event->size());
     }
+    AdjustToolBar();
     RatioWidget::resizeEvent(event);
 }
 
 void WebcamPanel::enterEvent(QEvent* event)
 {
     SetFrameVisible(true);
+    if (m_bToolbarEnabled && m_pToolbar) {
+        m_pToolbar->StopTimer();
+        m_pToolbar->show();
+        AdjustToolBar();
+    }
     emit SignalActivateWindow();
     activateWindow();
     RatioWidget::enterEvent(event);
@@ -113,6 +174,8 @@ void WebcamPanel::enterEvent(QEvent* event)
 void WebcamPanel::leaveEvent(QEvent* event)
 {
     SetFrameVisible(false);
+    if (m_bToolbarEnabled && m_pToolbar)
+        m_pToolbar->StartTimer(WebcamToolbar::kHideDelayMs);
     RatioWidget::leaveEvent(event);
 }
 

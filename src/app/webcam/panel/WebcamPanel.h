@@ -11,6 +11,7 @@
 #include "widgets/RatioWidget.h"
 
 class PopupWidget;
+class WebcamToolbar;
 class YuvWidgetMac;
 
 // The floating webcam window: the camera picture, movable and resizable at
@@ -39,8 +40,15 @@ public:
     void InitSetting(const QMap<QString, QVariant>& webcamSettings);
     void InitSelectBox(const QString& background);
     PopupWidget* SelectBox() const { return m_pSelectBox; }
-    // Shows the background picker centred under the point given (global).
-    void PopupSelectBox(const QPoint& anchor);
+    WebcamToolbar* Toolbar() const { return m_pToolbar; }
+    // Shows the background picker centred under the toolbar, which stays
+    // up while the picker is open.
+    void PopupSelectBox();
+    // Whether hovering the window shows its toolbar.
+    void EnableToolbar(bool enable);
+    void SetRecognize(int code);
+    // Below the window, centred, one pixel apart; only while it shows.
+    void AdjustToolBar();
     // Saves the picture shown now; SignalScreenShotFinished only once the
     // file is written. False when there is no picture or the write failed.
     bool TakeScreenShot(const QString& path);
@@ -81,6 +89,9 @@ Q_SIGNALS:
 public Q_SLOTS:
     // Capture thread.
     void DrawYUVData(const uint8_t* data, const uint8_t* mask, int size, int width, int height, int type);
+    void SlotClickedClose();
+    void SlotSelectBoxClose();
+    void SlotWindowMoved(bool bCenter);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -93,6 +104,8 @@ private:
     QMutex m_mutex;
     YuvWidgetMac* m_pYuvWidget = nullptr;
     PopupWidget* m_pSelectBox = nullptr;
+    WebcamToolbar* m_pToolbar = nullptr;
+    bool m_bToolbarEnabled = true;
     QAtomicInt m_bVisible = 0;
     int m_nRecCode = 0;
     int m_nShapeCode = 0;

@@ -130,6 +130,7 @@ void WebcamPreview::InitWebCam(bool bOnTop)
     connect(panel, &WebcamPanel::SignalFlipChanged, this, &WebcamPreview::SlotFlipChanged);
     connect(panel, &WebcamPanel::SignalRecognizeChanged, this, &WebcamPreview::SlotRecognizeChanged);
     connect(panel, &WebcamPanel::SignalSelectBk, this, &WebcamPreview::SlotSelectBk);
+    connect(panel, &WebcamPanel::SignalClickedBk, panel, &WebcamPanel::PopupSelectBox);
     m_holder.Reset(panel);
     WebcamPanelHolder* holder = &m_holder;
     m_frames = connect(m_pRecordManager, &MediaManager::SignalWebcamYUVData, this,

@@ -9,7 +9,9 @@
 #include <atomic>
 
 #include "AppTestMain.h"
+#include "record/toolbar/WebcamToolbar.h"
 #include "shell/RecordManager.h"
+#include "webcam/background/PopupWidget.h"
 #include "webcam/YuvWidgetMac.h"
 #include "webcam/panel/WebcamPanel.h"
 #include "webcam/panel/WebcamPanelHolder.h"
@@ -61,6 +63,7 @@ private slots:
     void framesWithoutViewAreDropped();
     void screenShotNeedsAPicture();
     void closeWhileFramesStream();
+    void hoverShowsTheToolbar();
 };
 
 void tst_WebcamPanel::yuvToImage_data()
@@ -244,6 +247,52 @@ void tst_WebcamPanel::closeWhileFramesStream()
     QVERIFY(offGui.load());
     disconnect(c);
     QCOMPARE(manager.StopSampleWebcam(), 0);
+}
+
+void tst_WebcamPanel::hoverShowsTheToolbar()
+{
+    WebcamPanel panel(true);
+    panel.setGeometry(200, 100, 480, 270);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    WebcamToolbar* toolbar = panel.Toolbar();
+    QVERIFY(toolbar && !toolbar->isVisible());
+    // No picker yet: nothing opens.
+    panel.PopupSelectBox();
+    QVERIFY(!panel.SelectBox());
+
+    QSignalSpy activated(&panel, &WebcamPanel::SignalActivateWindow);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&panel, &enter);
+    QCOMPARE(activated.count(), 1);
+    QTRY_VERIFY(toolbar->isVisible());
+    QCOMPARE(toolbar->x(), 200 + (480 - toolbar->width()) / 2);
+    QCOMPARE(toolbar->y(), 100 + 270 + 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&panel, &leave);
+    QTRY_VERIFY_WITH_TIMEOUT(!toolbar->isVisible(), 3000);
+
+    // The picker keeps the toolbar up until it closes.
+    panel.InitSetting({{"Background", QString()}, {"Flip", 2}});
+    QVERIFY(panel.SelectBox());
+    QApplication::sendEvent(&panel, &enter);
+    QTRY_VERIFY(toolbar->isVisible());
+    panel.PopupSelectBox();
+    QVERIFY(!toolbar->m_bAutoHide);
+    QApplication::sendEvent(&panel, &leave);
+    QTest::qWait(400);
+    QVERIFY(toolbar->isVisible());
+    panel.SlotSelectBoxClose();
+    QTRY_VERIFY_WITH_TIMEOUT(!toolbar->isVisible(), 3000);
+
+    // Switched off: the frame still shows and the window still activates.
+    panel.EnableToolbar(false);
+    QApplication::sendEvent(&panel, &enter);
+    QCOMPARE(activated.count(), 3);
+    QTest::qWait(100);
+    QVERIFY(!toolbar->isVisible());
+    panel.EnableToolbar(true);
+    QVERIFY(toolbar->isVisible());
 }
 
 PX_APP_TEST_MAIN(tst_WebcamPanel, "tst_webcampanel")
