@@ -10,3 +10,7 @@ endif()
 if(TARGET recordings_bench)
   target_link_libraries(recordings_bench PRIVATE PXApp PXResources Qt5::Widgets)
 endif()
+# The webcam preview benchmark drives the recorder's webcam window.
+if(TARGET webcam_preview_bench)
+  target_link_libraries(webcam_preview_bench PRIVATE PXApp Qt5::Widgets)
+endif()

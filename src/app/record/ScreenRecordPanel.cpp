@@ -20,6 +20,8 @@
 #include "record/frame/RecordScreenWidget.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
+#include "webcam/panel/WebcamPanel.h"
+#include "webcam/preview/WebcamPreview.h"
 
 namespace {
 
@@ -197,6 +199,15 @@ void ScreenRecordPanel::InitRecordManager(RecordManager* manager)
     m_pRecordManager = manager;
     connect(manager, &MediaManager::SignalVideoRecordDuration, this, &ScreenRecordPanel::SlotVideoRecordDuration);
     connect(manager, &MediaManager::SignalRecordVideoError, this, &ScreenRecordPanel::SlotRecordScreenError);
+    m_pWebcamPreview = new WebcamPreview(manager, MainWindow(), this);
+    connect(m_pWebcamPreview, &WebcamPreview::SignalAddImageItem, this, &ScreenRecordPanel::SignalAddImageItem);
+}
+
+void ScreenRecordPanel::SlotStartSampleWebcam(bool bCenter, bool bOnTop, bool bTip)
+{
+    if (!m_pWebcamPreview || !m_pRecordWidget)
+        return;
+    m_pWebcamPreview->Start(bCenter, bOnTop, bTip, m_pRecordWidget->GetRECRegion(), m_nRecordScreen);
 }
 
 void ScreenRecordPanel::Inform(const QString& text)
@@ -281,14 +292,9 @@ void ScreenRecordPanel::CloseRecord()
 
 void ScreenRecordPanel::SwitchWebcamOff()
 {
-    if (!m_pWebcamPanel)
-        return;
-    if (m_pRecordManager)
-        disconnect(m_pRecordManager, &MediaManager::SignalWebcamYUVData, nullptr, nullptr);
-    delete m_pWebcamPanel;
-    m_pWebcamPanel = nullptr;
-    if (m_pRecordManager)
-        m_pRecordManager->StopSampleWebcam();
+    // Frame signal cut, window deleted, sampling stopped, in that order.
+    if (m_pWebcamPreview)
+        m_pWebcamPreview->End();
 }
 
 bool ScreenRecordPanel::CheckAudioDevice()
@@ -389,6 +395,9 @@ int ScreenRecordPanel::SlotStartRecordScreen()
     InitRecordWidget(true);
     m_pRecordWidget->SetRECRegion(region.frame, desktop, screen);
     m_pRecordWidget->show();
+    m_nRecordScreen = screen;
+    if (IsWebcamOn())
+        SlotStartSampleWebcam(false, true, true);
     CSettingManager* settings = CSettingManager::getInstance();
     if (settings->IsMicroGainOn())
         Report("Gain_Mic");
@@ -417,8 +426,8 @@ void ScreenRecordPanel::InitRecordWidget(bool onTop)
     connect(m_pRecordWidget, &RecordScreenWidget::SignalScreenShotFinished, this,
             &ScreenRecordPanel::SignalAddImageItem);
     connect(m_pRecordWidget, &RecordScreenWidget::SignalToolbarStateChange, this, [this](bool minimized) {
-        if (m_pWebcamPanel)
-            m_pWebcamPanel->setVisible(!minimized);
+        if (m_pWebcamPreview && m_pWebcamPreview->Panel())
+            m_pWebcamPreview->Panel()->setVisible(!minimized);
     });
 }
 

@@ -42,6 +42,8 @@ ScreenRecordRegion MakeScreenRecordRegion(int screen, bool desktop, const QRect&
 // with the recording frame and its toolbar while it runs. The main view
 // binds the process-wide RecordManager and answers the signals; the two
 // bool& signals need a direct connection. GUI thread only.
+class WebcamPreview;
+
 class ScreenRecordPanel : public QWidget
 {
     Q_OBJECT
@@ -96,6 +98,10 @@ signals:
     void SignalShowFeedback();
 
 public slots:
+    // Shows the webcam window in the recording's corner (bCenter: centred);
+    // bTip tells the user when the camera does not start.
+    void SlotStartSampleWebcam(bool bCenter, bool bOnTop, bool bTip = true);
+    WebcamPreview* Webcam() const { return m_pWebcamPreview; }
     void SlotClickedRecord();
     // 0 when the engine records, else why not (-1 refused by the main view).
     int SlotStartRecordScreen();
@@ -134,7 +140,11 @@ private:
     ScreenMode m_nScreenMode;
     RecordManager* m_pRecordManager = nullptr;
     RecordScreenWidget* m_pRecordWidget = nullptr;
-    QWidget* m_pWebcamPanel = nullptr;
+    // The webcam window of a recording with the webcam on; the preview
+    // owns it.
+    WebcamPreview* m_pWebcamPreview = nullptr;
+    // The screen the running recording's region lies on.
+    int m_nRecordScreen = 0;
     QString m_strStream = QStringLiteral("None");
     quint64 m_nGameWindow = 0;
     // The full-screen start asks for the first screen whatever the panel's

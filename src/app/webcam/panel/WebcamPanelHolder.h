@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMutex>
+
+class WebcamPanel;
+
+// The recording panel's hold on its webcam window, shared with the capture
+// thread: frames reach the window only under the holder's lock and only
+// while it is shown, and the window is deleted under the same lock, so a
+// frame call already running when the preview ends finishes before the
+// window goes (a disconnect alone does not wait for it).
+class WebcamPanelHolder
+{
+public:
+    WebcamPanelHolder() = default;
+    ~WebcamPanelHolder();
+    WebcamPanelHolder(const WebcamPanelHolder&) = delete;
+    WebcamPanelHolder& operator=(const WebcamPanelHolder&) = delete;
+
+    // GUI thread. Takes ownership; deletes the window held before.
+    void Reset(WebcamPanel* panel = nullptr);
+    // GUI thread.
+    WebcamPanel* Panel() const { return m_pPanel; }
+
+    // Capture thread: hands the frame to a shown window, else drops it.
+    void Draw(const uint8_t* data, const uint8_t* mask, int size, int width, int height, int type);
+
+private:
+    QMutex m_mutex;
+    WebcamPanel* m_pPanel = nullptr;
+};
