@@ -5,4 +5,4 @@ set_tests_properties(tst_recordtoolbar tst_webcamtoolbar tst_screenrecordpanelco
 # The page records the shared display with the test session's system sound;
 # what the recording frame lets through depends on whether a compositing
 # manager runs, so it takes turns with the tests that start one.
-set_tests_properties(tst_screenrecordpanel PROPERTIES RESOURCE_LOCK "pulse_system_sound;px_compositor")
+set_tests_properties(tst_screenrecordpanel PROPERTIES RESOURCE_LOCK "pulse_system_sound;px_compositor;x_pointer")
