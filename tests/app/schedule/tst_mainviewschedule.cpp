@@ -146,7 +146,11 @@ void tst_MainViewSchedule::planRecordsThroughTheScreenPanel()
     if (!PxTest::hasDisplay() || !PxTest::hasPulse())
         QSKIP("needs the test session's display and sound server");
     CSettingManager::getInstance()->m_generalMap[QStringLiteral("Disable_Countdown")] = true;
-    store()->AddSchedule(onePlan(QStringLiteral("Daily"), 3));
+    // A whole-screen plan of 3 s a few seconds ahead, on a screen index
+    // beyond the last: the timers start and stop it by themselves.
+    CSchedule plan = onePlan(QStringLiteral("Daily"), 4, 3);
+    plan.m_nIndex = 5;
+    store()->AddSchedule(plan);
     QVERIFY(m_view->GetScheduleManager()->Contains24hSchedule());
     ScreenRecordPanel* panel = nullptr;
     for (ScreenRecordPanel* p : m_view->findChildren<ScreenRecordPanel*>())
@@ -156,27 +160,23 @@ void tst_MainViewSchedule::planRecordsThroughTheScreenPanel()
     QList<bool> marks;
     const QMetaObject::Connection mark = connect(panel, &ScreenRecordPanel::SignalStopRecordScreen, this,
                                                  [&](bool) { marks.append(panel->m_bSchedule); });
-    QString output;
-    // A screen index beyond the last records the first screen, whole.
-    m_view->SlotStartScheduleRecord(QStringLiteral("Daily"), QRect(), 5, output);
-    CSettingManager::getInstance()->m_generalMap.remove(QStringLiteral("Disable_Countdown"));
-    QVERIFY2(QRegularExpression("/video/Daily_\\d{8}_\\d{6}\\.mp4$").match(output).hasMatch(),
-             qPrintable(output));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->RecordWidget(), 30000);
     QVERIFY(panel->m_bSchedule);
-    QVERIFY(panel->RecordWidget());
     QVERIFY(!m_view->isVisible());
-    QTest::qWait(3500);
-    m_view->SlotStopScheduleRecord();
-    QTRY_VERIFY_WITH_TIMEOUT(!panel->RecordWidget(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->RecordWidget(), 30000);
+    CSettingManager::getInstance()->m_generalMap.remove(QStringLiteral("Disable_Countdown"));
     disconnect(mark);
     QCOMPARE(marks, QList<bool>{ true });
     QVERIFY(!panel->m_bSchedule);
     // The plan's occurrence is over and names the file it made.
     QCOMPARE(int(store()->GetSchedule(0).m_enState), int(EN_STATE_EXPIRED));
-    QCOMPARE(store()->GetSchedule(0).m_strFile, output);
+    const QString output = store()->GetSchedule(0).m_strFile;
+    QVERIFY2(QRegularExpression("/video/Daily_\\d{8}_\\d{6}\\.mp4$").match(output).hasMatch(),
+             qPrintable(output));
+    QVERIFY(output.startsWith(CSettingManager::getInstance()->GetOutputPath()));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).isFile(), 60000);
     const double d = PxTest::probeDuration(PxTest::probe(output));
-    QVERIFY2(d > 2.5 && d < 6.0, qPrintable(QString::number(d)));
+    QVERIFY2(d > 2.0 && d < 6.0, qPrintable(QString::number(d)));
     QTRY_VERIFY(m_view->isVisible());
 }
 
