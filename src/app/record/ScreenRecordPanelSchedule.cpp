@@ -92,6 +92,9 @@ int ScreenRecordPanel::StartScheduleRecord(const QString& name, const QRect& glo
     // frame would leave it.
     m_pRecordWidget->SetRECRegion(full ? local : local.adjusted(-1, -1, 1, 1), full, screen);
     m_pRecordWidget->show();
+    // Nobody is at the screen to read a tip when the camera fails.
+    if (IsWebcamOn())
+        SlotStartSampleWebcam(false, true, false);
     return 0;
 }
 
