@@ -80,6 +80,16 @@ public:
     int IndexOfScreen() const;
     RecordScreenWidget* RecordWidget() const { return m_pRecordWidget; }
 
+    // A plan's recording of rect (global logical pixels) on screen (an index
+    // out of range means the first screen), named after the plan; outFile
+    // receives where the finished file will be in the output folder, or
+    // stays empty when the start fails. 0 when the engine records, else the
+    // engine's code.
+    int StartScheduleRecord(const QString& name, const QRect& globalRect, int screen, QString& outFile, bool full);
+    // Ends a plan's recording as an ordinary stop that keeps the file;
+    // nothing without a recording frame. Always 0.
+    int StopScheduleRecord();
+
     // True while a planned recording runs; the main view reads it when a
     // recording stops or fails.
     bool m_bSchedule = false;

@@ -6,3 +6,5 @@ set_tests_properties(tst_recordtoolbar tst_webcamtoolbar tst_screenrecordpanelco
 # what the recording frame lets through depends on whether a compositing
 # manager runs, so it takes turns with the tests that start one.
 set_tests_properties(tst_screenrecordpanel PROPERTIES RESOURCE_LOCK "pulse_system_sound;px_compositor;x_pointer")
+# A plan's recording with the engine's answers scripted: no display shared.
+set_tests_properties(tst_screenrecordpanelschedule PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

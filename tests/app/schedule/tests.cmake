@@ -5,4 +5,4 @@ set_tests_properties(tst_selectrectframe_scale2 PROPERTIES ENVIRONMENT "QT_SCALE
   TIMEOUT ${PX_TEST_TIMEOUT} LABELS "app")
 # The main view's schedule test opens the real main view, whose status item
 # and hot keys the other main view tests share.
-set_tests_properties(tst_mainviewschedule PROPERTIES RESOURCE_LOCK "x_pointer;x_keyboard")
+set_tests_properties(tst_mainviewschedule PROPERTIES RESOURCE_LOCK "x_pointer;x_keyboard;pulse_system_sound;px_compositor")

@@ -1,6 +1,6 @@
 // The main view's side of the recording plans: the schedule page and the
 // timers it owns, the countdown in the title bar, a plan's start that finds
-// the program busy or cannot record, the picker hiding the view, and the
+// the program busy, a plan recorded through the screen page, the picker hiding the view, and the
 // question before quitting.
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -12,7 +12,9 @@
 #include "AppTestMain.h"
 #include "CRedDotCheckBox.h"
 #include "PXApplication.h"
+#include "PxTestEnv.h"
 #include "ScheduleModalAnswer.h"
+#include "record/ScreenRecordPanel.h"
 #include "schedule/CScheduleHandler.h"
 #include "schedule/CScheduleManager.h"
 #include "schedule/page/SchedulePanel.h"
@@ -51,7 +53,7 @@ private slots:
     void countdownLabels();
     void pageChangeReevaluates();
     void busyStartIsNotRecorded();
-    void failedStartShowsViewAgain();
+    void planRecordsThroughTheScreenPanel();
     void pickerHidesView();
     void quitQuestion_data();
     void quitQuestion();
@@ -139,17 +141,43 @@ void tst_MainViewSchedule::busyStartIsNotRecorded()
     QVERIFY(m_view->isVisible());
 }
 
-void tst_MainViewSchedule::failedStartShowsViewAgain()
+void tst_MainViewSchedule::planRecordsThroughTheScreenPanel()
 {
+    if (!PxTest::hasDisplay() || !PxTest::hasPulse())
+        QSKIP("needs the test session's display and sound server");
     CSettingManager::getInstance()->m_generalMap[QStringLiteral("Disable_Countdown")] = true;
-    store()->AddSchedule(onePlan(QStringLiteral("Fails"), 3));
+    // A whole-screen plan of 3 s a few seconds ahead, on a screen index
+    // beyond the last: the timers start and stop it by themselves.
+    CSchedule plan = onePlan(QStringLiteral("Daily"), 4, 3);
+    plan.m_nIndex = 5;
+    store()->AddSchedule(plan);
     QVERIFY(m_view->GetScheduleManager()->Contains24hSchedule());
-    QString output;
-    m_view->SlotStartScheduleRecord(QStringLiteral("Fails"), QRect(10, 10, 100, 100), 5, output);
-    QCOMPARE(output, QString());
-    QCOMPARE(int(store()->GetSchedule(0).m_enState), int(EN_STATE_EXPIRED));
-    QTRY_VERIFY(m_view->isVisible());
+    ScreenRecordPanel* panel = nullptr;
+    for (ScreenRecordPanel* p : m_view->findChildren<ScreenRecordPanel*>())
+        if (p->Mode() == ScreenRecordPanel::ModeScreen)
+            panel = p;
+    QVERIFY(panel);
+    QList<bool> marks;
+    const QMetaObject::Connection mark = connect(panel, &ScreenRecordPanel::SignalStopRecordScreen, this,
+                                                 [&](bool) { marks.append(panel->m_bSchedule); });
+    QTRY_VERIFY_WITH_TIMEOUT(panel->RecordWidget(), 30000);
+    QVERIFY(panel->m_bSchedule);
+    QVERIFY(!m_view->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->RecordWidget(), 30000);
     CSettingManager::getInstance()->m_generalMap.remove(QStringLiteral("Disable_Countdown"));
+    disconnect(mark);
+    QCOMPARE(marks, QList<bool>{ true });
+    QVERIFY(!panel->m_bSchedule);
+    // The plan's occurrence is over and names the file it made.
+    QCOMPARE(int(store()->GetSchedule(0).m_enState), int(EN_STATE_EXPIRED));
+    const QString output = store()->GetSchedule(0).m_strFile;
+    QVERIFY2(QRegularExpression("/video/Daily_\\d{8}_\\d{6}\\.mp4$").match(output).hasMatch(),
+             qPrintable(output));
+    QVERIFY(output.startsWith(CSettingManager::getInstance()->GetOutputPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).isFile(), 60000);
+    const double d = PxTest::probeDuration(PxTest::probe(output));
+    QVERIFY2(d > 2.0 && d < 6.0, qPrintable(QString::number(d)));
+    QTRY_VERIFY(m_view->isVisible());
 }
 
 void tst_MainViewSchedule::pickerHidesView()

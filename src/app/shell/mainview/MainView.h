@@ -183,6 +183,8 @@ private:
     void AdjustWindowSize();
     int StartScheduleRecordOfPanel(const QString& name, const QRect& region, int screen, QString& outFile, bool full);
     void StopScheduleRecordOfPanel();
+    // Closes the plan whose recording the screen panel ran, when it ran one.
+    void FinishScheduleRecordOfPanel(bool ok);
     void ShowDropPanel(bool show);
     void SetFixedHeight(int height);
 

@@ -213,6 +213,7 @@ void MainView::SlotStopRecordScreen(bool bQuit)
         QTimer::singleShot(kStartLoadDelayMs, this, &MainView::SlotStartLoadList);
     CHKMgr::getInstance()->UnInstallMouseHook();
     CHKMgr::getInstance()->UnInstallKeyboardHook();
+    FinishScheduleRecordOfPanel(!bQuit);
 }
 
 void MainView::SlotStopRecordAudio(bool bQuit)
@@ -243,6 +244,7 @@ void MainView::SlotRecordScreenFailed(int nRet)
     }
     CHKMgr::getInstance()->UnInstallMouseHook();
     CHKMgr::getInstance()->UnInstallKeyboardHook();
+    FinishScheduleRecordOfPanel(false);
 }
 
 void MainView::SlotRecordAudioFailed(int nRet)

@@ -11,6 +11,7 @@
 #include "PXMessageBox.h"
 #include "settings/CSettingManager.h"
 #include "shell/CHKMgr.h"
+#include "record/ScreenRecordPanel.h"
 #include "schedule/CScheduleManager.h"
 #include "schedule/page/SchedulePanel.h"
 #include "shell/mainview/MainView.h"
@@ -67,10 +68,16 @@ void MainView::SlotStartScheduleRecord(QString strName, QRect rect, int nIndex, 
     const int index = nIndex < 0 || nIndex >= screens ? 0 : nIndex;
     const QRect screen = PXBase::CPublicFunction::GetScreenGeometry(index, false);
     const QRect region = full ? screen : rect.translated(screen.topLeft());
-    if (!CountDown(region, true) || StartScheduleRecordOfPanel(strName, region, index, strOutputFile, full) != 0) {
+    if (!CountDown(region, true)) {
         strOutputFile.clear();
         m_pScheduleManager->FinishScheduleRecord(false);
         ShowMainWindow();
+        return;
+    }
+    // A refused start has come back as the panel's failure, which finished
+    // the plan and showed the window.
+    if (StartScheduleRecordOfPanel(strName, region, index, strOutputFile, full) != 0) {
+        strOutputFile.clear();
         return;
     }
     UpdateSystemMenu(true);
@@ -107,15 +114,27 @@ bool MainView::CheckRecordSchedule()
     return box.exec() == PXMessageBox::ResultFirst;
 }
 
-// The screen panel carries a plan's recording out; until it is there a
-// plan's start fails and is reported as not recorded.
-int MainView::StartScheduleRecordOfPanel(const QString&, const QRect&, int, QString&, bool)
+int MainView::StartScheduleRecordOfPanel(const QString& name, const QRect& region, int screen, QString& outFile,
+                                         bool full)
 {
-    logInfo(QStringLiteral("schedule start asked for: the screen panel is not there yet"));
-    return -1;
+    if (!m_pScreenPanel) {
+        logInfo(QStringLiteral("Schedule Record without a screen panel:%1").arg(name));
+        outFile.clear();
+        m_pScheduleManager->FinishScheduleRecord(false);
+        ShowMainWindow();
+        return -1;
+    }
+    return m_pScreenPanel->StartScheduleRecord(name, region, screen, outFile, full);
 }
 
 void MainView::StopScheduleRecordOfPanel()
 {
-    logInfo(QStringLiteral("schedule stop asked for: the screen panel is not there yet"));
+    if (m_pScreenPanel)
+        m_pScreenPanel->StopScheduleRecord();
+}
+
+void MainView::FinishScheduleRecordOfPanel(bool ok)
+{
+    if (m_pScheduleManager && m_pScreenPanel && m_pScreenPanel->m_bSchedule)
+        m_pScheduleManager->FinishScheduleRecord(ok);
 }

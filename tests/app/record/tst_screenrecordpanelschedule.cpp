@@ -1,0 +1,183 @@
+// The screen page's recording of a plan: where its file goes, which screen
+// it records, and how long the page marks the recording as the plan's. The
+// engine's init and start are replaced at link time by scripted codes.
+#include <QScreen>
+#include <QtTest>
+
+#include "AppTestMain.h"
+#include "CPublicFunction.h"
+#include "record/ScreenRecordPanel.h"
+#include "settings/CSettingManager.h"
+#include "shell/RecordManager.h"
+
+namespace {
+
+int g_initCode = 0;
+int g_startCode = 0;
+int g_initCalls = 0;
+QMap<QString, QVariant> g_options;
+
+QString CleanFolder(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+int MediaManager::InitRecordScreen(const QMap<QString, QVariant>& option)
+{
+    ++g_initCalls;
+    g_options = option;
+    m_nState = g_initCode == 0 ? kStateInit : kStateIdle;
+    return g_initCode;
+}
+
+int MediaManager::StartRecordScreen()
+{
+    m_nState = g_startCode == 0 ? kStateRecording : kStateIdle;
+    return g_startCode;
+}
+
+int MediaManager::StopRecordScreen(int, const QString&, bool)
+{
+    m_nState = kStateIdle;
+    return 0;
+}
+
+class tst_ScreenRecordPanelSchedule : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void namesAndScreen_data();
+    void namesAndScreen();
+    void refusedStartKeepsTheMarkWhileReporting_data();
+    void refusedStartKeepsTheMarkWhileReporting();
+    void markLastsUntilTheStopIsReported();
+};
+
+void tst_ScreenRecordPanelSchedule::init()
+{
+    g_initCode = 0;
+    g_startCode = 0;
+    g_initCalls = 0;
+    g_options.clear();
+}
+
+void tst_ScreenRecordPanelSchedule::namesAndScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("full");
+    QTest::newRow("daily, full screen") << "Daily" << "Daily" << 0 << true;
+    QTest::newRow("screen beyond the last") << "Daily" << "Daily" << 5 << false;
+    QTest::newRow("negative screen") << "Daily" << "Daily" << -1 << true;
+    QTest::newRow("name climbing out") << "../../x" << "_.._x" << 0 << false;
+    QTest::newRow("separators in name") << "a/b\\c" << "a_b_c" << 0 << true;
+}
+
+void tst_ScreenRecordPanelSchedule::namesAndScreen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, component);
+    QFETCH(int, screen);
+    QFETCH(bool, full);
+    const QRect geometry = QGuiApplication::primaryScreen()->geometry();
+    const QRect global = full ? geometry : QRect(geometry.topLeft() + QPoint(10, 20), QSize(300, 200));
+    RecordManager manager;
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    panel.InitRecordManager(&manager);
+    QString outFile = QStringLiteral("stale");
+    if (screen > 0)
+        QVERIFY(screen >= QGuiApplication::screens().size());
+
+    QCOMPARE(panel.StartScheduleRecord(name, global, screen, outFile, full), 0);
+    QCOMPARE(g_initCalls, 1);
+    QVERIFY(panel.m_bSchedule);
+    QCOMPARE(g_options.value("screen_index").toInt(), 0);
+    QCOMPARE(g_options.value("is_desktop").toBool(), full);
+    const double scale = PXBase::CPublicFunction::GetDpiScale();
+    QCOMPARE(g_options.value("rec_rect").toRect(),
+             PXBase::CPublicFunction::ScaledRect(global.translated(-geometry.topLeft()), scale));
+
+    const QString pattern = QRegularExpression::escape(component) + QStringLiteral("_\\d{8}_\\d{6}");
+    const QString outputName = g_options.value("output_name").toString();
+    QFileInfo output(outputName);
+    QCOMPARE(CleanFolder(output.absolutePath()), CleanFolder(CSettingManager::GetRecordCachePath() + "/video"));
+    QVERIFY2(QRegularExpression("^" + pattern + "$").match(output.fileName()).hasMatch(), qPrintable(outputName));
+
+    const QString suffix = g_options.value("output_suffix").toString();
+    QVERIFY(!suffix.isEmpty());
+    QFileInfo finished(outFile);
+    QCOMPARE(CleanFolder(finished.absolutePath()),
+             CleanFolder(CSettingManager::getInstance()->GetOutputPath() + "/video"));
+    QCOMPARE(finished.fileName(), output.fileName() + "." + suffix);
+    if (name == QLatin1String("Daily") && suffix == QLatin1String("mp4"))
+        QVERIFY(QRegularExpression("^Daily_\\d{8}_\\d{6}\\.mp4$").match(finished.fileName()).hasMatch());
+
+    QVERIFY(panel.RecordWidget());
+    QCOMPARE(panel.StopScheduleRecord(), 0);
+    QTRY_VERIFY(!panel.RecordWidget());
+    QVERIFY(!panel.m_bSchedule);
+    QCOMPARE(panel.StopScheduleRecord(), 0);
+}
+
+void tst_ScreenRecordPanelSchedule::refusedStartKeepsTheMarkWhileReporting_data()
+{
+    QTest::addColumn<int>("init");
+    QTest::addColumn<int>("start");
+    QTest::newRow("init refuses") << 5 << 0;
+    QTest::newRow("start refuses") << 0 << 7;
+}
+
+void tst_ScreenRecordPanelSchedule::refusedStartKeepsTheMarkWhileReporting()
+{
+    QFETCH(int, init);
+    QFETCH(int, start);
+    g_initCode = init;
+    g_startCode = start;
+    RecordManager manager;
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    panel.InitRecordManager(&manager);
+    QList<bool> marks;
+    QList<int> codes;
+    connect(&panel, &ScreenRecordPanel::SignalRecordFailed, &panel, [&](int code) {
+        codes.append(code);
+        marks.append(panel.m_bSchedule);
+    });
+    QString outFile = QStringLiteral("stale");
+    const int code = init ? init : start;
+    QCOMPARE(panel.StartScheduleRecord("Daily", QGuiApplication::primaryScreen()->geometry(), 0, outFile, true),
+             code);
+    QCOMPARE(codes, QList<int>{ code });
+    QCOMPARE(marks, QList<bool>{ true });
+    QVERIFY(!panel.m_bSchedule);
+    QVERIFY(outFile.isEmpty());
+    QVERIFY(!panel.RecordWidget());
+}
+
+void tst_ScreenRecordPanelSchedule::markLastsUntilTheStopIsReported()
+{
+    RecordManager manager;
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    panel.InitRecordManager(&manager);
+    QList<bool> marks;
+    connect(&panel, &ScreenRecordPanel::SignalStopRecordScreen, &panel,
+            [&](bool) { marks.append(panel.m_bSchedule); });
+    QString outFile;
+    QCOMPARE(panel.StartScheduleRecord("Daily", QGuiApplication::primaryScreen()->geometry(), 0, outFile, true), 0);
+    panel.StopScheduleRecord();
+    QTRY_COMPARE(marks, QList<bool>{ true });
+    QVERIFY(!panel.m_bSchedule);
+
+    // An ordinary recording afterwards is nobody's plan.
+    QCOMPARE(panel.SlotStartRecordScreen(), 0);
+    QVERIFY(!panel.m_bSchedule);
+    panel.SlotStopRecordScreen(false);
+    QCOMPARE(marks, (QList<bool>{ true, false }));
+}
+
+PX_APP_TEST_MAIN(tst_ScreenRecordPanelSchedule, "tst_screenrecordpanelschedule")
+#include "tst_screenrecordpanelschedule.moc"
