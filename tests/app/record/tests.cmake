@@ -6,3 +6,8 @@ set_tests_properties(tst_recordtoolbar tst_webcamtoolbar tst_screenrecordpanelco
 # what the recording frame lets through depends on whether a compositing
 # manager runs, so it takes turns with the tests that start one.
 set_tests_properties(tst_screenrecordpanel PROPERTIES RESOURCE_LOCK "pulse_system_sound;px_compositor")
+# The region is dragged on the real overlay with real pointer input.
+target_sources(tst_screenrecordpanelregion PRIVATE
+  "${CMAKE_SOURCE_DIR}/tests/control/support/XSessionTools.cpp")
+target_include_directories(tst_screenrecordpanelregion PRIVATE "${CMAKE_SOURCE_DIR}/tests/control/support")
+set_tests_properties(tst_screenrecordpanelregion PROPERTIES RESOURCE_LOCK "x_pointer;x_keyboard;px_compositor")

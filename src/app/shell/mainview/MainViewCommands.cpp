@@ -333,4 +333,8 @@ void MainView::SwitchWebcamsOff()
         panel->SwitchWebcamOff();
 }
 
-void MainView::SetRegionVisibleOfMode(int, bool) {}
+void MainView::SetRegionVisibleOfMode(int mode, bool visible)
+{
+    if (ScreenRecordPanel* panel = ScreenPanelOfMode(mode))
+        panel->SetRegionVisible(visible);
+}
