@@ -602,17 +602,9 @@ int ScreenRecordPanel::SlotStartRecordScreen()
         options.insert(QStringLiteral("is_desktop"), desktop);
         options.insert(QStringLiteral("output_name"), UniqueVideoOutputName(CSettingManager::MakeVideoOutputName()));
         options.insert(QStringLiteral("rec_rect"), region.recRect);
-        int code = m_pRecordManager->InitRecordScreen(options);
-        if (code != 0) {
-            PANEL_INFO(QStringLiteral("Record Screen Failed:%1").arg(code));
-            emit SignalRecordFailed(code);
+        const int code = StartEngine(options, QStringLiteral("Record Screen Failed:%1"));
+        if (code != 0)
             return code;
-        }
-        code = m_pRecordManager->StartRecordScreen();
-        if (code != 0) {
-            emit SignalRecordFailed(code);
-            return code;
-        }
     }
 
     ShowRecordWidget(region.frame, desktop, screen);
@@ -620,6 +612,20 @@ int ScreenRecordPanel::SlotStartRecordScreen()
         m_pRegionMenu->AddRecentlyUsed(select.size());
     ReportSources();
     return 0;
+}
+
+int ScreenRecordPanel::StartEngine(const QMap<QString, QVariant>& options, const QString& failure)
+{
+    int code = m_pRecordManager->InitRecordScreen(options);
+    if (code != 0) {
+        PANEL_INFO(failure.arg(code));
+        emit SignalRecordFailed(code);
+        return code;
+    }
+    code = m_pRecordManager->StartRecordScreen();
+    if (code != 0)
+        emit SignalRecordFailed(code);
+    return code;
 }
 
 void ScreenRecordPanel::ShowRecordWidget(const QRect& frame, bool desktop, int screen)
@@ -682,17 +688,9 @@ int ScreenRecordPanel::SlotStartRecordGame()
         QMap<QString, QVariant> options =
             GameWindowRect::RecordOption(GameWindowRect::CaptureRect(rect, PXBase::CPublicFunction::GetDpiScale()));
         options.insert(QStringLiteral("output_name"), UniqueVideoOutputName(CSettingManager::MakeVideoOutputName()));
-        int code = m_pRecordManager->InitRecordScreen(options);
-        if (code != 0) {
-            PANEL_INFO(QStringLiteral("Record Game Failed:%1").arg(code));
-            emit SignalRecordFailed(code);
+        const int code = StartEngine(options, QStringLiteral("Record Game Failed:%1"));
+        if (code != 0)
             return code;
-        }
-        code = m_pRecordManager->StartRecordScreen();
-        if (code != 0) {
-            emit SignalRecordFailed(code);
-            return code;
-        }
     }
     ShowRecordWidget(rect, false, 0);
     ReportSources();

@@ -160,6 +160,9 @@ private:
     void CurrentRegion(int& screen, bool& desktop, QRect& select) const;
     void InitScreenMenu();
     void InitStreamMenu();
+    // Initialises and starts the engine; a failure is logged with failure
+    // (its %1 the code) and reported.
+    int StartEngine(const QMap<QString, QVariant>& options, const QString& failure);
     void ShowRecordWidget(const QRect& frame, bool desktop, int screen);
     void ReportSources();
 

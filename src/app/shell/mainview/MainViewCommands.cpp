@@ -333,8 +333,4 @@ void MainView::SwitchWebcamsOff()
         panel->SwitchWebcamOff();
 }
 
-void MainView::SetRegionVisibleOfMode(int mode, bool visible)
-{
-    if (ScreenRecordPanel* panel = ScreenPanelOfMode(mode))
-        panel->SetRegionVisible(visible);
-}
+void MainView::SetRegionVisibleOfMode(int, bool) {}
