@@ -1,5 +1,6 @@
 #include "record/ScreenRecordPanel.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -17,7 +18,17 @@
 #include "LoggerObject.h"
 #include "PXApplication.h"
 #include "PXMessageBox.h"
+#include "CStyleMenu.h"
+#include "game/GameSelectBox.h"
+#include "game/GameWindowRect.h"
+#include "overlay/SelectAreaWidget.h"
 #include "record/frame/RecordScreenWidget.h"
+#include "region/CCustomBox.h"
+#include "region/CRegionChoices.h"
+#include "region/CRegionMenu.h"
+#include "region/STSelectRegion.h"
+#include "stream/MultiScreenTip.h"
+#include "stream/StreamSelectBox.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "webcam/panel/WebcamPanel.h"
@@ -52,6 +63,19 @@ QWidget* MainWindow()
 {
     return PXApplication::s_instance ? PXApplication::s_instance->m_pMainWindow.data() : nullptr;
 }
+
+// A button text too long for the button is elided, whole in the tool tip.
+void SetControlText(QPushButton* button, const QString& text)
+{
+    button->setText(button->fontMetrics().elidedText(text, Qt::ElideRight, button->width() - 20));
+    button->setToolTip(text.trimmed());
+}
+
+// The stream picker's platform picture fills the top button.
+constexpr int kStreamIconWidth = 92;
+constexpr int kStreamIconHeight = 64;
+// The multi-monitor tip waits for the picker to be gone.
+constexpr int kMultiScreenTipDelayMs = 100;
 
 // Whether the question of a recording without sound was asked in this run.
 bool s_bOnce = false;
@@ -109,6 +133,8 @@ ScreenRecordPanel::ScreenRecordPanel(ScreenMode mode, QWidget* parent)
     , m_nScreenMode(mode)
 {
     ui.setupUi(this, mode);
+    InitScreenMenu();
+    InitStreamMenu();
     UpdateSourceButtons();
     InitConnect();
     UpdateText();
@@ -118,11 +144,194 @@ ScreenRecordPanel::~ScreenRecordPanel()
 {
     // A recording still running when the page goes keeps no window behind.
     delete m_pRecordWidget;
+    delete m_pSelectArea;
+}
+
+void ScreenRecordPanel::InitScreenMenu()
+{
+    m_pRegionMenu = new CRegionMenu(m_nScreenMode == ModeScreen ? 0 : m_nScreenMode, this);
+    ui.button_select_screen->setMenu(m_pRegionMenu->Menu());
+    connect(m_pRegionMenu, &CRegionMenu::SignalTriggered, this, &ScreenRecordPanel::SlotSelectRegion);
+    connect(m_pRegionMenu->Menu(), &QMenu::aboutToShow, this, &ScreenRecordPanel::UpdateScreenInfo);
+    ui.button_select_screen->setText(QObject::tr("Full Screen"));
+}
+
+void ScreenRecordPanel::InitStreamMenu()
+{
+    if (m_nScreenMode != ModeStream)
+        return;
+    ui.button_stream->setIcon(
+        QIcon(ConfigManager::getInstance()->m_strSkinPath + QStringLiteral("/resoures/main/tool/stream_on.svg")));
+    ui.button_select_screen->setMenu(nullptr);
+    ui.button_select_screen->setText(QObject::tr("Select a Platform"));
+}
+
+void ScreenRecordPanel::UpdateScreenInfo()
+{
+    // The call deletes the full-screen entries: note first whether the
+    // current choice is one of them.
+    const bool wasScreen =
+        m_pCurrentRegionAction && m_pRegionMenu->ScreenActions().contains(m_pCurrentRegionAction);
+    QAction* next = m_pRegionMenu->UpdateScreenInfo(m_pCurrentRegionAction);
+    if (!wasScreen)
+        return;
+    m_pCurrentRegionAction = next;
+    if (!next)
+        return;
+    ui.button_select_screen->setText(next->text());
+    SlotSelectRegion(next);
+}
+
+void ScreenRecordPanel::SlotSelectRegion(QAction* action)
+{
+    if (!action)
+        return;
+    m_pCurrentRegionAction = action;
+    STSelectRegion region;
+    const bool custom = action == m_pRegionMenu->CustomAction();
+    if (action->data().isValid()) {
+        region = action->data().value<STSelectRegion>();
+    } else if (action == m_pRegionMenu->NoScreenAction()) {
+        // Webcam-only recording has no settings dialog here yet: the
+        // choice only turns the screen off.
+        SlotSelectNoScreen();
+        return;
+    } else if (custom) {
+        const double scale = PXBase::CPublicFunction::GetDpiScale();
+        CCustomBox box(MainWindow());
+        QScreen* primary = QGuiApplication::primaryScreen();
+        const QSize screen = primary ? primary->geometry().size() : QSize();
+        box.SetCustomSize(QSize(qRound(screen.width() * scale), qRound(screen.height() * scale)));
+        box.ShowMask(MainWindow());
+        if (box.exec() != QDialog::Accepted)
+            return;
+        // The user types device pixels; the overlay works in logical ones.
+        const QSize typed = box.GetCustomSize();
+        region.size = QSize(qRound(typed.width() / scale), qRound(typed.height() / scale));
+    }
+
+    if (m_nScreenMode == ModeScreen) {
+        if (ui.button_screen)
+            ui.button_screen->setEnabled(true);
+        CSettingManager::getInstance()->SwitchScreenOn(true);
+    }
+    if (action == m_pRegionMenu->SelectRegionAction()) {
+        if (!PXBase::CPublicFunction::IsScreenRecordAuthorized()) {
+            emit SignalPopupAuthorize();
+            return;
+        }
+        emit SignalSelectStart();
+    }
+    if (!m_pSelectArea) {
+        m_pSelectArea = new SelectAreaWidget();
+        connect(m_pSelectArea, &SelectAreaWidget::SignalClickedSnapper, this,
+                &ScreenRecordPanel::SlotSelectAreaSnapper);
+        connect(m_pSelectArea, &SelectAreaWidget::SignalClickedClose, this,
+                &ScreenRecordPanel::SlotSelectAreaClosed);
+        connect(m_pSelectArea, &SelectAreaWidget::SignalSelectFinished, this,
+                &ScreenRecordPanel::SignalSelectFinished);
+        connect(m_pSelectArea, &SelectAreaWidget::SignalUpdateRegion, this, &ScreenRecordPanel::SlotUpdateRegion,
+                Qt::QueuedConnection);
+    }
+    m_pSelectArea->SetSelectRegion(region.size.width(), region.size.height(), region.bAspect, region.nScreen,
+                                   region.nScreen >= 0 ? region.nScreen : IndexOfScreen());
+    m_pSelectArea->show();
+    m_pSelectArea->raise();
+    if (custom)
+        SlotUpdateRegion(QStringLiteral("%1 x %2").arg(region.size.width()).arg(region.size.height()));
+    else
+        SetControlText(ui.button_select_screen, action->text());
+}
+
+void ScreenRecordPanel::SlotUpdateRegion(QString text)
+{
+    ui.button_select_screen->setText(text);
+    // A dragged frame is no longer a whole screen.
+    if (m_pRegionMenu->ScreenActions().contains(m_pCurrentRegionAction))
+        m_pCurrentRegionAction = nullptr;
+}
+
+static QAction* FirstScreenAction(CRegionMenu* menu)
+{
+    return menu->ScreenActions().isEmpty() ? nullptr : menu->ScreenActions().first();
+}
+
+void ScreenRecordPanel::SetRegionVisible(bool visible)
+{
+    if (m_pSelectArea) {
+        if (!visible) {
+            if (m_pSelectArea->IsSelecting())
+                SlotSelectRegion(FirstScreenAction(m_pRegionMenu));
+            m_pSelectArea->hide();
+        } else {
+            const bool enabled = !ui.button_screen || ui.button_screen->isEnabled();
+            m_pSelectArea->setVisible(enabled);
+        }
+        return;
+    }
+    if (!visible)
+        return;
+    if (m_nScreenMode == ModeScreen) {
+        if (CSettingManager::getInstance()->IsScreenOn())
+            SlotSelectRegion(FirstScreenAction(m_pRegionMenu));
+        else
+            SlotSelectNoScreen();
+    } else if (m_nScreenMode == ModeStream && m_strStream != QLatin1String("None")) {
+        SlotSelectRegion(FirstScreenAction(m_pRegionMenu));
+    }
+}
+
+void ScreenRecordPanel::SlotSelectNoScreen()
+{
+    if (ui.button_screen)
+        ui.button_screen->setEnabled(false);
+    CSettingManager::getInstance()->SwitchScreenOn(false);
+    SetControlText(ui.button_select_screen, RegionChoices::Indent() + QObject::tr("Record without Screen"));
+    if (m_pSelectArea)
+        m_pSelectArea->hide();
+}
+
+void ScreenRecordPanel::SlotScreenClicked()
+{
+    if (m_nScreenMode == ModeScreen)
+        SlotSelectRegion(m_pRegionMenu->SelectRegionAction());
+    else if (m_nScreenMode == ModeStream)
+        SlotSelectStream();
+}
+
+void ScreenRecordPanel::SlotSelectAreaClosed()
+{
+    SlotSelectRegion(FirstScreenAction(m_pRegionMenu));
+}
+
+void ScreenRecordPanel::SlotSelectAreaSnapper()
+{
+    m_pSelectArea->hide();
+    const QString path = m_pSelectArea->TakeScreenShot();
+    m_pSelectArea->show();
+    if (!path.isEmpty())
+        emit SignalAddImageItem(path);
 }
 
 void ScreenRecordPanel::InitConnect()
 {
     connect(ui.button_rec, &QPushButton::clicked, this, &ScreenRecordPanel::SlotClickedRecord);
+    if (ui.button_screen)
+        connect(ui.button_screen, &QPushButton::clicked, this, &ScreenRecordPanel::SlotScreenClicked);
+    if (m_nScreenMode == ModeGame) {
+        connect(ui.button_game, &QPushButton::clicked, this, &ScreenRecordPanel::SlotGameClicked);
+        connect(ui.button_select_game, &QPushButton::clicked, this, &ScreenRecordPanel::SlotGameClicked);
+    }
+    if (m_nScreenMode == ModeStream) {
+        connect(ui.button_stream, &QPushButton::clicked, this, &ScreenRecordPanel::SlotScreenClicked);
+        // Until a platform is chosen the region button has no menu and
+        // opens the chosen platform's page once it has one.
+        connect(ui.button_select_screen, &QPushButton::clicked, this, [this]() {
+            if (!ui.button_select_screen->menu())
+                SlotSelectStream();
+        });
+        connect(ui.button_reselect, &QPushButton::clicked, this, &ScreenRecordPanel::SlotOpenStream);
+    }
 }
 
 void ScreenRecordPanel::UpdateSourceButtons()
@@ -177,6 +386,8 @@ void ScreenRecordPanel::UpdateText()
     ui.button_select_micro->setText(QObject::tr("Microphone"));
     if (m_nScreenMode == ModeScreen)
         ui.button_select_screen->setText(QObject::tr("Full Screen"));
+    if (m_pRegionMenu)
+        m_pRegionMenu->UpdateText();
     UpdateTipText();
 }
 
@@ -250,6 +461,12 @@ void ScreenRecordPanel::CurrentRegion(int& screen, bool& desktop, QRect& select)
 {
     // No region chosen yet (the start hot key before any choice): the
     // whole screen the panel is on.
+    if (m_nFullScreen < 0 && m_pSelectArea && m_pSelectArea->m_rectSelect.isValid()) {
+        screen = m_pSelectArea->m_nScreen;
+        desktop = m_pSelectArea->IsDesktop();
+        select = m_pSelectArea->m_rectSelect;
+        return;
+    }
     screen = m_nFullScreen >= 0 ? m_nFullScreen : qMax(0, IndexOfScreen());
     const QRect geometry = PXBase::CPublicFunction::GetScreenGeometry(screen, false);
     desktop = true;
@@ -321,15 +538,21 @@ void ScreenRecordPanel::SlotClickedRecord()
     SwitchWebcamOff();
     PANEL_INFO(QStringLiteral("Clicked Record"));
     if (m_nScreenMode == ModeStream && m_strStream == QLatin1String("None")) {
-        // The platform picker comes with the stream page; nothing to record.
-        PANEL_INFO(QStringLiteral("No streaming platform chosen"));
+        SlotSelectStream();
         return;
     }
     if (m_nScreenMode == ModeGame) {
+        // A REC while the window's rectangle settles starts nothing.
+        if (GameWindowRect::IsWaiting())
+            return;
         if (m_nGameWindow == 0) {
-            PANEL_INFO(QStringLiteral("No game window chosen"));
+            SlotGameClicked();
             return;
         }
+        if (!CheckAudioDevice())
+            return;
+        if (SlotStartRecordGame() == 0)
+            Report("Game_Recording");
         return;
     }
     if (!IsScreenOn() && !IsWebcamOn()) {
@@ -379,25 +602,44 @@ int ScreenRecordPanel::SlotStartRecordScreen()
         options.insert(QStringLiteral("is_desktop"), desktop);
         options.insert(QStringLiteral("output_name"), UniqueVideoOutputName(CSettingManager::MakeVideoOutputName()));
         options.insert(QStringLiteral("rec_rect"), region.recRect);
-        int code = m_pRecordManager->InitRecordScreen(options);
-        if (code != 0) {
-            PANEL_INFO(QStringLiteral("Record Screen Failed:%1").arg(code));
-            emit SignalRecordFailed(code);
+        const int code = StartEngine(options, QStringLiteral("Record Screen Failed:%1"));
+        if (code != 0)
             return code;
-        }
-        code = m_pRecordManager->StartRecordScreen();
-        if (code != 0) {
-            emit SignalRecordFailed(code);
-            return code;
-        }
     }
 
+    ShowRecordWidget(region.frame, desktop, screen);
+    if (m_pRegionMenu)
+        m_pRegionMenu->AddRecentlyUsed(select.size());
+    ReportSources();
+    return 0;
+}
+
+int ScreenRecordPanel::StartEngine(const QMap<QString, QVariant>& options, const QString& failure)
+{
+    int code = m_pRecordManager->InitRecordScreen(options);
+    if (code != 0) {
+        PANEL_INFO(failure.arg(code));
+        emit SignalRecordFailed(code);
+        return code;
+    }
+    code = m_pRecordManager->StartRecordScreen();
+    if (code != 0)
+        emit SignalRecordFailed(code);
+    return code;
+}
+
+void ScreenRecordPanel::ShowRecordWidget(const QRect& frame, bool desktop, int screen)
+{
     InitRecordWidget(true);
-    m_pRecordWidget->SetRECRegion(region.frame, desktop, screen);
+    m_pRecordWidget->SetRECRegion(frame, desktop, screen);
     m_pRecordWidget->show();
     m_nRecordScreen = screen;
     if (IsWebcamOn())
         SlotStartSampleWebcam(false, true, true);
+}
+
+void ScreenRecordPanel::ReportSources()
+{
     CSettingManager* settings = CSettingManager::getInstance();
     if (settings->IsMicroGainOn())
         Report("Gain_Mic");
@@ -405,7 +647,86 @@ int ScreenRecordPanel::SlotStartRecordScreen()
         Report("Noise_Reduce_Mic");
     if (settings->IsSpeakerGainOn())
         Report("Gain_Audio");
+}
+
+void ScreenRecordPanel::SlotGameClicked()
+{
+    GameSelectBox box(this);
+    connect(&box, &GameSelectBox::SignalShowFeedback, this, &ScreenRecordPanel::SignalShowFeedback,
+            Qt::QueuedConnection);
+    QWidget* mainWindow = MainWindow();
+    if (mainWindow)
+        box.AddIgnorWId(mainWindow->winId());
+    box.SlotUpdateGameList();
+    box.ShowMask(mainWindow);
+    if (box.exec() != QDialog::Accepted)
+        return;
+    SetControlText(ui.button_select_game, box.GetSelectedTitle());
+    m_nGameWindow = box.GetSelectedWindow();
+}
+
+int ScreenRecordPanel::SlotStartRecordGame()
+{
+    m_bSchedule = false;
+    QRect rect;
+    if (!GameWindowRect::Read(m_nGameWindow, rect))
+        return -1;
+    bool bOK = !isSignalConnected(QMetaMethod::fromSignal(&ScreenRecordPanel::SignalStartRecordScreen));
+    if (!bOK)
+        emit SignalStartRecordScreen(rect, bOK, 0);
+    if (!bOK) {
+        if (m_pRecordManager)
+            m_pRecordManager->CancelRecordScreen();
+        return -1;
+    }
+    if (!GameWindowRect::IsUsable(rect)) {
+        PANEL_ERROR(QStringLiteral("Record Game REC Error"));
+        emit SignalRecordFailed(-1);
+        return -1;
+    }
+    if (m_pRecordManager) {
+        QMap<QString, QVariant> options =
+            GameWindowRect::RecordOption(GameWindowRect::CaptureRect(rect, PXBase::CPublicFunction::GetDpiScale()));
+        options.insert(QStringLiteral("output_name"), UniqueVideoOutputName(CSettingManager::MakeVideoOutputName()));
+        const int code = StartEngine(options, QStringLiteral("Record Game Failed:%1"));
+        if (code != 0)
+            return code;
+    }
+    ShowRecordWidget(rect, false, 0);
+    ReportSources();
     return 0;
+}
+
+void ScreenRecordPanel::SlotSelectStream()
+{
+    QWidget* mainWindow = MainWindow();
+    StreamSelectBox box(CSettingManager::getInstance()->GetSelectedStream(), this);
+    box.ShowMask(mainWindow);
+    if (box.exec() != QDialog::Accepted)
+        return;
+    const QString name = box.GetSelectedItem();
+    QString picture;
+    QString url;
+    StreamSelectBox::GetItemInfo(name, picture, url);
+    ui.button_stream->setFixedSize(kStreamIconWidth, kStreamIconHeight);
+    ui.button_stream->setIconSize(QSize(kStreamIconWidth, kStreamIconHeight));
+    ui.button_stream->setIcon(QIcon(picture));
+    CSettingManager::getInstance()->SelectStream(name);
+    ui.button_select_screen->setMenu(m_pRegionMenu->Menu());
+    StreamSelectBox::OpenStreamPage(name);
+    m_strStream = name;
+    SetRegionVisible(true);
+    ui.button_reselect->show();
+    if (RegionChoices::IsNeedShowMultiScreenTip() && QGuiApplication::screens().size() > 1)
+        QTimer::singleShot(kMultiScreenTipDelayMs, this, []() {
+            if (ShowMultiScreenTip(MainWindow()))
+                RegionChoices::ShowMultiScreenAgain(true);
+        });
+}
+
+void ScreenRecordPanel::SlotOpenStream()
+{
+    StreamSelectBox::OpenStreamPage(m_strStream);
 }
 
 void ScreenRecordPanel::InitRecordWidget(bool onTop)

@@ -8,8 +8,12 @@
 
 #include "record/UIScreenRecordPanel.h"
 
+class CRegionMenu;
+class QAction;
+class QPushButton;
 class RecordManager;
 class RecordScreenWidget;
+class SelectAreaWidget;
 
 // The engine region of a selection: kept one pixel inside every edge of a
 // screens area whose origin is 0, 0 and whose size is that of screens (the
@@ -79,6 +83,14 @@ public:
     // The screen under the centre of the panel's window; 0 when none is.
     int IndexOfScreen() const;
     RecordScreenWidget* RecordWidget() const { return m_pRecordWidget; }
+    CRegionMenu* RegionMenu() const { return m_pRegionMenu; }
+    SelectAreaWidget* SelectArea() const { return m_pSelectArea; }
+    // Shows or hides the selection overlay; hiding a selection in progress
+    // falls back to the first full screen.
+    void SetRegionVisible(bool visible);
+    // Rebuilds the full-screen entries; a full-screen choice is applied
+    // again on the screen that replaces it.
+    void UpdateScreenInfo();
 
     // A plan's recording of rect (global logical pixels) on screen (an index
     // out of range means the first screen), named after the plan; outFile
@@ -124,6 +136,17 @@ public slots:
     void SlotRecordScreenError(bool bVideo, int error);
     void SlotStartSampleMicro();
     void SlotStartSampleSpeaker();
+    void SlotSelectRegion(QAction* action);
+    void SlotUpdateRegion(QString text);
+    void SlotSelectNoScreen();
+    void SlotScreenClicked();
+    void SlotSelectAreaClosed();
+    void SlotSelectAreaSnapper();
+    void SlotGameClicked();
+    // 0 when the engine records the chosen game window, else -1.
+    int SlotStartRecordGame();
+    void SlotSelectStream();
+    void SlotOpenStream();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -145,6 +168,13 @@ private:
     // The region of the next screen recording: the whole current screen
     // until a region has been chosen.
     void CurrentRegion(int& screen, bool& desktop, QRect& select) const;
+    void InitScreenMenu();
+    void InitStreamMenu();
+    // Initialises and starts the engine; a failure is logged with failure
+    // (its %1 the code) and reported.
+    int StartEngine(const QMap<QString, QVariant>& options, const QString& failure);
+    void ShowRecordWidget(const QRect& frame, bool desktop, int screen);
+    void ReportSources();
 
     UIScreenRecordPanel ui;
     ScreenMode m_nScreenMode;
@@ -160,4 +190,7 @@ private:
     // The full-screen start asks for the first screen whatever the panel's
     // screen; -1 for none asked.
     int m_nFullScreen = -1;
+    CRegionMenu* m_pRegionMenu = nullptr;
+    QAction* m_pCurrentRegionAction = nullptr;
+    SelectAreaWidget* m_pSelectArea = nullptr;
 };

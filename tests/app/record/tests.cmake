@@ -8,3 +8,8 @@ set_tests_properties(tst_recordtoolbar tst_webcamtoolbar tst_screenrecordpanelco
 set_tests_properties(tst_screenrecordpanel PROPERTIES RESOURCE_LOCK "pulse_system_sound;px_compositor;x_pointer")
 # A plan's recording with the engine's answers scripted: no display shared.
 set_tests_properties(tst_screenrecordpanelschedule PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The region is dragged on the real overlay with real pointer input.
+target_sources(tst_screenrecordpanelregion PRIVATE
+  "${CMAKE_SOURCE_DIR}/tests/control/support/XSessionTools.cpp")
+target_include_directories(tst_screenrecordpanelregion PRIVATE "${CMAKE_SOURCE_DIR}/tests/control/support")
+set_tests_properties(tst_screenrecordpanelregion PROPERTIES RESOURCE_LOCK "x_pointer;x_keyboard;px_compositor")

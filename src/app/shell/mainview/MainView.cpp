@@ -26,6 +26,12 @@
 #include "schedule/CScheduleManager.h"
 #include "schedule/page/SchedulePanel.h"
 #include "guide/GuidWidget.h"
+#include "keys/FullKeyPanel.h"
+#include "keys/GameKeyPanel.h"
+#include "keys/KeyOverlayManager.h"
+#include "keys/KeyWordWidget.h"
+#include "keys/MousePanel.h"
+#include "shell/CHKMgr.h"
 #include "screenshot/FreeSnapBox.h"
 #include "record/ScreenRecordPanel.h"
 #include "recordings/RecordListPanel.h"
@@ -213,7 +219,12 @@ void MainView::InitConnect()
         connect(panel, &ScreenRecordPanel::SignalRecordFailed, this, &MainView::SlotRecordScreenFailed);
         connect(panel, &ScreenRecordPanel::SignalAddImageItem, this, &MainView::SlotAddImageItem);
         connect(panel, &ScreenRecordPanel::SignalPopupAuthorize, this, &MainView::SlotPopupAuthorize);
+        connect(panel, &ScreenRecordPanel::SignalSwitchKeyboardOn, this, &MainView::SlotSwitchKeyboardOn);
     }
+    m_pKeyOverlay = new KeyOverlayManager(this);
+    connect(CHKMgr::getInstance(), &CHKMgr::SignalMouseClicked, m_pKeyOverlay, &KeyOverlayManager::SlotMouseClicked);
+    connect(CHKMgr::getInstance(), &CHKMgr::SignalKeyboardClicked, m_pKeyOverlay,
+            &KeyOverlayManager::SlotKeyboardClicked);
 }
 
 ScreenRecordPanel* MainView::ScreenPanelOfMode(int mode) const

@@ -22,6 +22,7 @@ class QLabel;
 class RecordListPanel;
 class RecordManager;
 class ScreenRecordPanel;
+class KeyOverlayManager;
 class RecordToolPanel;
 
 // The recorder's main window: the mode buttons and recording panels, the
@@ -149,6 +150,7 @@ public slots:
     void SlotVideoOperateFinished(QString path);
     void SlotAudioOperateFinished(QString path);
     void SlotPopupAuthorize();
+    void SlotSwitchKeyboardOn(bool bOn);
 
 protected:
     // Whether the desktop shows status items. Without one a hidden main
@@ -236,6 +238,7 @@ private:
     RecordToolPanel* m_pRecordToolPanel = nullptr;   // the tools page itself
     QPointer<LoadBox> m_pLoadBox;
     RecordManager* m_pRecordManager = nullptr;
+    KeyOverlayManager* m_pKeyOverlay = nullptr;
     CSettingManager* m_pSettingManager = nullptr;
     QSystemTrayIcon m_systemTray;
     QMenu m_trayMenu;

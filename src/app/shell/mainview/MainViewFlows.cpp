@@ -22,6 +22,12 @@
 #include "common/error_define.h"
 #include "recordings/RecordListPanel.h"
 #include "settings/CSettingManager.h"
+#include "keys/FullKeyPanel.h"
+#include "keys/GameKeyPanel.h"
+#include "keys/KeyOverlayManager.h"
+#include "keys/KeyWordWidget.h"
+#include "keys/MousePanel.h"
+#include "record/ScreenRecordPanel.h"
 #include "shell/CHKMgr.h"
 #include "shell/mainview/MainView.h"
 #include "widgets/CountDownWidget.h"
@@ -169,8 +175,11 @@ void MainView::SlotStartRecordScreen(const QRect& rect, bool& bOK, int nScreenIn
     if (bOK) {
         if (m_pSettingManager->IsMouseAddEffect())
             CHKMgr::getInstance()->InstallMouseHook();
-        if (m_pSettingManager->IsKeyboardOn())
+        if (m_pSettingManager->IsKeyboardOn()) {
             CHKMgr::getInstance()->InstallKeyboardHook();
+            if (m_pKeyOverlay)
+                m_pKeyOverlay->ShowKeykoardPanel(true, area);
+        }
     } else {
         ShowMainWindow();
     }
@@ -214,6 +223,8 @@ void MainView::SlotStopRecordScreen(bool bQuit)
     CHKMgr::getInstance()->UnInstallMouseHook();
     CHKMgr::getInstance()->UnInstallKeyboardHook();
     FinishScheduleRecordOfPanel(!bQuit);
+    if (m_pKeyOverlay)
+        m_pKeyOverlay->ShowKeykoardPanel(false, QRect());
 }
 
 void MainView::SlotStopRecordAudio(bool bQuit)
@@ -245,6 +256,23 @@ void MainView::SlotRecordScreenFailed(int nRet)
     CHKMgr::getInstance()->UnInstallMouseHook();
     CHKMgr::getInstance()->UnInstallKeyboardHook();
     FinishScheduleRecordOfPanel(false);
+    if (m_pKeyOverlay)
+        m_pKeyOverlay->ShowKeykoardPanel(false, QRect());
+}
+
+void MainView::SlotSwitchKeyboardOn(bool bOn)
+{
+    if (!IsEngineBusy())
+        return;
+    ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode);
+    if (!panel || !m_pKeyOverlay)
+        return;
+    m_pKeyOverlay->ShowKeykoardPanel(bOn, panel->GetRECRegion());
+    if (m_pSettingManager->IsKeyboardOn()) {
+        CHKMgr::getInstance()->InstallKeyboardHook();
+        if (m_pSettingManager->IsKeyboardAddMouseClick())
+            CHKMgr::getInstance()->InstallMouseHook();
+    }
 }
 
 void MainView::SlotRecordAudioFailed(int nRet)

@@ -1,0 +1,153 @@
+// The screen page's region, game and stream choices as they reach a
+// recording: a region dragged on the real overlay, the game picker's wait
+// and the stream picker's Cancel.
+#include <QtTest>
+
+#include <QAction>
+#include <QPushButton>
+#include <QScreen>
+
+#include "AppTestMain.h"
+#include "CPublicFunction.h"
+#include "DesktopUrlSpy.h"
+#include "SelectFrame.h"
+#include "XSessionTools.h"
+#include "game/GameWindowRect.h"
+#include "overlay/SelectAreaWidget.h"
+#include "record/ScreenRecordPanel.h"
+#include "region/CRegionMenu.h"
+#include "settings/CSettingManager.h"
+#include "stream/StreamSelectBox.h"
+
+namespace {
+
+QPushButton* Button(QWidget* w, const char* name)
+{
+    return w->findChild<QPushButton*>(QLatin1String(name));
+}
+
+// The region and screen the panel asks the main view to record; the start
+// is refused, so nothing records.
+struct StartSpy
+{
+    int asked = 0;
+    QRect rect;
+    int screen = -1;
+    explicit StartSpy(ScreenRecordPanel& panel)
+    {
+        QObject::connect(&panel, &ScreenRecordPanel::SignalStartRecordScreen, &panel,
+                         [this](QRect r, bool& ok, int index) {
+                             ++asked;
+                             rect = r;
+                             screen = index;
+                             ok = false;
+                         },
+                         Qt::DirectConnection);
+    }
+};
+
+} // namespace
+
+class tst_ScreenRecordPanelRegion : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void draggedRegionIsRecorded();
+    void recDuringTheGameWaitStartsNothing();
+    void streamCancelKeepsTheChoice();
+};
+
+void tst_ScreenRecordPanelRegion::draggedRegionIsRecorded()
+{
+    if (!PXBase::CPublicFunction::IsScreenRecordAuthorized())
+        QSKIP("screen recording not authorized");
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    Button(&panel, "button_micro")->setChecked(false);
+    CSettingManager::getInstance()->SwitchScreenOn(true);
+    StartSpy start(panel);
+    QSignalSpy selectStart(&panel, &ScreenRecordPanel::SignalSelectStart);
+    QSignalSpy finished(&panel, &ScreenRecordPanel::SignalSelectFinished);
+
+    // Through the menu's group, as a click on the entry goes.
+    panel.RegionMenu()->SelectRegionAction()->trigger();
+    QCOMPARE(selectStart.count(), 1);
+    SelectAreaWidget* overlay = panel.SelectArea();
+    QVERIFY(overlay);
+    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    QTRY_VERIFY(PxX::isViewable(overlay));
+    QVERIFY(PxX::movePointer(QPoint(1300, 700)));
+    QVERIFY(PxX::buttonDown(1));
+    QVERIFY(PxX::movePointer(QPoint(1200, 650)));
+    QVERIFY(PxX::movePointer(QPoint(1000, 500)));
+    QTRY_VERIFY(overlay->Frame()->isVisible());
+    QVERIFY(PxX::buttonUp(1));
+    QTRY_COMPARE(finished.count(), 1);
+
+    Button(&panel, "button_rec")->click();
+    QCOMPARE(start.asked, 1);
+    QCOMPARE(start.rect, QRect(1000, 500, 300, 200));
+    QCOMPARE(start.screen, 0);
+
+    // Back to a whole screen: the full screen of the first screen again.
+    panel.SlotSelectAreaClosed();
+    Button(&panel, "button_rec")->click();
+    QCOMPARE(start.asked, 2);
+    QCOMPARE(start.rect, QRect(QPoint(0, 0), QGuiApplication::screens().first()->geometry().size()));
+    panel.SetRegionVisible(false);
+    QVERIFY(!overlay->isVisible());
+}
+
+void tst_ScreenRecordPanelRegion::recDuringTheGameWaitStartsNothing()
+{
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeGame);
+    Button(&panel, "button_micro")->setChecked(false);
+    StartSpy start(panel);
+    bool sawWait = false;
+    bool sawModal = false;
+    // No window has this id: its rectangle is unusable and the read waits.
+    QTimer::singleShot(0, &panel, [&]() {
+        QTimer::singleShot(GameWindowRect::kSettleMs / 5, &panel, [&]() {
+            sawWait = GameWindowRect::IsWaiting();
+            Button(&panel, "button_rec")->click();
+            sawModal = QApplication::activeModalWidget() != nullptr;
+        });
+        QRect rect;
+        QVERIFY(GameWindowRect::Read(WId(0x7ffffff0), rect));
+    });
+    QTRY_VERIFY(sawWait);
+    QTRY_VERIFY(!GameWindowRect::IsWaiting());
+    // Neither the picker nor a start came of the REC during the wait.
+    QVERIFY(!sawModal);
+    QCOMPARE(start.asked, 0);
+}
+
+void tst_ScreenRecordPanelRegion::streamCancelKeepsTheChoice()
+{
+    DesktopUrlSpy urls;
+    CSettingManager::getInstance()->SelectStream(QStringLiteral("Twitch"));
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeStream);
+    StartSpy start(panel);
+    bool sawPicker = false;
+    QTimer cancel;
+    cancel.setInterval(50);
+    connect(&cancel, &QTimer::timeout, &panel, [&]() {
+        if (auto* box = qobject_cast<StreamSelectBox*>(QApplication::activeModalWidget())) {
+            sawPicker = true;
+            box->reject();
+        }
+    });
+    cancel.start();
+    // No platform yet: REC opens the picker instead of recording.
+    Button(&panel, "button_rec")->click();
+    QVERIFY(sawPicker);
+    QCOMPARE(start.asked, 0);
+    QCOMPARE(CSettingManager::getInstance()->GetSelectedStream(), QStringLiteral("Twitch"));
+    QVERIFY(urls.opened.isEmpty());
+    QVERIFY(Button(&panel, "button_reselect")->isHidden());
+    QVERIFY(!Button(&panel, "button_select")->menu());
+}
+
+PX_APP_TEST_MAIN(tst_ScreenRecordPanelRegion, "tst_screenrecordpanelregion")
+
+#include "tst_screenrecordpanelregion.moc"
