@@ -70,7 +70,9 @@ void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot()
     manager.InitDefaultDevice();
     ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
     panel.InitRecordManager(&manager);
+    // Neither the microphone nor the webcam's window over the region.
     Button(&panel, "button_micro")->setChecked(true);
+    Button(&panel, "button_webcam")->setChecked(true);
     Button(&panel, "button_speaker")->setChecked(false);
     CSettingManager::getInstance()->SwitchScreenOn(true);
 
@@ -115,7 +117,7 @@ void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot()
     QTRY_VERIFY_WITH_TIMEOUT(toolbar->GetDuration() >= at + 3, 20000);
     panel.StopRecord();
     QTRY_VERIFY_WITH_TIMEOUT(!panel.RecordWidget(), 10000);
-    QVERIFY(finished.wait(60000) || !finished.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
 
     const QString file = finished.first().first().toString();
     const QJsonObject probe = PxTest::probe(file);

@@ -21,6 +21,8 @@
 #include "palette/CPaletteWidget.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
+#include "windowlist/CWindowList.h"
+#include "windowlist/IWindowListBackend.h"
 
 namespace {
 
@@ -76,6 +78,15 @@ void AnswerSoon(bool yes)
     timer->start();
 }
 
+// One window whose rectangle the test sets.
+struct OneWindow : IWindowListBackend
+{
+    QRect rect;
+    QList<WId> Windows() override { return { 42 }; }
+    QRect WindowGeometry(WId id) override { return id == 42 ? rect : QRect(); }
+    QString WindowTitle(WId) override { return QStringLiteral("game"); }
+};
+
 bool SameColour(const QColor& a, const QColor& b, int tolerance = 12)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
@@ -93,6 +104,7 @@ private Q_SLOTS:
     void cleanup();
     void toolbarPlacement_data();
     void toolbarPlacement();
+    void windowIsFramedAsItLiesAtTheStart();
     void screenshotRestoresWhatWasShown_data();
     void screenshotRestoresWhatWasShown();
     void failedScreenshotIsNotAnnounced();
@@ -154,6 +166,26 @@ void tst_RecordScreenWidget::toolbarPlacement()
     QCOMPARE(m_pFrame->geometry(), screen < 0 ? PXBase::CPublicFunction::GetAllScreenGeometry(false)
                                               : QGuiApplication::screens().at(screen)->geometry());
     QCOMPARE(m_pFrame->Toolbar()->NoteStateValue(), int(RecordToolbar::NoteAnnotation));
+}
+
+void tst_RecordScreenWidget::windowIsFramedAsItLiesAtTheStart()
+{
+    auto backend = std::make_shared<OneWindow>();
+    CWindowList::SetForTests(backend);
+    // Partly off the desktop's right edge.
+    backend->rect = QRect(1700, 300, 400, 300);
+    m_pFrame = new RecordScreenWidget(true);
+    m_pFrame->StartCapWindow(42);
+    const QRect desktop = PXBase::CPublicFunction::GetAllScreenGeometry(false);
+    QCOMPARE(m_pFrame->geometry(), desktop);
+    QCOMPARE(m_pFrame->GetRECRegion(), QRect(QPoint(1700, 300), QPoint(desktop.width() - 1, 599)));
+    QCOMPARE(m_pFrame->CapturedWindow(), WId(42));
+    QCOMPARE(m_pFrame->Toolbar()->pos(), QPoint(desktop.width() - 1 - RecordToolbar::kFoldedWidth, 601));
+    // A window that moves later is not followed.
+    backend->rect = QRect(100, 100, 400, 300);
+    QTest::qWait(1300);
+    QCOMPARE(m_pFrame->GetRECRegion().topLeft(), QPoint(1700, 300));
+    CWindowList::SetForTests(nullptr);
 }
 
 void tst_RecordScreenWidget::screenshotRestoresWhatWasShown_data()
