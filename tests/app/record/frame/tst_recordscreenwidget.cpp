@@ -16,6 +16,7 @@
 #include "PXMessageBox.h"
 #include "PxTestEnv.h"
 #include "ScopedCompositor.h"
+#include "PatternWindow.h"
 #include "XSessionTools.h"
 #include "canvas/CCanvasWorkPlace.h"
 #include "palette/CPaletteWidget.h"
@@ -26,35 +27,11 @@
 
 namespace {
 
-// A plain window of the desktop in one colour that counts its presses.
-class PatternWindow : public QWidget
-{
-public:
-    PatternWindow(const QRect& geometry, QColor colour)
-        : m_colour(colour)
-    {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        setGeometry(geometry);
-    }
-    int presses = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-
-private:
-    QColor m_colour;
-};
+using PxX::PatternWindow;
 
 bool ShowAndWait(QWidget* w)
 {
-    w->show();
-    w->raise();
-    if (!QTest::qWaitForWindowExposed(w))
-        return false;
-    PxX::sync();
-    QTest::qWait(100);
-    return true;
+    return PxX::showAndWait(w, 100);
 }
 
 QPushButton* Button(QWidget* w, const char* name)
