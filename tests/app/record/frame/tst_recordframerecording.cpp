@@ -1,6 +1,6 @@
 // One real recording of a region through the screen page with the frame
 // shown and a stroke drawn on its canvas: the stroke is recorded, the
-// dashed line around the region is not.
+// dashed line around the region is not; screenshots taken meanwhile.
 #include <QtTest>
 
 #include <QAction>
@@ -19,6 +19,7 @@
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
 #include "region/CRegionMenu.h"
+#include "screenshot/CScreenshotFile.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 
@@ -112,6 +113,28 @@ void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot()
     QTRY_COMPARE(canvas->Items().size(), 1);
     // Out of the recorded pixels: the pointer is recorded too.
     QVERIFY(PxX::movePointer(QPoint(1500, 900)));
+
+    // Two screenshots within a second from the toolbar: two files, each
+    // announced once it is written, with the stroke in it.
+    QSignalSpy images(&panel, &ScreenRecordPanel::SignalAddImageItem);
+    Button(toolbar, "button_snapper")->click();
+    QTRY_COMPARE(images.count(), 1);
+    Button(toolbar, "button_snapper")->click();
+    QTRY_COMPARE(images.count(), 2);
+    QVERIFY(toolbar->isVisible());
+    const QString first = images.at(0).at(0).toString();
+    const QString second = images.at(1).at(0).toString();
+    QVERIFY2(first != second, qPrintable(first));
+    for (const QString& path : { first, second }) {
+        QVERIFY2(ScreenshotFile::IsInFolder(path), qPrintable(path));
+        QVERIFY2(QFileInfo(path).fileName().contains(QRegularExpression("^\\d{8}_\\d{6}_screenshot(_\\d+)?\\.png$")),
+                 qPrintable(path));
+        const QImage shot(path);
+        QCOMPARE(shot.size(), recorded.size());
+        QVERIFY2(Distance(shot.pixelColor(QPoint(650, 375) - recorded.topLeft()), QColor(0xD9, 0x00, 0x1B)) < 40,
+                 qPrintable(path));
+        QVERIFY(Distance(shot.pixelColor(500, 80), backdropColour) < 20);
+    }
 
     const int at = toolbar->GetDuration();
     QTRY_VERIFY_WITH_TIMEOUT(toolbar->GetDuration() >= at + 3, 20000);
