@@ -149,7 +149,13 @@ void RecordScreenWidget::StartCapWindow(WId window)
     // The window list answers in logical pixels already (as the game road
     // reads the window), so nothing is divided by the scale here.
     const QRect desktop = PXBase::CPublicFunction::GetAllScreenGeometry(false);
-    m_rectRegion = GameWindowRect::ToDesktop(CWindowList::windowGeometry(window), desktop);
+    const QRect onDesktop = GameWindowRect::ToDesktop(CWindowList::windowGeometry(window), desktop);
+    // The engine records from one pixel inside the window's left and top
+    // edges to its right and bottom ones (GameWindowRect::CaptureRect),
+    // and the dashed line covers the region's right and bottom pixels: the
+    // frame goes one pixel further out there, so none of it is recorded.
+    m_rectRegion = onDesktop.isEmpty() ? onDesktop
+                                       : onDesktop.adjusted(0, 0, 1, 1).intersected(QRect(QPoint(0, 0), desktop.size()));
     move(desktop.topLeft());
     setFixedSize(desktop.size());
     PlaceToolbar();

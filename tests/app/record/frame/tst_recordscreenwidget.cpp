@@ -19,6 +19,7 @@
 #include "PatternWindow.h"
 #include "XSessionTools.h"
 #include "canvas/CCanvasWorkPlace.h"
+#include "game/GameWindowRect.h"
 #include "palette/CPaletteWidget.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
@@ -149,15 +150,26 @@ void tst_RecordScreenWidget::windowIsFramedAsItLiesAtTheStart()
 {
     auto backend = std::make_shared<OneWindow>();
     CWindowList::SetForTests(backend);
-    // Partly off the desktop's right edge.
+    // Partly off the desktop's right edge. The engine records from one
+    // pixel inside the left and top edges to the right and bottom ones; the
+    // frame's right and bottom lines lie one pixel further out.
     backend->rect = QRect(1700, 300, 400, 300);
     m_pFrame = new RecordScreenWidget(true);
     m_pFrame->StartCapWindow(42);
     const QRect desktop = PXBase::CPublicFunction::GetAllScreenGeometry(false);
     QCOMPARE(m_pFrame->geometry(), desktop);
-    QCOMPARE(m_pFrame->GetRECRegion(), QRect(QPoint(1700, 300), QPoint(desktop.width() - 1, 599)));
+    QCOMPARE(m_pFrame->GetRECRegion(), QRect(QPoint(1700, 300), QPoint(desktop.width() - 1, 600)));
     QCOMPARE(m_pFrame->CapturedWindow(), WId(42));
-    QCOMPARE(m_pFrame->Toolbar()->pos(), QPoint(desktop.width() - 1 - RecordToolbar::kFoldedWidth, 601));
+    QCOMPARE(m_pFrame->Toolbar()->pos(), QPoint(desktop.width() - 1 - RecordToolbar::kFoldedWidth, 602));
+    // Inside the desktop: the line (a 2 px pen covers a region's edge and
+    // the pixel outside it) leaves every recorded pixel alone.
+    backend->rect = QRect(100, 100, 400, 300);
+    m_pFrame->StartCapWindow(42);
+    QCOMPARE(m_pFrame->GetRECRegion(), QRect(100, 100, 401, 301));
+    QVERIFY(m_pFrame->GetRECRegion().adjusted(1, 1, -1, -1).contains(
+        GameWindowRect::CaptureRect(QRect(100, 100, 400, 300), 1.0)));
+    backend->rect = QRect(1700, 300, 400, 300);
+    m_pFrame->StartCapWindow(42);
     // A window that moves later is not followed.
     backend->rect = QRect(100, 100, 400, 300);
     QTest::qWait(1300);
