@@ -179,7 +179,7 @@ void RecordScreenWidget::AdjustWebcamToolBar(const QRect& webcam)
 
 bool RecordScreenWidget::HasFrame() const
 {
-    return !m_bFull && !m_bShooting && m_rectRegion.left() <= m_rectRegion.right()
+    return !m_bFull && m_nShooting == 0 && m_rectRegion.left() <= m_rectRegion.right()
         && m_rectRegion.top() <= m_rectRegion.bottom();
 }
 
@@ -453,18 +453,17 @@ void RecordScreenWidget::TakeScreenShot(const QString& path)
     if (m_rectRegion.width() == 0 && m_rectRegion.height() == 0)
         return;
     // Only what is on the screen now comes back after the grab: a toolbar
-    // the user minimised or the panel hid stays so.
-    const bool toolbarShown = m_pToolbar->isVisible();
-    const bool paletteShown = m_pPalette->isVisible();
-    m_pToolbar->hide();
-    if (paletteShown)
+    // the user minimised or the panel hid stays so. A shot asked for while
+    // another waits finds them hidden already and keeps the first's note.
+    if (m_nShooting++ == 0) {
+        m_bToolbarWasShown = m_pToolbar->isVisible();
+        m_bPaletteWasShown = m_pPalette->isVisible();
+        m_pToolbar->hide();
         m_pPalette->hide();
-    m_bShooting = true;
-    ApplyMask();
-    repaint();
-    QTimer::singleShot(kShotDelayMs, this, [this, path, toolbarShown, paletteShown]() {
-        FinishScreenShot(path, toolbarShown, paletteShown);
-    });
+        ApplyMask();
+        repaint();
+    }
+    QTimer::singleShot(kShotDelayMs, this, [this, path]() { FinishScreenShot(path); });
 }
 
 QPixmap RecordScreenWidget::GrabRegion() const
@@ -498,7 +497,7 @@ QPixmap RecordScreenWidget::GrabRegion() const
     return whole.copy(pixels);
 }
 
-void RecordScreenWidget::FinishScreenShot(const QString& path, bool toolbarShown, bool paletteShown)
+void RecordScreenWidget::FinishScreenShot(const QString& path)
 {
     const QPixmap picture = GrabRegion();
     bool saved = false;
@@ -506,13 +505,14 @@ void RecordScreenWidget::FinishScreenShot(const QString& path, bool toolbarShown
         PXBase::LoggerObject::error(QStringLiteral("Screenshot Grab Failed:%1").arg(path).toUtf8().constData());
     else
         saved = ScreenshotFile::Save(picture, path);
-    if (toolbarShown)
-        m_pToolbar->show();
-    if (paletteShown)
-        m_pPalette->show();
-    m_bShooting = false;
-    ApplyMask();
-    update();
+    if (--m_nShooting == 0) {
+        if (m_bToolbarWasShown)
+            m_pToolbar->show();
+        if (m_bPaletteWasShown)
+            m_pPalette->show();
+        ApplyMask();
+        update();
+    }
     // Announcing a file that is not there would put a broken entry in the
     // recordings list.
     if (saved)

@@ -51,7 +51,8 @@ public:
     // SignalScreenShotFinished(path); nothing is emitted when the grab or
     // the save fails, or when there is no region.
     void TakeScreenShot(const QString& path);
-    // A toast over the anchor; texts within its five seconds pile up as lines.
+    // A toast over the anchor (global coordinates); texts within its five
+    // seconds pile up as lines.
     void PopupError(const QRect& anchor, const QString& text);
     void InitWebcamSetting(const QMap<QString, QVariant>& settings);
     void InitSelectBox(const QString& background);
@@ -114,7 +115,7 @@ private:
     void PlacePalette(int tool, const QPoint& pos);
     QRect CanvasGeometry() const;
     bool HasFrame() const;
-    void FinishScreenShot(const QString& path, bool toolbarShown, bool paletteShown);
+    void FinishScreenShot(const QString& path);
     QPixmap GrabRegion() const;
     void Confirm(const QString& text, void (RecordScreenWidget::*accepted)());
 
@@ -128,5 +129,8 @@ private:
     QRect m_rectRegion;
     int m_nScreen = -1;
     bool m_bFull = false;
-    bool m_bShooting = false;
+    // Screenshots waiting for their grab; the frame is not painted meanwhile.
+    int m_nShooting = 0;
+    bool m_bToolbarWasShown = false;
+    bool m_bPaletteWasShown = false;
 };

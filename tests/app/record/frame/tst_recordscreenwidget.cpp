@@ -182,10 +182,12 @@ void tst_RecordScreenWidget::screenshotRestoresWhatWasShown_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<bool>("toolbar");
     QTest::addColumn<bool>("palette");
-    QTest::newRow("toolbar and palette") << 0 << true << true;
-    QTest::newRow("toolbar alone") << 0 << true << false;
-    QTest::newRow("toolbar hidden") << 0 << false << false;
-    QTest::newRow("desktop covered") << -1 << true << false;
+    QTest::addColumn<int>("shots");
+    QTest::newRow("toolbar and palette") << 0 << true << true << 1;
+    QTest::newRow("toolbar alone") << 0 << true << false << 1;
+    QTest::newRow("toolbar hidden") << 0 << false << false << 1;
+    QTest::newRow("desktop covered") << -1 << true << false << 1;
+    QTest::newRow("two at once") << 0 << true << true << 2;
 }
 
 void tst_RecordScreenWidget::screenshotRestoresWhatWasShown()
@@ -193,6 +195,7 @@ void tst_RecordScreenWidget::screenshotRestoresWhatWasShown()
     QFETCH(int, screen);
     QFETCH(bool, toolbar);
     QFETCH(bool, palette);
+    QFETCH(int, shots);
     // The canvas that comes with the palette is a translucent window.
     ScopedCompositor compositor;
     QVERIFY(compositor.isRunning());
@@ -214,20 +217,26 @@ void tst_RecordScreenWidget::screenshotRestoresWhatWasShown()
     QTRY_COMPARE(m_pFrame->Palette()->isVisible(), palette);
 
     QSignalSpy finished(m_pFrame, &RecordScreenWidget::SignalScreenShotFinished);
-    const QString path = m_dir.filePath(QStringLiteral("shot_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
-    m_pFrame->TakeScreenShot(path);
-    // Off the screen for the grab.
-    QVERIFY(!m_pFrame->Toolbar()->isVisible());
-    QVERIFY(!m_pFrame->Palette()->isVisible());
-    QVERIFY(finished.wait(5000));
-    QCOMPARE(finished.first().first().toString(), path);
+    QStringList paths;
+    for (int i = 0; i < shots; ++i) {
+        paths << m_dir.filePath(QStringLiteral("shot_%1_%2.png").arg(QTest::currentDataTag()).arg(i).replace(' ', '_'));
+        m_pFrame->TakeScreenShot(paths.last());
+        // Off the screen for the grab.
+        QVERIFY(!m_pFrame->Toolbar()->isVisible());
+        QVERIFY(!m_pFrame->Palette()->isVisible());
+    }
+    QTRY_COMPARE(finished.count(), shots);
+    for (int i = 0; i < shots; ++i)
+        QCOMPARE(finished.at(i).first().toString(), paths.at(i));
     QCOMPARE(m_pFrame->Toolbar()->isVisible(), toolbar);
     QCOMPARE(m_pFrame->Palette()->isVisible(), palette);
 
-    const QImage shot(path);
-    QCOMPARE(shot.size(), recorded.size());
-    for (const QPoint& p : { QPoint(0, 0), QPoint(199, 99), QPoint(100, 50), QPoint(199, 0) })
-        QVERIFY2(SameColour(shot.pixelColor(p), colour), qPrintable(shot.pixelColor(p).name()));
+    for (const QString& path : paths) {
+        const QImage shot(path);
+        QCOMPARE(shot.size(), recorded.size());
+        for (const QPoint& p : { QPoint(0, 0), QPoint(199, 99), QPoint(100, 50), QPoint(199, 0) })
+            QVERIFY2(SameColour(shot.pixelColor(p), colour), qPrintable(shot.pixelColor(p).name()));
+    }
 }
 
 void tst_RecordScreenWidget::failedScreenshotIsNotAnnounced()
