@@ -565,6 +565,8 @@ void RecordScreenWidget::PopupSelectBox()
     QTimer::singleShot(kPopupDelayMs, this, [this]() {
         if (!m_pPopup)
             return;
+        // Its size is only known once its layout has run.
+        m_pPopup->adjustSize();
         const QRect tb = m_pToolbar->geometry();
         m_pPopup->move((tb.left() + tb.right()) / 2 - m_pPopup->width() / 2,
                        (tb.top() + tb.bottom()) / 2 + kPopupOffset);

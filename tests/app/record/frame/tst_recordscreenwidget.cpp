@@ -22,6 +22,7 @@
 #include "game/GameWindowRect.h"
 #include "palette/CPaletteWidget.h"
 #include "record/frame/RecordScreenWidget.h"
+#include "webcam/background/PopupWidget.h"
 #include "record/toolbar/RecordToolbar.h"
 #include "windowlist/CWindowList.h"
 #include "windowlist/IWindowListBackend.h"
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void toolbarPlacement_data();
     void toolbarPlacement();
     void windowIsFramedAsItLiesAtTheStart();
+    void webcamToolbarSitsUnderTheWebcam();
     void screenshotRestoresWhatWasShown_data();
     void screenshotRestoresWhatWasShown();
     void failedScreenshotIsNotAnnounced();
@@ -175,6 +177,36 @@ void tst_RecordScreenWidget::windowIsFramedAsItLiesAtTheStart()
     QTest::qWait(1300);
     QCOMPARE(m_pFrame->GetRECRegion().topLeft(), QPoint(1700, 300));
     CWindowList::SetForTests(nullptr);
+}
+
+void tst_RecordScreenWidget::webcamToolbarSitsUnderTheWebcam()
+{
+    m_pFrame = new RecordScreenWidget(false);
+    m_pFrame->SetRECRegion(QRect(), false, 0);
+    QVERIFY(ShowAndWait(m_pFrame));
+    m_pFrame->AdjustWebcamToolBar(QRect(600, 300, 320, 240));
+    RecordToolbar* toolbar = m_pFrame->Toolbar();
+    // Centred under it, the half of a negative difference taken toward zero.
+    QCOMPARE(toolbar->pos(), QPoint(600 + (320 - RecordToolbar::kFoldedWidth) / 2, 541));
+    QCOMPARE(toolbar->NoteStateValue(), int(RecordToolbar::NoteWebcam));
+
+    // The fold button now opens the webcam tools: no canvas, and the panel
+    // is asked to place the toolbar again.
+    QSignalSpy adjust(m_pFrame, &RecordScreenWidget::SignalAdjustWebcamToolBar);
+    Button(toolbar, "button_set")->click();
+    QCOMPARE(adjust.count(), 1);
+    QVERIFY(!m_pFrame->Canvas());
+
+    QMap<QString, QVariant> settings;
+    settings.insert(QStringLiteral("Background"), QString());
+    m_pFrame->InitWebcamSetting(settings);
+    QVERIFY(m_pFrame->Popup());
+    m_pFrame->PopupSelectBox();
+    QTRY_VERIFY(m_pFrame->Popup()->isVisible());
+    const QRect tb = toolbar->geometry();
+    QCOMPARE(m_pFrame->Popup()->pos(), QPoint((tb.left() + tb.right()) / 2 - m_pFrame->Popup()->width() / 2,
+                                              (tb.top() + tb.bottom()) / 2 + 24));
+    m_pFrame->Popup()->hide();
 }
 
 void tst_RecordScreenWidget::screenshotRestoresWhatWasShown_data()
