@@ -3,7 +3,6 @@
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
