@@ -23,6 +23,7 @@
 #include "game/GameWindowRect.h"
 #include "overlay/SelectAreaWidget.h"
 #include "record/frame/RecordScreenWidget.h"
+#include "screenshot/CScreenshotFile.h"
 #include "region/CCustomBox.h"
 #include "region/CRegionChoices.h"
 #include "region/CRegionMenu.h"
@@ -311,6 +312,21 @@ void ScreenRecordPanel::SlotSelectAreaSnapper()
     m_pSelectArea->show();
     if (!path.isEmpty())
         emit SignalAddImageItem(path);
+}
+
+void ScreenRecordPanel::SlotScreenShot()
+{
+    Report("Take_Screenshot");
+    const QString folder = ScreenshotFile::Folder();
+    PXBase::CPublicFunction::MakeDirPath(folder);
+    const QString path = ScreenshotFile::UniqueName(folder, QDateTime::currentDateTime());
+    if (!IsScreenOn()) {
+        if (m_pWebcamPreview && m_pWebcamPreview->Panel())
+            m_pWebcamPreview->Panel()->TakeScreenShot(path);
+        return;
+    }
+    if (m_pRecordWidget)
+        m_pRecordWidget->TakeScreenShot(path);
 }
 
 void ScreenRecordPanel::InitConnect()
@@ -632,6 +648,11 @@ void ScreenRecordPanel::ShowRecordWidget(const QRect& frame, bool desktop, int s
 {
     InitRecordWidget(true);
     m_pRecordWidget->SetRECRegion(frame, desktop, screen);
+    ShowPlacedRecordWidget(screen);
+}
+
+void ScreenRecordPanel::ShowPlacedRecordWidget(int screen)
+{
     m_pRecordWidget->show();
     m_nRecordScreen = screen;
     if (IsWebcamOn())
@@ -692,7 +713,9 @@ int ScreenRecordPanel::SlotStartRecordGame()
         if (code != 0)
             return code;
     }
-    ShowRecordWidget(rect, false, 0);
+    InitRecordWidget(true);
+    m_pRecordWidget->StartCapWindow(m_nGameWindow);
+    ShowPlacedRecordWidget(0);
     ReportSources();
     return 0;
 }
@@ -746,6 +769,7 @@ void ScreenRecordPanel::InitRecordWidget(bool onTop)
             &ScreenRecordPanel::SlotReRecordScreen);
     connect(m_pRecordWidget, &RecordScreenWidget::SignalScreenShotFinished, this,
             &ScreenRecordPanel::SignalAddImageItem);
+    connect(m_pRecordWidget, &RecordScreenWidget::SignalScreenShot, this, &ScreenRecordPanel::SlotScreenShot);
     connect(m_pRecordWidget, &RecordScreenWidget::SignalToolbarStateChange, this, [this](bool minimized) {
         if (m_pWebcamPreview && m_pWebcamPreview->Panel())
             m_pWebcamPreview->Panel()->setVisible(!minimized);

@@ -142,6 +142,9 @@ public slots:
     void SlotScreenClicked();
     void SlotSelectAreaClosed();
     void SlotSelectAreaSnapper();
+    // The recording toolbar's screenshot: a new file in the screenshot
+    // folder, announced through SignalAddImageItem once it is written.
+    void SlotScreenShot();
     void SlotGameClicked();
     // 0 when the engine records the chosen game window, else -1.
     int SlotStartRecordGame();
@@ -174,6 +177,8 @@ private:
     // (its %1 the code) and reported.
     int StartEngine(const QMap<QString, QVariant>& options, const QString& failure);
     void ShowRecordWidget(const QRect& frame, bool desktop, int screen);
+    // Shows the frame InitRecordWidget made and placed.
+    void ShowPlacedRecordWidget(int screen);
     void ReportSources();
 
     UIScreenRecordPanel ui;

@@ -13,6 +13,9 @@ class MoveableWidget : public TransparentWidget
 public:
     explicit MoveableWidget(QWidget* parent = nullptr);
 
+    // Off: the window stays where its owner puts it.
+    void SetMoveable(bool moveable) { m_bMoveable = moveable; }
+
 signals:
     void SignalMousePress();
     void SignalMouseRelease();

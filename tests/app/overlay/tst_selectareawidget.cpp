@@ -12,45 +12,15 @@
 #include "CErrorWidget.h"
 #include "CPublicFunction.h"
 #include "ScopedCompositor.h"
+#include "PatternWindow.h"
 #include "SelectFrame.h"
 #include "XSessionTools.h"
 #include "overlay/CSnapInfoBox.h"
 #include "overlay/SelectAreaWidget.h"
 #include "settings/CSettingManager.h"
 
-namespace {
-// A plain window of the desktop, filled with one colour, that counts the
-// presses it receives.
-class PatternWindow : public QWidget
-{
-public:
-    PatternWindow(const QRect& geometry, QColor colour)
-        : m_colour(colour)
-    {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        setGeometry(geometry);
-    }
-    int presses = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-
-private:
-    QColor m_colour;
-};
-
-bool showAndWait(QWidget* w)
-{
-    w->show();
-    w->raise();
-    if (!QTest::qWaitForWindowExposed(w))
-        return false;
-    PxX::sync();
-    QTest::qWait(50);
-    return true;
-}
-}
+using PxX::PatternWindow;
+using PxX::showAndWait;
 
 // The region overlay over real windows of the test display, driven with
 // real pointer input.

@@ -13,3 +13,4 @@ target_sources(tst_screenrecordpanelregion PRIVATE
   "${CMAKE_SOURCE_DIR}/tests/control/support/XSessionTools.cpp")
 target_include_directories(tst_screenrecordpanelregion PRIVATE "${CMAKE_SOURCE_DIR}/tests/control/support")
 set_tests_properties(tst_screenrecordpanelregion PROPERTIES RESOURCE_LOCK "x_pointer;x_keyboard;px_compositor")
+include("${CMAKE_CURRENT_LIST_DIR}/frame/tests.cmake")

@@ -1,28 +1,58 @@
 #include "record/frame/RecordScreenWidget.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
+#include <QShortcut>
 #include <QX11Info>
 
+#include "CErrorWidget.h"
 #include "CPublicFunction.h"
+#include "LoggerObject.h"
 #include "PXMessageBox.h"
+#include "canvas/CCanvasWorkPlace.h"
+#include "game/GameWindowRect.h"
+#include "palette/CPaletteWidget.h"
 #include "record/toolbar/RecordToolbar.h"
+#include "screenshot/CScreenshotFile.h"
+#include "webcam/background/PopupWidget.h"
+#include "windowlist/CWindowList.h"
 
 namespace {
 
 // The frame keeps the toolbar this far above the bottom of the covered area.
 constexpr int kBottomBand = 40;
+// Long enough for the window manager to take the hidden windows off the
+// screen before the grab, short enough not to be noticed.
+constexpr int kShotDelayMs = 100;
 constexpr int kResumeDelayMs = 100;
+constexpr int kPopupDelayMs = 100;
+// Lets the toast's size settle after its text changed.
+constexpr int kToastDelayMs = 10;
 constexpr int kBoxWidth = 380;
+constexpr int kWindowTimerMs = 1000;
+constexpr QSize kPaletteSize(246, 64);
+// Below the tool's button; above it when the palette would leave the desktop.
+constexpr int kPaletteGap = 10;
+constexpr int kPaletteRoom = 60;
+// The background pictures hang this far below the toolbar's middle.
+constexpr int kPopupOffset = 24;
 
 int ClampScreen(int screen)
 {
     const int count = QGuiApplication::screens().size();
     return screen < 0 || screen >= count ? 0 : screen;
+}
+
+// The palette that goes with each drawing tool, pencil to line.
+int PaletteModeOf(int tool)
+{
+    static const int modes[] = { CPaletteWidget::PenMode,  CPaletteWidget::PenMode,  CPaletteWidget::PenMode,
+                                 CPaletteWidget::ColorMode, CPaletteWidget::FontMode, CPaletteWidget::PenMode };
+    return tool >= 0 && tool < 6 ? modes[tool] : -1;
 }
 
 } // namespace
@@ -36,23 +66,38 @@ RecordScreenWidget::RecordScreenWidget(bool onTop, QWidget* parent)
     SetWidgetStaysOnTop(false);
     SetHasShadow(false);
     SetWidgetIgnoresMouseEvents(true);
+    m_windowTimer.setInterval(kWindowTimerMs);
+    connect(&m_windowTimer, &QTimer::timeout, this, &RecordScreenWidget::SlotCapWindowTimeOut);
+
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WindowShortcut);
+    connect(undo, &QShortcut::activated, this, &RecordScreenWidget::SlotShortcutUndo);
+    auto* clear = new QShortcut(QKeySequence(QStringLiteral("Alt+C")), this);
+    clear->setContext(Qt::WindowShortcut);
+    connect(clear, &QShortcut::activated, this, &RecordScreenWidget::SlotShortcutClear);
 
     m_pToolbar = new RecordToolbar(onTop, nullptr);
     connect(m_pToolbar, &RecordToolbar::SignalScreenShot, this, &RecordScreenWidget::SignalScreenShot);
-    connect(m_pToolbar, &RecordToolbar::SignalRecordStart, this, [this](bool pause) {
-        if (pause)
-            emit SignalPauseRecordScreen();
-        else
-            emit SignalResumeRecordScreen();
+    connect(m_pToolbar, &RecordToolbar::SignalRecordStart, this, &RecordScreenWidget::SlotRecordStart);
+    connect(m_pToolbar, &RecordToolbar::SignalRecordStop, this, &RecordScreenWidget::SlotRecordStop);
+    connect(m_pToolbar, &RecordToolbar::SignalRecordReRecord, this, &RecordScreenWidget::SlotRecordReRecord);
+    connect(m_pToolbar, &RecordToolbar::SignalRecordClose, this, &RecordScreenWidget::SlotRecordClose);
+    connect(m_pToolbar, &RecordToolbar::SignalRecordClear, this, &RecordScreenWidget::SlotRecordClear);
+    connect(m_pToolbar, &RecordToolbar::SignalRecordUndo, this, &RecordScreenWidget::SlotRecordUndo);
+    connect(m_pToolbar, &RecordToolbar::SignalShowNoteCanvas, this, &RecordScreenWidget::SlotShowNoteCanvas);
+    connect(m_pToolbar, &RecordToolbar::SignalIgnoresMouseEvents, this,
+            &RecordScreenWidget::SlotIgnoresMouseEvents);
+    connect(m_pToolbar, &RecordToolbar::SignalShowPalette, this, &RecordScreenWidget::SlotShowPalette);
+    connect(m_pToolbar, &MoveableWidget::SignalMousePress, this, [this]() {
+        if (m_pPalette->isVisible())
+            m_pPalette->hide();
     });
-    connect(m_pToolbar, &RecordToolbar::SignalRecordStop, this, [this]() { emit SignalStopRecordScreen(false); });
-    connect(m_pToolbar, &RecordToolbar::SignalRecordReRecord, this, [this]() {
-        Confirm(QObject::tr("Are you sure to delete your current recording and start a new one?"),
-                &RecordScreenWidget::SignalReRecordScreen);
-    });
-    connect(m_pToolbar, &RecordToolbar::SignalRecordClose, this, [this]() {
-        Confirm(QObject::tr("Are you sure you want to exit? The recording won't be saved if you select Yes."),
-                &RecordScreenWidget::SignalQuitRecordScreen);
+    connect(m_pToolbar, &MoveableWidget::SignalMouseRelease, this, [this]() {
+        int id = -1;
+        QPoint pos;
+        m_pToolbar->GetSelectedButton(id, pos);
+        if (id >= 0)
+            SlotShowPalette(id, pos);
     });
     connect(m_pToolbar, &RecordToolbar::SignalShapeChanged, this, &RecordScreenWidget::SignalShapeChanged);
     connect(m_pToolbar, &RecordToolbar::SignalFlipChanged, this, &RecordScreenWidget::SignalFlipChanged);
@@ -60,15 +105,21 @@ RecordScreenWidget::RecordScreenWidget(bool onTop, QWidget* parent)
     connect(m_pToolbar, &RecordToolbar::SignalClickedBk, this, &RecordScreenWidget::SignalClickedBk);
     connect(m_pToolbar, &RecordToolbar::SignalWindowStateChange, this,
             &RecordScreenWidget::SignalToolbarStateChange);
-    connect(m_pToolbar, &RecordToolbar::SignalShowNoteCanvas, this, [this]() {
-        if (m_pToolbar->NoteStateValue() != RecordToolbar::NoteAnnotation)
-            emit SignalAdjustWebcamToolBar();
-    });
+
+    m_pPalette = new CPaletteWidget(nullptr);
+    m_pPalette->setWindowFlags(m_pPalette->windowFlags() | Qt::FramelessWindowHint);
+    m_pPalette->SetWidgetStaysOnTop(true);
+    m_pPalette->SetHasShadow(false);
+    m_pPalette->SetWidgetIgnoresMouseEvents(false);
+    m_pPalette->setFixedSize(kPaletteSize);
+    m_pPalette->hide();
 }
 
 RecordScreenWidget::~RecordScreenWidget()
 {
     delete m_pToolbar;
+    delete m_pCanvas;
+    delete m_pPalette;
 }
 
 void RecordScreenWidget::SetRECRegion(const QRect& region, bool full, int screen)
@@ -87,6 +138,50 @@ void RecordScreenWidget::SetRECRegion(const QRect& region, bool full, int screen
     update();
 }
 
+void RecordScreenWidget::StartCapWindow(WId window)
+{
+    m_capturedWindow = window;
+    m_windowTimer.start();
+    m_nScreen = -1;
+    m_bFull = false;
+    m_pToolbar->show();
+    // The window list answers in logical pixels already (as the game road
+    // reads the window), so nothing is divided by the scale here.
+    const QRect desktop = PXBase::CPublicFunction::GetAllScreenGeometry(false);
+    const QRect onDesktop = GameWindowRect::ToDesktop(CWindowList::windowGeometry(window), desktop);
+    // The engine records from one pixel inside the window's left and top
+    // edges to its right and bottom ones (GameWindowRect::CaptureRect),
+    // and the dashed line covers the region's right and bottom pixels: the
+    // frame goes one pixel further out there, so none of it is recorded.
+    m_rectRegion = onDesktop.isEmpty() ? onDesktop
+                                       : onDesktop.adjusted(0, 0, 1, 1).intersected(QRect(QPoint(0, 0), desktop.size()));
+    move(desktop.topLeft());
+    setFixedSize(desktop.size());
+    PlaceToolbar();
+    m_pToolbar->ResetToolbar();
+    ApplyMask();
+    update();
+}
+
+void RecordScreenWidget::SlotCapWindowTimeOut()
+{
+    // The frame stays where the window was when the recording started.
+}
+
+void RecordScreenWidget::AdjustWebcamToolBar(const QRect& webcam)
+{
+    const int tbW = m_pToolbar->width();
+    m_pToolbar->move(webcam.left() + (webcam.width() - tbW) / 2, webcam.bottom() + 2);
+    m_pToolbar->SetNoteState(RecordToolbar::NoteWebcam);
+    m_pToolbar->SetMoveable(false);
+}
+
+bool RecordScreenWidget::HasFrame() const
+{
+    return !m_bFull && m_nShooting == 0 && m_rectRegion.left() <= m_rectRegion.right()
+        && m_rectRegion.top() <= m_rectRegion.bottom();
+}
+
 void RecordScreenWidget::ApplyMask()
 {
     // Without a compositing manager a translucent window is drawn opaque
@@ -96,7 +191,7 @@ void RecordScreenWidget::ApplyMask()
         clearMask();
         return;
     }
-    if (m_bFull || m_rectRegion.left() > m_rectRegion.right() || m_rectRegion.top() > m_rectRegion.bottom()) {
+    if (!HasFrame()) {
         // An empty mask would mean no mask: one pixel outside the window
         // leaves nothing of it to draw.
         setMask(QRegion(-2, -2, 1, 1));
@@ -129,6 +224,11 @@ void RecordScreenWidget::PlaceToolbar()
     const QPoint origin = PXBase::CPublicFunction::GetScreenGeometry(screen, false).topLeft();
     m_pToolbar->move(ToolbarPosInRegion(m_rectRegion, tb, size()) + origin);
     m_pToolbar->SetNoteState(RecordToolbar::NoteAnnotation);
+}
+
+QRect RecordScreenWidget::CanvasGeometry() const
+{
+    return m_rectRegion.translated(PXBase::CPublicFunction::GetScreenGeometry(ClampScreen(m_nScreen), false).topLeft());
 }
 
 void RecordScreenWidget::StopRecord()
@@ -177,8 +277,314 @@ void RecordScreenWidget::ActivateToolbar()
         m_pToolbar->raise();
 }
 
+void RecordScreenWidget::SetRecognize(int code)
+{
+    m_pToolbar->SetRecognize(code);
+}
+
+void RecordScreenWidget::SetNoteCanvasVisible(bool visible)
+{
+    if (m_pCanvas && m_pToolbar->IsToolbarExpand())
+        m_pCanvas->setVisible(visible);
+}
+
+void RecordScreenWidget::SlotRecordStart(bool pause)
+{
+    if (pause)
+        emit SignalPauseRecordScreen();
+    else
+        emit SignalResumeRecordScreen();
+}
+
+void RecordScreenWidget::SlotRecordStop()
+{
+    emit SignalStopRecordScreen(false);
+}
+
+void RecordScreenWidget::SlotRecordReRecord()
+{
+    Confirm(QObject::tr("Are you sure to delete your current recording and start a new one?"),
+            &RecordScreenWidget::SignalReRecordScreen);
+}
+
+void RecordScreenWidget::SlotRecordClose()
+{
+    Confirm(QObject::tr("Are you sure you want to exit? The recording won't be saved if you select Yes."),
+            &RecordScreenWidget::SignalQuitRecordScreen);
+}
+
+void RecordScreenWidget::SlotRecordClear()
+{
+    if (m_pCanvas && m_pCanvas->isVisible()) {
+        m_pCanvas->ClearAll();
+        UpdateCanvasMask();
+    }
+}
+
+void RecordScreenWidget::SlotRecordUndo()
+{
+    if (m_pCanvas && m_pCanvas->isVisible()) {
+        m_pCanvas->RemoveLastOne();
+        UpdateCanvasMask();
+    }
+}
+
+void RecordScreenWidget::UpdateCanvasMask()
+{
+    if (!m_pCanvas)
+        return;
+    // As the frame does without a compositing manager: the idle canvas is
+    // cut down to its marks, so that the screen under it is what is seen and
+    // recorded. While a tool is chosen it needs all of its window for the
+    // pointer, and the screen under it stays dark until the tool is dropped.
+    if ((QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning())
+        || !TransparentWidget::WidgetIgnoresMouseEvents(m_pCanvas)) {
+        m_pCanvas->clearMask();
+        return;
+    }
+    m_pCanvas->clearMask();
+    const QBitmap marks = QBitmap::fromImage(m_pCanvas->grab().toImage().createAlphaMask());
+    const QRegion shown(marks);
+    m_pCanvas->setMask(shown.isEmpty() ? QRegion(-2, -2, 1, 1) : shown);
+}
+
+void RecordScreenWidget::SlotShortcutUndo()
+{
+    m_pToolbar->UndoAnnotation();
+}
+
+void RecordScreenWidget::SlotShortcutClear()
+{
+    m_pToolbar->ClearAnnotation();
+}
+
+void RecordScreenWidget::InitNoteCanvas()
+{
+    if (m_pCanvas)
+        return;
+    m_pCanvas = new CCanvasWorkPlace(nullptr);
+    m_pCanvas->setWindowFlags(m_pCanvas->windowFlags() | Qt::FramelessWindowHint);
+    m_pCanvas->SetWidgetStaysOnTop(false);
+    m_pCanvas->SetHasShadow(false);
+    m_pCanvas->SetIgnoresMouseEvents(true);
+    // Answered at once: the canvas asks while it makes an item.
+    connect(m_pCanvas, &CCanvasWorkPlace::SignalGetTextStyle, this, [this](QFont& font, QColor& color) {
+        if (m_pPalette)
+            m_pPalette->GetTextStyle(font, color);
+    }, Qt::DirectConnection);
+    connect(m_pCanvas, &CCanvasWorkPlace::SignalGetPenStyle, this, [this](QPen& pen) {
+        if (m_pPalette)
+            pen = m_pPalette->GetPalettePen();
+    }, Qt::DirectConnection);
+    m_pPalette->raise();
+}
+
+void RecordScreenWidget::SlotShowNoteCanvas(bool show)
+{
+    if (m_pToolbar->NoteStateValue() != RecordToolbar::NoteAnnotation) {
+        emit SignalAdjustWebcamToolBar();
+        return;
+    }
+    InitNoteCanvas();
+    m_pCanvas->ClearAll();
+    m_pCanvas->setVisible(show);
+    if (!show) {
+        m_pPalette->hide();
+        return;
+    }
+    m_pCanvas->setGeometry(CanvasGeometry());
+    m_pCanvas->SetIgnoresMouseEvents(true);
+    UpdateCanvasMask();
+    m_pToolbar->raise();
+    m_pPalette->raise();
+}
+
+void RecordScreenWidget::SlotIgnoresMouseEvents(bool ignore)
+{
+    if (!m_pCanvas)
+        return;
+    m_pCanvas->SetIgnoresMouseEvents(ignore);
+    UpdateCanvasMask();
+}
+
+void RecordScreenWidget::PlacePalette(int tool, const QPoint& pos)
+{
+    const int mode = PaletteModeOf(tool);
+    if (mode >= 0)
+        m_pPalette->SetPaletteMode(mode);
+    int y = pos.y() + kPaletteGap;
+    if (pos.y() + kPaletteRoom > PXBase::CPublicFunction::GetAllScreenGeometry(false).bottom())
+        y = pos.y() - m_pToolbar->height() - kPaletteRoom;
+    m_pPalette->move(pos.x(), y);
+    if (m_pToolbar->isVisible() && !m_pToolbar->isMinimized()) {
+        m_pPalette->show();
+        m_pPalette->raise();
+    }
+}
+
+void RecordScreenWidget::SlotShowPalette(int tool, const QPoint& pos)
+{
+    if (tool == -1 || pos == QPoint(0, 0)) {
+        m_pPalette->hide();
+        if (m_pCanvas)
+            m_pCanvas->SetShapeType(CCanvasWorkPlace::None);
+        return;
+    }
+    PlacePalette(tool, pos);
+    InitNoteCanvas();
+    m_pCanvas->setGeometry(CanvasGeometry());
+    m_pCanvas->show();
+    m_pCanvas->SetShapeType(static_cast<CCanvasWorkPlace::ShapeType>(tool));
+    m_pToolbar->raise();
+    m_pPalette->raise();
+}
+
+void RecordScreenWidget::refreshPalette(const QPoint& pos)
+{
+    int id = -1;
+    QPoint ignored;
+    m_pToolbar->GetSelectedButton(id, ignored);
+    PlacePalette(id, pos);
+}
+
+void RecordScreenWidget::TakeScreenShot(const QString& path)
+{
+    if (m_rectRegion.width() == 0 && m_rectRegion.height() == 0)
+        return;
+    // Only what is on the screen now comes back after the grab: a toolbar
+    // the user minimised or the panel hid stays so. A shot asked for while
+    // another waits finds them hidden already and keeps the first's note.
+    if (m_nShooting++ == 0) {
+        m_bToolbarWasShown = m_pToolbar->isVisible();
+        m_bPaletteWasShown = m_pPalette->isVisible();
+        m_pToolbar->hide();
+        m_pPalette->hide();
+        ApplyMask();
+        repaint();
+    }
+    QTimer::singleShot(kShotDelayMs, this, [this, path]() { FinishScreenShot(path); });
+}
+
+QPixmap RecordScreenWidget::GrabRegion() const
+{
+    const double scale = PXBase::CPublicFunction::GetDpiScale();
+    const QRect shot = m_bFull ? m_rectRegion : m_rectRegion.adjusted(1, 1, -1, -1);
+    if (shot.isEmpty())
+        return QPixmap();
+    int screen = m_nScreen;
+    QRect local = shot;
+    if (screen < 0) {
+        // The desktop is covered (a window recording): the screen that
+        // holds the region, else all screens together.
+        const QRect desktop = PXBase::CPublicFunction::GetAllScreenGeometry(false);
+        const QRect onDesktop = shot.translated(desktop.topLeft());
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        for (int i = 0; i < screens.size() && screen < 0; ++i) {
+            const QRect g = screens[i]->geometry();
+            const QRect space(QPoint(int(g.left() / scale), int(g.top() / scale)), g.size());
+            if (space.contains(onDesktop)) {
+                screen = i;
+                local = onDesktop.translated(-space.topLeft());
+            }
+        }
+    }
+    const QPixmap whole = screen < 0 ? PXBase::CPublicFunction::GrabAllScreenPixMap()
+                                     : PXBase::CPublicFunction::GrabScreenPixMap(screen);
+    const QRect pixels = PXBase::CPublicFunction::ScaledRect(local, scale).intersected(whole.rect());
+    if (whole.isNull() || pixels.isEmpty())
+        return QPixmap();
+    return whole.copy(pixels);
+}
+
+void RecordScreenWidget::FinishScreenShot(const QString& path)
+{
+    const QPixmap picture = GrabRegion();
+    bool saved = false;
+    if (picture.isNull())
+        PXBase::LoggerObject::error(QStringLiteral("Screenshot Grab Failed:%1").arg(path).toUtf8().constData());
+    else
+        saved = ScreenshotFile::Save(picture, path);
+    if (--m_nShooting == 0) {
+        if (m_bToolbarWasShown)
+            m_pToolbar->show();
+        if (m_bPaletteWasShown)
+            m_pPalette->show();
+        ApplyMask();
+        update();
+    }
+    // Announcing a file that is not there would put a broken entry in the
+    // recordings list.
+    if (saved)
+        emit SignalScreenShotFinished(path);
+}
+
+void RecordScreenWidget::PopupError(const QRect& anchor, const QString& text)
+{
+    if (!m_pErrorWidget) {
+        m_pErrorWidget = new CErrorWidget(this);
+        // A window of its own: the frame lets everything through and, with
+        // no compositing manager, shows nothing but its dashed line.
+        m_pErrorWidget->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_pErrorWidget->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_pErrorWidget->setObjectName(QStringLiteral("widget_frame_toast"));
+        m_pErrorWidget->SetErrLabelWrap(false);
+    }
+    if (text.isEmpty())
+        return;
+    QTimer::singleShot(kToastDelayMs, this, [this, anchor, text]() {
+        m_pErrorWidget->AddErrText(text);
+        m_pErrorWidget->ShowAnimation(true);
+        m_pErrorWidget->adjustSize();
+        const int x = qMax(0, (anchor.left() + anchor.right()) / 2 - m_pErrorWidget->width() / 2);
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const int top = primary ? primary->availableGeometry().top() : 0;
+        m_pErrorWidget->move(x, qMax(anchor.top(), top));
+        m_pErrorWidget->raise();
+        activateWindow();
+    });
+}
+
+void RecordScreenWidget::InitWebcamSetting(const QMap<QString, QVariant>& settings)
+{
+    m_pToolbar->InitWebcamSetting(settings);
+    InitSelectBox(settings.value(QStringLiteral("Background")).toString());
+}
+
+void RecordScreenWidget::InitSelectBox(const QString& background)
+{
+    if (m_pPopup)
+        return;
+    m_pPopup = new PopupWidget(this);
+    m_pPopup->SelectBk(background);
+    connect(m_pPopup, &PopupWidget::SignalSelectBk, this, &RecordScreenWidget::SignalSelectBk);
+}
+
+void RecordScreenWidget::PopupSelectBox()
+{
+    QTimer::singleShot(kPopupDelayMs, this, [this]() {
+        if (!m_pPopup)
+            return;
+        // Its size is only known once its layout has run.
+        m_pPopup->adjustSize();
+        const QRect tb = m_pToolbar->geometry();
+        m_pPopup->move((tb.left() + tb.right()) / 2 - m_pPopup->width() / 2,
+                       (tb.top() + tb.bottom()) / 2 + kPopupOffset);
+        m_pPopup->show();
+    });
+}
+
+void RecordScreenWidget::ClearData()
+{
+    m_windowTimer.stop();
+    hide();
+    m_pToolbar->hide();
+    m_pToolbar->ResetToolbar();
+}
+
 void RecordScreenWidget::Confirm(const QString& text, void (RecordScreenWidget::*accepted)())
 {
+    if (m_pCanvas && m_pToolbar->IsToolbarExpand())
+        m_pCanvas->hide();
     m_pToolbar->InterruptRecord(true);
     auto* box = new PXMessageBox(this, QString(), text, QMessageBox::Yes | QMessageBox::Cancel);
     box->SetBoxWidth(kBoxWidth);
@@ -188,12 +594,20 @@ void RecordScreenWidget::Confirm(const QString& text, void (RecordScreenWidget::
         box->deleteLater();
         if (!self)
             return;
-        if (result == 4) {
+        if (result == PXMessageBox::ResultThird) {
             m_pToolbar->ResumeInterrupt(true);
+            // Hidden for the question; the marks belong to the recording
+            // that is given up.
+            if (m_pCanvas) {
+                m_pCanvas->ClearAll();
+                UpdateCanvasMask();
+            }
             emit(this->*accepted)();
-        } else {
-            QTimer::singleShot(kResumeDelayMs, this, [this]() { m_pToolbar->ResumeInterrupt(false); });
+            return;
         }
+        if (m_pCanvas && m_pToolbar->IsToolbarExpand())
+            m_pCanvas->show();
+        QTimer::singleShot(kResumeDelayMs, this, [this]() { m_pToolbar->ResumeInterrupt(false); });
     });
     box->show();
 }
@@ -205,10 +619,15 @@ bool RecordScreenWidget::event(QEvent* event)
     return TransparentWidget::event(event);
 }
 
+void RecordScreenWidget::keyPressEvent(QKeyEvent* event)
+{
+    TransparentWidget::keyPressEvent(event);
+}
+
 void RecordScreenWidget::paintEvent(QPaintEvent* event)
 {
     TransparentWidget::paintEvent(event);
-    if (m_bFull || m_rectRegion.left() > m_rectRegion.right() || m_rectRegion.top() > m_rectRegion.bottom())
+    if (!HasFrame())
         return;
     QPainter painter(this);
     painter.save();

@@ -1,18 +1,25 @@
 #pragma once
 
+#include <QMap>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include "TransparentWidget.h"
 
+class CCanvasWorkPlace;
+class CErrorWidget;
+class CPaletteWidget;
+class PopupWidget;
 class RecordToolbar;
 
 // The click-through window over the recorded screen while a recording
-// runs: the dashed line around the region and the recording toolbar placed
-// beside it. The toolbar's requests come out as the frame's signals for
-// the recording panel; exit and re-record are confirmed first.
-// GUI thread only.
+// runs: the dashed line around the region, the recording toolbar placed
+// beside it, and the drawing canvas with its palette over the region. The
+// toolbar's requests come out as the frame's signals for the recording
+// panel; exit and re-record are confirmed first. GUI thread only.
 class RecordScreenWidget : public TransparentWidget
 {
     Q_OBJECT
@@ -24,6 +31,10 @@ public:
     // region in the covered screen's coordinates; a negative screen covers
     // the whole desktop.
     void SetRECRegion(const QRect& region, bool full, int screen);
+    // A window recording: the desktop is covered and the window framed as
+    // it lies now; a window that moves later is not followed.
+    void StartCapWindow(WId window);
+    void AdjustWebcamToolBar(const QRect& webcam);
     QRect GetRECRegion() const { return m_rectRegion; }
     void StopRecord();
     void PauseOrResumeRecord();
@@ -34,7 +45,27 @@ public:
     void ResumeInterrupt(bool silent);
     void SetToolBarVisible(bool visible);
     void ActivateToolbar();
+    void SetRecognize(int code);
+    void SetNoteCanvasVisible(bool visible);
+    // Writes the framed pixels to path 100 ms later and then emits
+    // SignalScreenShotFinished(path); nothing is emitted when the grab or
+    // the save fails, or when there is no region.
+    void TakeScreenShot(const QString& path);
+    // A toast over the anchor (global coordinates); texts within its five
+    // seconds pile up as lines.
+    void PopupError(const QRect& anchor, const QString& text);
+    void InitWebcamSetting(const QMap<QString, QVariant>& settings);
+    void InitSelectBox(const QString& background);
+    void PopupSelectBox();
+    void ClearData();
+    void refreshPalette(const QPoint& pos);
+
     RecordToolbar* Toolbar() const { return m_pToolbar; }
+    CCanvasWorkPlace* Canvas() const { return m_pCanvas; }
+    CPaletteWidget* Palette() const { return m_pPalette; }
+    CErrorWidget* ErrorToast() const { return m_pErrorWidget; }
+    PopupWidget* Popup() const { return m_pPopup; }
+    WId CapturedWindow() const { return m_capturedWindow; }
 
     // Where the toolbar of tbSize goes for a region of a frame of
     // frameSize (both in the covered screen's coordinates, before the
@@ -59,15 +90,47 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void SlotRecordStart(bool pause);
+    void SlotRecordStop();
+    void SlotRecordReRecord();
+    void SlotRecordClose();
+    void SlotRecordClear();
+    void SlotRecordUndo();
+    void SlotShowNoteCanvas(bool show);
+    void SlotIgnoresMouseEvents(bool ignore);
+    void SlotShowPalette(int tool, const QPoint& pos);
+    void SlotCapWindowTimeOut();
+    void SlotShortcutUndo();
+    void SlotShortcutClear();
 
 private:
     void PlaceToolbar();
     void ApplyMask();
+    void InitNoteCanvas();
+    void UpdateCanvasMask();
+    void PlacePalette(int tool, const QPoint& pos);
+    QRect CanvasGeometry() const;
+    bool HasFrame() const;
+    void FinishScreenShot(const QString& path);
+    QPixmap GrabRegion() const;
     void Confirm(const QString& text, void (RecordScreenWidget::*accepted)());
 
     RecordToolbar* m_pToolbar = nullptr;
+    CCanvasWorkPlace* m_pCanvas = nullptr;
+    CPaletteWidget* m_pPalette = nullptr;
+    PopupWidget* m_pPopup = nullptr;
+    CErrorWidget* m_pErrorWidget = nullptr;
+    QTimer m_windowTimer;
+    WId m_capturedWindow = 0;
     QRect m_rectRegion;
     int m_nScreen = -1;
     bool m_bFull = false;
+    // Screenshots waiting for their grab; the frame is not painted meanwhile.
+    int m_nShooting = 0;
+    bool m_bToolbarWasShown = false;
+    bool m_bPaletteWasShown = false;
 };
