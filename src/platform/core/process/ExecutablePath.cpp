@@ -3,8 +3,6 @@
 #include <climits>
 #include <cstdlib>
 
-namespace PXPlatform {
-
 std::string ExecutablePath()
 {
     // /proc/self/exe is the kernel's own link to the image; realpath resolves
@@ -16,4 +14,3 @@ std::string ExecutablePath()
     return std::string(resolved);
 }
 
-} // namespace PXPlatform

@@ -5,7 +5,6 @@
 #include "seam/factory_seam.h"
 
 namespace am {
-namespace platform {
 
 std::unique_ptr<AudioInputLister> AudioInputLister::create()
 {
@@ -22,5 +21,4 @@ void AudioInputLister::setForTests(Factory factory)
     seam_for<AudioInputLister>().set(std::move(factory));
 }
 
-} // namespace platform
 } // namespace am

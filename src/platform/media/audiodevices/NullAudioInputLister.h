@@ -3,7 +3,6 @@
 #include "AudioInputLister.h"
 
 namespace am {
-namespace platform {
 
 // Where no sound server answers: no inputs.
 class NullAudioInputLister : public AudioInputLister
@@ -12,5 +11,4 @@ public:
     bool list(std::vector<AudioInput>& inputs, std::string& defaultName) override;
 };
 
-} // namespace platform
 } // namespace am

@@ -5,7 +5,6 @@
 #include <memory>
 
 namespace am {
-namespace platform {
 
 class PulseSession;
 
@@ -23,5 +22,4 @@ private:
     std::unique_ptr<PulseSession> m_session;
 };
 
-} // namespace platform
 } // namespace am

@@ -5,7 +5,6 @@
 #include "seam/factory_seam.h"
 
 namespace am {
-namespace platform {
 
 void LoopbackCapture::setForTests(Factory factory)
 {
@@ -22,5 +21,4 @@ std::unique_ptr<LoopbackCapture> LoopbackCapture::create()
     return std::make_unique<NullLoopbackCapture>();
 }
 
-} // namespace platform
 } // namespace am

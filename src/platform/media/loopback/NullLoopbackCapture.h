@@ -3,7 +3,6 @@
 #include "LoopbackCapture.h"
 
 namespace am {
-namespace platform {
 
 // Where no sound server answers: there is nothing to capture.
 class NullLoopbackCapture : public LoopbackCapture
@@ -18,5 +17,4 @@ public:
     std::string deviceName() const override;
 };
 
-} // namespace platform
 } // namespace am

@@ -8,7 +8,6 @@
 struct pa_stream;
 
 namespace am {
-namespace platform {
 
 class PulseSession;
 
@@ -50,5 +49,4 @@ private:
     pa_stream* m_stream = nullptr;
 };
 
-} // namespace platform
 } // namespace am

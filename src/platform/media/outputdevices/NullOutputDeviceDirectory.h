@@ -3,7 +3,6 @@
 #include "OutputDeviceDirectory.h"
 
 namespace am {
-namespace platform {
 
 // Where no sound server answers: no outputs.
 class NullOutputDeviceDirectory : public OutputDeviceDirectory
@@ -13,5 +12,4 @@ public:
     bool findByName(const std::string& name, OutputDevice& out) override;
 };
 
-} // namespace platform
 } // namespace am

@@ -5,7 +5,6 @@
 #include "seam/factory_seam.h"
 
 namespace am {
-namespace platform {
 
 void OutputDeviceDirectory::setForTests(Factory factory)
 {
@@ -22,5 +21,4 @@ std::unique_ptr<OutputDeviceDirectory> OutputDeviceDirectory::create()
     return std::make_unique<NullOutputDeviceDirectory>();
 }
 
-} // namespace platform
 } // namespace am

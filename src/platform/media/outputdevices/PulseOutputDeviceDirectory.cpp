@@ -5,7 +5,6 @@
 #include <vector>
 
 namespace am {
-namespace platform {
 
 namespace {
 
@@ -57,5 +56,4 @@ bool PulseOutputDeviceDirectory::findByName(const std::string& name, OutputDevic
     return false;
 }
 
-} // namespace platform
 } // namespace am

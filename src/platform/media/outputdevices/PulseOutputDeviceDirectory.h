@@ -5,7 +5,6 @@
 #include <memory>
 
 namespace am {
-namespace platform {
 
 class PulseSession;
 
@@ -24,5 +23,4 @@ private:
     std::unique_ptr<PulseSession> m_session;
 };
 
-} // namespace platform
 } // namespace am
