@@ -3,6 +3,7 @@
 // real grab of the test display, unscaled, scaled, cut and mirrored.
 #include "convert/sws_helper.h"
 
+#include "TestFrames.h"
 #include "common/error_define.h"
 #include "common/headers_ffmpeg.h"
 
@@ -18,22 +19,8 @@
 
 namespace {
 
-struct FrameDeleter
-{
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
-
-FramePtr makeFrame(AVPixelFormat format, int w, int h)
-{
-    FramePtr f(av_frame_alloc());
-    f->format = format;
-    f->width = w;
-    f->height = h;
-    if (av_frame_get_buffer(f.get(), 0) < 0)
-        return nullptr;
-    return f;
-}
+using PxTest::FramePtr;
+using PxTest::makeFrame;
 
 // A window full of what a desktop shows: text of several sizes, gradients,
 // flat panels and thin lines.

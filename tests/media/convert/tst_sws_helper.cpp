@@ -4,6 +4,7 @@
 #include "convert/sws_helper.h"
 
 #include "MattingTestModel.h"
+#include "TestFrames.h"
 #include "common/error_define.h"
 #include "common/headers_ffmpeg.h"
 
@@ -19,25 +20,10 @@ using am::sws_helper;
 
 namespace {
 
-struct FrameDeleter
-{
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+using PxTest::FramePtr;
+using PxTest::makeFrame;
 
 typedef std::function<int(int plane, int x, int y)> PlaneFill;
-
-// A refcounted frame as a decoder gives it (line sizes padded).
-FramePtr makeFrame(AVPixelFormat format, int w, int h)
-{
-    FramePtr f(av_frame_alloc());
-    f->format = format;
-    f->width = w;
-    f->height = h;
-    if (av_frame_get_buffer(f.get(), 0) < 0)
-        return nullptr;
-    return f;
-}
 
 FramePtr makeI420(int w, int h, const PlaneFill& fill)
 {
