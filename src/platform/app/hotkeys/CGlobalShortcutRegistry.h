@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "IGlobalShortcutBackend.h"
+#include "hotkeys/IGlobalShortcutBackend.h"
 
 class CGlobalShortcut;
 

@@ -1,4 +1,4 @@
-#include "ExecutablePath.h"
+#include "process/ExecutablePath.h"
 
 #include <climits>
 #include <cstdlib>

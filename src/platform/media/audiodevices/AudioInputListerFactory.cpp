@@ -1,6 +1,6 @@
-#include "AudioInputLister.h"
-#include "NullAudioInputLister.h"
-#include "PulseAudioInputLister.h"
+#include "audiodevices/AudioInputLister.h"
+#include "audiodevices/NullAudioInputLister.h"
+#include "audiodevices/PulseAudioInputLister.h"
 #include "pulse/PulseSession.h"
 #include "seam/factory_seam.h"
 

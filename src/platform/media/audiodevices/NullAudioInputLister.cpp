@@ -1,4 +1,4 @@
-#include "NullAudioInputLister.h"
+#include "audiodevices/NullAudioInputLister.h"
 
 namespace am {
 

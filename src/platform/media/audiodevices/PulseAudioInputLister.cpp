@@ -1,4 +1,4 @@
-#include "PulseAudioInputLister.h"
+#include "audiodevices/PulseAudioInputLister.h"
 
 #include "pulse/PulseSession.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioInputLister.h"
+#include "audiodevices/AudioInputLister.h"
 
 #include <memory>
 

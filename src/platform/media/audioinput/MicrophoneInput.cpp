@@ -1,4 +1,4 @@
-#include "MicrophoneInput.h"
+#include "audioinput/MicrophoneInput.h"
 
 #include "audiodevices/AudioInputLister.h"
 

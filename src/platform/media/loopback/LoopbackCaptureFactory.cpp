@@ -1,6 +1,6 @@
-#include "LoopbackCapture.h"
-#include "NullLoopbackCapture.h"
-#include "PulseLoopbackCapture.h"
+#include "loopback/LoopbackCapture.h"
+#include "loopback/NullLoopbackCapture.h"
+#include "loopback/PulseLoopbackCapture.h"
 #include "pulse/PulseSession.h"
 #include "seam/factory_seam.h"
 

@@ -1,4 +1,4 @@
-#include "NullLoopbackCapture.h"
+#include "loopback/NullLoopbackCapture.h"
 
 namespace am {
 

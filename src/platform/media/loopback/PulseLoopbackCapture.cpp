@@ -1,4 +1,4 @@
-#include "PulseLoopbackCapture.h"
+#include "loopback/PulseLoopbackCapture.h"
 
 #include "pulse/PulseSession.h"
 

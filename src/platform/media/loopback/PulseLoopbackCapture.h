@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoopbackCapture.h"
+#include "loopback/LoopbackCapture.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "NullOutputDeviceDirectory.h"
+#include "outputdevices/NullOutputDeviceDirectory.h"
 
 namespace am {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OutputDeviceDirectory.h"
+#include "outputdevices/OutputDeviceDirectory.h"
 
 namespace am {
 

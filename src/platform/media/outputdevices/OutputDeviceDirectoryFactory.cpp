@@ -1,6 +1,6 @@
-#include "NullOutputDeviceDirectory.h"
-#include "OutputDeviceDirectory.h"
-#include "PulseOutputDeviceDirectory.h"
+#include "outputdevices/NullOutputDeviceDirectory.h"
+#include "outputdevices/OutputDeviceDirectory.h"
+#include "outputdevices/PulseOutputDeviceDirectory.h"
 #include "pulse/PulseSession.h"
 #include "seam/factory_seam.h"
 

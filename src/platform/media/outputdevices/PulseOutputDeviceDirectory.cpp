@@ -1,4 +1,4 @@
-#include "PulseOutputDeviceDirectory.h"
+#include "outputdevices/PulseOutputDeviceDirectory.h"
 
 #include "pulse/PulseSession.h"
 

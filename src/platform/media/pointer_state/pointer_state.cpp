@@ -1,7 +1,7 @@
-#include "pointer_state.h"
+#include "pointer_state/pointer_state.h"
 
-#include "pointer_state_null.h"
-#include "pointer_state_x11.h"
+#include "pointer_state/pointer_state_null.h"
+#include "pointer_state/pointer_state_x11.h"
 #include "seam/factory_seam.h"
 
 namespace am {

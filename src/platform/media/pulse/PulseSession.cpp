@@ -1,4 +1,4 @@
-#include "PulseSession.h"
+#include "pulse/PulseSession.h"
 
 #include <pulse/pulseaudio.h>
 
