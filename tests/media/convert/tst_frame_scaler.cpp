@@ -3,6 +3,7 @@
 // real grab of the test display, unscaled, scaled, cut and mirrored.
 #include "convert/sws_helper.h"
 
+#include "ConvertedPicture.h"
 #include "TestFrames.h"
 #include "common/error_define.h"
 #include "common/headers_ffmpeg.h"
@@ -109,11 +110,7 @@ FramePtr toI420(const AVFrame* src)
     return f;
 }
 
-struct Picture
-{
-    int w = 0, h = 0;
-    QByteArray yuv;
-};
+using Picture = PxTest::ConvertedPicture;
 
 bool convert(const AVFrame* frame, int ow, int oh, bool region, int flip, bool libyuv, Picture& out)
 {
@@ -123,15 +120,7 @@ bool convert(const AVFrame* frame, int ow, int oh, bool region, int flip, bool l
                  region, 0, flip, 0, "")
         != am::AE_NO)
         return false;
-    unsigned char* yuv = nullptr;
-    unsigned char* mask = nullptr;
-    int size = 0;
-    if (sws.convert(frame, &yuv, &mask, &size) != am::AE_NO)
-        return false;
-    out.w = sws.output_width();
-    out.h = sws.output_height();
-    out.yuv = QByteArray(reinterpret_cast<const char*>(yuv), size);
-    return size == out.w * out.h * 3 / 2;
+    return PxTest::convertOnce(sws, frame, out);
 }
 
 // The largest difference of one sample, and of the means of 16 x 16 blocks
