@@ -35,7 +35,7 @@ double cpu_seconds()
 }
 
 // A capture whose sound the bench pushes itself, as the I/O thread would.
-class PushedCapture : public platform::LoopbackCapture
+class PushedCapture : public LoopbackCapture
 {
 public:
     bool open(const std::string&) override { return true; }

@@ -1,7 +1,9 @@
 // Frame converter throughput: frames per second and CPU time per frame of
 // sws_helper::convert next to one plain single-threaded swscale call (what
 // the ffmpeg program does), for the screen-recording hot path (1920 x 1080
-// BGRA to YUV 4:2:0), a scaled screen, and the webcam with effects.
+// BGRA to YUV 4:2:0), a scaled screen, and the webcam with effects. Each
+// converter line is measured twice in the same run: on libyuv (what the
+// recorder uses) and on the earlier path (own RGB32 loop, swscale, OpenCV).
 //
 // CPU time is the process's user + system time, all threads included, so
 // slice threads and the detection thread count.
@@ -88,7 +90,7 @@ Result measure(const std::function<void()>& one, int frames)
 
 void print(const char* what, const Result& r)
 {
-    std::printf("  %-44s %8.1f fps  %6.2f ms wall  %6.2f ms CPU/frame  %5.2f cores at 60 fps\n", what, r.fps,
+    std::printf("  %-50s %8.1f fps  %6.2f ms wall  %6.2f ms CPU/frame  %5.2f cores at 60 fps\n", what, r.fps,
                 r.wallMs, r.cpuMs, r.cpuMs * 60 / 1000);
 }
 
@@ -108,9 +110,10 @@ Result plainSwscale(const AVFrame* src, int ow, int oh, int flags, int frames)
     return r;
 }
 
-Result helper(const AVFrame* src, int ow, int oh, bool region, int shape, int flip, int frames)
+Result helper(const AVFrame* src, int ow, int oh, bool region, int shape, int flip, int frames, bool libyuv)
 {
     am::sws_helper sws;
+    sws.set_libyuv(libyuv);
     if (sws.init(AVPixelFormat(src->format), src->width, src->height, AV_PIX_FMT_YUV420P, ow, oh, 0, 0, region,
                  shape, flip, 0, "") != 0) {
         std::printf("  init failed\n");
@@ -122,31 +125,44 @@ Result helper(const AVFrame* src, int ow, int oh, bool region, int shape, int fl
     return measure([&] { sws.convert(src, &yuv, &mask, &size); }, frames);
 }
 
+// The converter on both paths, one line each.
+void both(const char* what, const AVFrame* src, int ow, int oh, bool region, int shape, int flip, int frames)
+{
+    const std::string name(what);
+    print((name + ", libyuv").c_str(), helper(src, ow, oh, region, shape, flip, frames, true));
+    print((name + ", earlier path").c_str(), helper(src, ow, oh, region, shape, flip, frames, false));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
-    std::printf("sws_helper benchmark, %d frames per line\n\n", frames);
+    std::printf("sws_helper benchmark, %d frames per line; earlier path: own RGB32 loop, swscale, OpenCV flips\n\n", frames);
 
     AVFrame* screen = makeScreen(AV_PIX_FMT_BGRA, 1920, 1080);
     AVFrame* grab = makeScreen(AV_PIX_FMT_BGR0, 1920, 1080);
     std::printf("1920x1080 BGRA -> 1920x1080 YUV420P (full-screen recording)\n");
     print("swscale, one thread, bicubic (ffmpeg program)", plainSwscale(screen, 1920, 1080, SWS_BICUBIC, frames));
-    print("sws_helper::convert", helper(screen, 1920, 1080, false, 0, 2, frames));
-    print("sws_helper::convert, BGR0 (x11grab)", helper(grab, 1920, 1080, false, 0, 2, frames));
+    both("convert", screen, 1920, 1080, false, 0, 2, frames);
+    both("convert, BGR0 (x11grab)", grab, 1920, 1080, false, 0, 2, frames);
     std::printf("\n1920x1080 BGRA, 1280x720 region cut (region recording)\n");
-    print("sws_helper::convert", helper(screen, 1280, 720, true, 0, 2, frames));
+    both("convert", screen, 1280, 720, true, 0, 2, frames);
+    std::printf("\n1920x1080 BGRA -> 1280x720 YUV420P (scaled screen)\n");
+    print("swscale, one thread, bicubic", plainSwscale(screen, 1280, 720, SWS_BICUBIC, frames));
+    both("convert", screen, 1280, 720, false, 0, 2, frames);
 
     AVFrame* big = makeScreen(AV_PIX_FMT_BGRA, 2560, 1440);
     std::printf("\n2560x1440 BGRA -> 1920x1080 YUV420P (scaled screen)\n");
     print("swscale, one thread, bicubic", plainSwscale(big, 1920, 1080, SWS_BICUBIC, frames));
-    print("sws_helper::convert (slice threads)", helper(big, 1920, 1080, false, 0, 2, frames));
+    both("convert", big, 1920, 1080, false, 0, 2, frames);
 
     AVFrame* cam = makeCamera(1280, 720);
     std::printf("\n1280x720 YUV420P webcam\n");
-    print("sws_helper::convert, no effects", helper(cam, 1280, 720, false, 0, 2, frames));
-    print("sws_helper::convert, mirrored circle", helper(cam, 1280, 720, false, 1, 1, frames));
+    both("convert, no effects", cam, 1280, 720, false, 0, 2, frames);
+    both("convert, mirrored", cam, 1280, 720, false, 0, 1, frames);
+    both("convert, upside down", cam, 1280, 720, false, 0, 0, frames);
+    both("convert, mirrored circle", cam, 1280, 720, false, 1, 1, frames);
 
     av_frame_free(&screen);
     av_frame_free(&grab);

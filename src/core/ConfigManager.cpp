@@ -91,7 +91,7 @@ QString ConfigManager::MapBoxDirPath() const
 
 std::string GetAppDirPath()
 {
-    std::string path = PXPlatform::ExecutablePath();
+    std::string path = ExecutablePath();
     const std::string::size_type slash = path.rfind('/');
     if (slash != std::string::npos)
         path.erase(slash);

@@ -81,7 +81,7 @@ private:
 
 void tst_CPublicFunctionFiles::cleanup()
 {
-    CMachineId::SetPathsForTests({});
+    CMachineId::setForTests({});
 }
 
 void tst_CPublicFunctionFiles::folders()
@@ -248,7 +248,7 @@ void tst_CPublicFunctionFiles::deviceIdFromMachineIdThenStored()
 {
     const QString idFile = m_dir.filePath(QStringLiteral("machine-id"));
     QVERIFY(writeBytes(idFile, "00112233445566778899aabbccddeeff\n"));
-    CMachineId::SetPathsForTests({idFile});
+    CMachineId::setForTests({idFile});
     const QString brand = uniqueBrand("Pcid");
     const QString store = CPublicFunction::DeviceStorePath(brand, QStringLiteral("VornCapture"));
     QVERIFY(store.endsWith(QStringLiteral("/com.%1.VornCapture.info.plist").arg(brand)));
@@ -273,7 +273,7 @@ void tst_CPublicFunctionFiles::deviceIdFromMachineIdThenStored()
 
 void tst_CPublicFunctionFiles::deviceIdWithoutMachineId()
 {
-    CMachineId::SetPathsForTests({m_dir.filePath(QStringLiteral("no-machine-id"))});
+    CMachineId::setForTests({m_dir.filePath(QStringLiteral("no-machine-id"))});
     const QString brand = uniqueBrand("NoId");
     const QString id = CPublicFunction::GetPCID(brand, QStringLiteral("VornCapture"));
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(id).hasMatch(), qPrintable(id));

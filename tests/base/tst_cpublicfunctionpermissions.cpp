@@ -41,17 +41,17 @@ void tst_CPublicFunctionPermissions::desktopGrantsEverything()
 
 void tst_CPublicFunctionPermissions::overridesReachTheTests()
 {
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Camera, EPermissionStatus::Denied);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::Camera, EPermissionStatus::Denied);
     QVERIFY(!CPublicFunction::IsWebcamAuthorized());
     QVERIFY(CPublicFunction::IsMicroAuthorized());
     QVERIFY(CPublicFunction::IsScreenRecordAuthorized());
 
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Microphone, EPermissionStatus::NotDetermined);
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::ScreenRecord, EPermissionStatus::Denied);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::Microphone, EPermissionStatus::NotDetermined);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::ScreenRecord, EPermissionStatus::Denied);
     QVERIFY(!CPublicFunction::IsMicroAuthorized());
     QVERIFY(!CPublicFunction::IsScreenRecordAuthorized());
 
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Camera, EPermissionStatus::Granted);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::Camera, EPermissionStatus::Granted);
     QVERIFY(CPublicFunction::IsWebcamAuthorized());
 
     CPrivacyPermissions::ClearTestOverrides();
@@ -74,8 +74,8 @@ void tst_CPublicFunctionPermissions::mediumRequests()
 {
     QFETCH(EPermissionStatus, status);
     QFETCH(QString, expected);
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Camera, status);
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Microphone, status);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::Camera, status);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::Microphone, status);
     QVERIFY(CPublicFunction::RequestWebcamAccess());
     QVERIFY(CPublicFunction::RequestMicroAccess());
     QCOMPARE(CPrivacyPermissions::TakeTestRequests(),
@@ -95,7 +95,7 @@ void tst_CPublicFunctionPermissions::screenRequests()
 {
     QFETCH(EPermissionStatus, status);
     QFETCH(QStringList, expected);
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::ScreenRecord, status);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::ScreenRecord, status);
     CPublicFunction::RequestScreenRecordAccess();
     QCOMPARE(CPrivacyPermissions::TakeTestRequests(), expected);
 }

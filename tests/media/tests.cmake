@@ -29,3 +29,7 @@ set_tests_properties(tst_mediamanager PROPERTIES RESOURCE_LOCK pulse_mic_feed)
 # The window recording shows a window of its own on the shared display,
 # where it could take the clicks of the tests that drive the pointer.
 set_tests_properties(tst_titlehandler PROPERTIES RESOURCE_LOCK x_pointer)
+
+# The converter's comparison shows a window over the whole shared display
+# and grabs it.
+set_tests_properties(tst_frame_scaler PROPERTIES RESOURCE_LOCK x_pointer)

@@ -45,8 +45,8 @@ bool AggregateDeviceManager::releaseAggregateDevice(const QString&)
 
 bool getDefaultSystemOutputDevice(unsigned int& id, QString& name, QString& uid)
 {
-    am::platform::OutputDevice device;
-    if (!am::platform::OutputDeviceDirectory::create()->defaultOutput(device)) {
+    am::OutputDevice device;
+    if (!am::OutputDeviceDirectory::create()->defaultOutput(device)) {
         qDebug() << "Error getting output device list";
         return false;
     }
@@ -60,8 +60,8 @@ bool getDefaultSystemOutputDevice(unsigned int& id, QString& name, QString& uid)
 
 int getSelectOutputDevice(const QString& name, unsigned int& id, QString& uid)
 {
-    am::platform::OutputDevice device;
-    if (am::platform::OutputDeviceDirectory::create()->findByName(name.toStdString(), device)) {
+    am::OutputDevice device;
+    if (am::OutputDeviceDirectory::create()->findByName(name.toStdString(), device)) {
         qDebug() << "deviceName:" << name;
         id = device.id;
         uid = QString::fromStdString(device.uid);

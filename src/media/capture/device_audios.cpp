@@ -21,12 +21,12 @@ int device_audios::get_devices(bool input, std::list<DEVICE_AUDIOS>& devices)
         devices.push_back(DEVICE_AUDIOS{kLoopbackId, kLoopbackName, true, 1});
         return 0;
     }
-    std::vector<platform::AudioInput> inputs;
+    std::vector<AudioInput> inputs;
     std::string def;
-    if (!platform::AudioInputLister::create()->list(inputs, def))
+    if (!AudioInputLister::create()->list(inputs, def))
         return 0;
     bool has_default = false;
-    for (const platform::AudioInput& in : inputs) {
+    for (const AudioInput& in : inputs) {
         // What an output plays is the system sound's business, never a
         // microphone.
         if (in.isMonitor || in.name.find(kLoopbackId) != std::string::npos

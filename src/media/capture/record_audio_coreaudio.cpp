@@ -22,7 +22,7 @@ constexpr size_t kCompactBytes = 64 * 1024;
 
 record_audio_coreaudio::record_audio_coreaudio() = default;
 
-record_audio_coreaudio::record_audio_coreaudio(std::unique_ptr<platform::LoopbackCapture> capture)
+record_audio_coreaudio::record_audio_coreaudio(std::unique_ptr<LoopbackCapture> capture)
     : _capture(std::move(capture))
     , _own_backend(false)
 {
@@ -43,9 +43,9 @@ int record_audio_coreaudio::init(const std::string& name, const std::string& id,
     device_name = name;
     device_id = id;
     if (!_capture)
-        _capture = platform::LoopbackCapture::create();
+        _capture = LoopbackCapture::create();
 
-    const std::string loopback = platform::LoopbackCapture::kLoopbackDeviceName;
+    const std::string loopback = LoopbackCapture::kLoopbackDeviceName;
     const std::string wanted = !device_id.empty() ? device_id : device_name;
     bool found = _capture->open(wanted);
     if (!found && wanted != loopback)
@@ -78,7 +78,7 @@ int record_audio_coreaudio::init(const std::string& name, const std::string& id,
     sample_fmt = AV_SAMPLE_FMT_FLT;
     bit_rate = sample_rate * channel_num * 32;
     _bytes_per_frame = 4 * channels;
-    _capacity = size_t(_bytes_per_frame) * platform::LoopbackCapture::kMaxRenderFrames;
+    _capacity = size_t(_bytes_per_frame) * LoopbackCapture::kMaxRenderFrames;
     device_name = "pulse:" + _capture->deviceName();
     inited.exchange(true);
     return AE_NO;

@@ -9,9 +9,7 @@
 
 namespace am {
 
-namespace platform {
 class LoopbackCapture;
-}
 
 // The system sound: what the machine plays, read from the loopback capture.
 // The capture's own thread (the audio system's I/O thread) only queues the
@@ -24,7 +22,7 @@ class record_audio_coreaudio : public record_audio
 public:
     record_audio_coreaudio();
     // With a capture back-end of the caller's choosing (tests).
-    explicit record_audio_coreaudio(std::unique_ptr<platform::LoopbackCapture> capture);
+    explicit record_audio_coreaudio(std::unique_ptr<LoopbackCapture> capture);
     ~record_audio_coreaudio() override;
 
     // The device wanted is device_id, else device_name: a name, a part of
@@ -55,7 +53,7 @@ private:
     void deliver_loop();
     void release_capture();
 
-    std::unique_ptr<platform::LoopbackCapture> _capture;
+    std::unique_ptr<LoopbackCapture> _capture;
     bool _own_backend = true;
 
     std::mutex _lock;

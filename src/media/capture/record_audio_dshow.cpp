@@ -27,8 +27,8 @@ int record_audio_dshow::init(const std::string&, const std::string& id, bool inp
     is_input = input;
     device_name = "none:" + device_id;
 
-    platform::MicrophoneInput mapped;
-    if (!platform::mapMicrophoneInput(device_name, mapped))
+    MicrophoneInput mapped;
+    if (!mapMicrophoneInput(device_name, mapped))
         return AE_FFMPEG_OPEN_INPUT_FAILED;
     _input_fmt = av_find_input_format(mapped.format.c_str());
     if (!_input_fmt)

@@ -13,8 +13,9 @@ namespace am {
 // deliver) to planar YUV 4:2:0 of the same size: BT.601 limited range, the
 // colours swscale gives by default, chroma as the mean of each 2 x 2 block.
 // It costs a fraction of swscale's generic path, which runs a scaler even
-// when nothing is scaled; the converter takes it whenever no scaling is
-// needed. Pure functions, safe from any thread.
+// when nothing is scaled. The converter now takes libyuv's SIMD conversion;
+// this loop stays as its earlier path, which the comparison test and the
+// benchmark measure libyuv against. Pure functions, safe from any thread.
 
 // Whether the format is one this conversion reads (BGRA, BGR0, RGBA, RGB0,
 // ARGB, 0RGB, ABGR, 0BGR).

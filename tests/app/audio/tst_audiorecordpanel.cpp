@@ -496,7 +496,7 @@ private slots:
     {
         makePanel();
         QSignalSpy popup(m_panel, &AudioRecordPanel::SignalPopupAuthorize);
-        PXBase::CPrivacyPermissions::SetTestOverride(PXBase::EPrivacyPermission::Microphone,
+        PXBase::CPrivacyPermissions::setForTests(PXBase::EPrivacyPermission::Microphone,
                                                      PXBase::EPermissionStatus::Denied);
         QPushButton* sw = m_panel->Form().button_micro;
         // Off first, then on again from the switch: refused.

@@ -61,7 +61,7 @@ void tst_UIAuthorize::initTestCase()
 
 void tst_UIAuthorize::init()
 {
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Camera, EPermissionStatus::Denied);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::Camera, EPermissionStatus::Denied);
     CPrivacyPermissions::TakeTestRequests();
 }
 
@@ -184,7 +184,7 @@ void tst_UIAuthorize::pollTurnsTheRowDoneOnceGranted()
     QVERIFY(camera->LoadingMark()->isVisible());
     QVERIFY(!camera->DoneMark()->isVisible());
 
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Camera, EPermissionStatus::Granted);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::Camera, EPermissionStatus::Granted);
     QTRY_VERIFY_WITH_TIMEOUT(camera->DoneMark()->isVisible(), UIAuthorize::kPollMs * 3);
     QVERIFY(!camera->LoadingMark()->isVisible());
     QCOMPARE(camera->Movie()->state(), QMovie::NotRunning);

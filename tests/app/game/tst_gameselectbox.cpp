@@ -90,14 +90,14 @@ private:
 void tst_GameSelectBox::init()
 {
     m_windows = std::make_shared<FakeWindows>();
-    CWindowList::SetForTests(m_windows);
+    CWindowList::setForTests(m_windows);
     // Past the first-time guide unless a test asks for it.
     QSettings(gameIni(), QSettings::IniFormat).setValue("ShowBox", true);
 }
 
 void tst_GameSelectBox::cleanup()
 {
-    CWindowList::SetForTests(nullptr);
+    CWindowList::setForTests(nullptr);
 }
 
 void tst_GameSelectBox::tilesLeaveOutTheMainWindow()

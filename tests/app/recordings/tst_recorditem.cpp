@@ -262,10 +262,10 @@ void tst_RecordItem::playAndDoubleClick()
     // Opening the folder shows the file in the file manager and keeps the
     // tag; playing takes it away.
     auto files = std::make_shared<FakeFileManager>();
-    PXBase::CFileManager::SetForTests(files);
+    PXBase::CFileManager::setForTests(files);
     PXEvent::Post(&row, PXCommand::ItemShowInFolder);
     QCoreApplication::sendPostedEvents(&row);
-    PXBase::CFileManager::SetForTests(nullptr);
+    PXBase::CFileManager::setForTests(nullptr);
     QCOMPARE(files->shown, QStringList { m_video });
     QVERIFY(tag->isVisible());
     QVERIFY(catcher.opened.isEmpty());

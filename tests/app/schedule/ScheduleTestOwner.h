@@ -127,7 +127,7 @@ inline std::shared_ptr<FakePower> startClean()
     store()->DeleteAllSchedule();
     setCountdown(true);
     auto power = std::make_shared<FakePower>();
-    PXBase::CPowerControl::SetCommandsForTests(power);
+    PXBase::CPowerControl::setForTests(power);
     return power;
 }
 

@@ -37,7 +37,7 @@ void tst_CScheduleManager::init()
 
 void tst_CScheduleManager::cleanup()
 {
-    PXBase::CPowerControl::SetCommandsForTests(nullptr);
+    PXBase::CPowerControl::setForTests(nullptr);
 }
 
 void tst_CScheduleManager::nothingWithin24Hours()

@@ -34,7 +34,7 @@ void tst_CScheduleRun::init()
 
 void tst_CScheduleRun::cleanup()
 {
-    PXBase::CPowerControl::SetCommandsForTests(nullptr);
+    PXBase::CPowerControl::setForTests(nullptr);
 }
 
 // The event loop stands still across the start: the start still happens,

@@ -74,7 +74,7 @@ void tst_ScreenshotCommand::hotKeyOpensTheWindowAndClosingBringsTheViewBack()
 
 void tst_ScreenshotCommand::withoutPermissionThePermissionDialogOpens()
 {
-    PXBase::CPrivacyPermissions::SetTestOverride(PXBase::EPrivacyPermission::ScreenRecord, PXBase::EPermissionStatus::Denied);
+    PXBase::CPrivacyPermissions::setForTests(PXBase::EPrivacyPermission::ScreenRecord, PXBase::EPermissionStatus::Denied);
     bool dialogSeen = false;
     QTimer::singleShot(500, this, [&dialogSeen] {
         for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -418,8 +418,8 @@ void tst_CSettingManager::permissionsSwitchSourcesOff()
     auto store = freshStore();
     QVERIFY(store->IsMicroOn());
     QVERIFY(store->IsWebcamOn());
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Microphone, EPermissionStatus::Denied);
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Camera, EPermissionStatus::NotDetermined);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::Microphone, EPermissionStatus::Denied);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::Camera, EPermissionStatus::NotDetermined);
     QVERIFY(!store->IsMicroOn());
     QVERIFY(!store->IsWebcamOn());
     QVERIFY(store->IsScreenOn());
@@ -427,11 +427,11 @@ void tst_CSettingManager::permissionsSwitchSourcesOff()
     QCOMPARE(store->GetRecordFlag() & 1, 1);
     // The stored switch is untouched and counts again once granted.
     QCOMPARE(store->m_recordMap.value("Micro_Switch_On").toBool(), true);
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Microphone, EPermissionStatus::Granted);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::Microphone, EPermissionStatus::Granted);
     QVERIFY(store->IsMicroOn());
 
     // Switching off while refused is stored as ever.
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::Microphone, EPermissionStatus::Denied);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::Microphone, EPermissionStatus::Denied);
     store->SwitchMicroOn(false);
     QCOMPARE(store->m_recordMap.value("Micro_Switch_On"), QVariant(false));
     QCOMPARE(valueOf(store->RecordFilePath(), "Micro/Switch_On").toBool(), false);

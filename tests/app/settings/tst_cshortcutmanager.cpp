@@ -84,7 +84,7 @@ void tst_CShortcutManager::init()
     PxAppTest::freshUser();
     auto backend = std::make_unique<CountingBackend>();
     m_backend = backend.get();
-    CGlobalShortcutRegistry::SetBackendForTest(std::move(backend));
+    CGlobalShortcutRegistry::setForTests(std::move(backend));
     m_window = new PxAppTest::CommandSink;
     PXApplication::s_instance->m_pMainWindow = m_window;
 }

@@ -159,7 +159,7 @@ void tst_MainViewFlows::missingPermissionOpensTheDialogOnce()
 {
     // The store reports a source without its permission as off; the screen
     // consults none, so a screen start finds its permission missing.
-    CPrivacyPermissions::SetTestOverride(EPrivacyPermission::ScreenRecord, EPermissionStatus::Denied);
+    CPrivacyPermissions::setForTests(EPrivacyPermission::ScreenRecord, EPermissionStatus::Denied);
     QVERIFY(CSettingManager::getInstance()->GetRecordFlag() & 1);
     bool ok = true;
     m_view->SlotStartRecordScreen(QRect(), ok, 0);

@@ -73,13 +73,13 @@ private:
 void tst_RecordManager::init()
 {
     m_fake.cameras.clear();
-    CCameraList::SetForTests(&m_fake);
+    CCameraList::setForTests(&m_fake);
     qunsetenv("PX_TEST_CAMERA");
 }
 
 void tst_RecordManager::cleanup()
 {
-    CCameraList::SetForTests(nullptr);
+    CCameraList::setForTests(nullptr);
     qunsetenv("PX_TEST_CAMERA");
 }
 
@@ -195,7 +195,7 @@ void tst_RecordManager::oneInstance()
 
 void tst_RecordManager::realListHoldsTheTestCameraOnlyWhenAsked()
 {
-    CCameraList::SetForTests(nullptr);
+    CCameraList::setForTests(nullptr);
     RecordManager manager;
     QList<QMap<QString, QVariant> > list;
     QMap<QString, QVariant> def;

@@ -6,8 +6,8 @@
 
 #include <QTest>
 
-using am::platform::AudioInput;
-using am::platform::AudioInputLister;
+using am::AudioInput;
+using am::AudioInputLister;
 
 namespace {
 
@@ -36,7 +36,7 @@ AudioInput input(const char* name, const char* description, bool monitor = false
 
 void pretend(std::vector<AudioInput> inputs, std::string def, bool ok = true)
 {
-    AudioInputLister::setFactory([=] {
+    AudioInputLister::setForTests([=] {
         auto p = std::make_unique<Pretend>();
         p->inputs = inputs;
         p->def = def;
@@ -62,7 +62,7 @@ class TestDeviceAudios : public QObject
 private slots:
     void cleanup()
     {
-        AudioInputLister::setFactory(nullptr);
+        AudioInputLister::setForTests(nullptr);
     }
 
     void inputList_data()

@@ -188,7 +188,7 @@ private slots:
         // Requests larger than the render buffer are not taken.
         written.clear();
         QCOMPARE(src.start(), 0);
-        render(log, block(am::platform::LoopbackCapture::kMaxRenderFrames + 1, 2, 0.5f));
+        render(log, block(am::LoopbackCapture::kMaxRenderFrames + 1, 2, 0.5f));
         QVERIFY(!written.waitFrames(1, 300));
         src.stop();
     }

@@ -3,7 +3,9 @@
 // and person matting with the small test model.
 #include "convert/sws_helper.h"
 
+#include "ConvertedPicture.h"
 #include "MattingTestModel.h"
+#include "TestFrames.h"
 #include "common/error_define.h"
 #include "common/headers_ffmpeg.h"
 
@@ -19,25 +21,12 @@ using am::sws_helper;
 
 namespace {
 
-struct FrameDeleter
-{
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+using PxTest::FramePtr;
+using PxTest::makeFrame;
+using PxTest::convertOnce;
+using Output = PxTest::ConvertedPicture;
 
 typedef std::function<int(int plane, int x, int y)> PlaneFill;
-
-// A refcounted frame as a decoder gives it (line sizes padded).
-FramePtr makeFrame(AVPixelFormat format, int w, int h)
-{
-    FramePtr f(av_frame_alloc());
-    f->format = format;
-    f->width = w;
-    f->height = h;
-    if (av_frame_get_buffer(f.get(), 0) < 0)
-        return nullptr;
-    return f;
-}
 
 FramePtr makeI420(int w, int h, const PlaneFill& fill)
 {
@@ -54,31 +43,6 @@ FramePtr makeI420(int w, int h, const PlaneFill& fill)
 FramePtr uniformI420(int w, int h, int Y, int U, int V)
 {
     return makeI420(w, h, [=](int p, int, int) { return p == 0 ? Y : p == 1 ? U : V; });
-}
-
-// One converted picture and its mask, copied out.
-struct Output
-{
-    int w = 0, h = 0;
-    QByteArray yuv, mask;
-    int Y(int x, int y) const { return uint8_t(yuv[y * w + x]); }
-    int U(int x, int y) const { return uint8_t(yuv[w * h + y * (w / 2) + x]); }
-    int V(int x, int y) const { return uint8_t(yuv[w * h * 5 / 4 + y * (w / 2) + x]); }
-    int M(int x, int y) const { return uint8_t(mask[y * w + x]); }
-};
-
-bool convertOnce(sws_helper& sws, const AVFrame* frame, Output& out)
-{
-    unsigned char* yuv = nullptr;
-    unsigned char* mask = nullptr;
-    int size = 0;
-    if (sws.convert(frame, &yuv, &mask, &size) != am::AE_NO)
-        return false;
-    out.w = sws.output_width();
-    out.h = sws.output_height();
-    out.yuv = QByteArray(reinterpret_cast<const char*>(yuv), size);
-    out.mask = QByteArray(reinterpret_cast<const char*>(mask), out.w * out.h);
-    return size == out.w * out.h * 3 / 2;
 }
 
 // Converts frames until the detection thread has renewed the masks

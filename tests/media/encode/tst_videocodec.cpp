@@ -3,6 +3,7 @@
 #include "encode/VideoCodec.h"
 
 #include "PxTestEnv.h"
+#include "TestFrames.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -15,20 +16,13 @@
 
 namespace {
 
-struct FrameDeleter
-{
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+using PxTest::FramePtr;
 
 // A packed 32-bit frame as the screen grabber delivers, with a moving bar.
 FramePtr makeBgr0(int w, int h, int n)
 {
-    FramePtr f(av_frame_alloc());
-    f->format = AV_PIX_FMT_BGR0;
-    f->width = w;
-    f->height = h;
-    if (av_frame_get_buffer(f.get(), 0) < 0)
+    FramePtr f = PxTest::makeFrame(AV_PIX_FMT_BGR0, w, h);
+    if (!f)
         return nullptr;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

@@ -10,7 +10,7 @@
 // test's own thread plays the audio system's I/O thread through render().
 // The state it records lives in a Log the test keeps, since the source owns
 // the capture.
-class FakeLoopbackCapture : public am::platform::LoopbackCapture
+class FakeLoopbackCapture : public am::LoopbackCapture
 {
 public:
     struct Log

@@ -190,10 +190,10 @@ void tst_GlobalShortcut::pressActivatesOnceOnTheGuiThread()
 
 void tst_GlobalShortcut::nullBackendRefusesEveryKey()
 {
-    CGlobalShortcutRegistry::SetBackendForTest(std::make_unique<CNullGlobalShortcutBackend>());
+    CGlobalShortcutRegistry::setForTests(std::make_unique<CNullGlobalShortcutBackend>());
     CGlobalShortcut shortcut;
     const bool taken = shortcut.setShortcut(QKeySequence("Ctrl+Alt+F7"));
-    CGlobalShortcutRegistry::SetBackendForTest(nullptr);
+    CGlobalShortcutRegistry::setForTests(nullptr);
     QVERIFY(!taken);
     QVERIFY(!shortcut.isRegistered());
     // The windowing system's back end comes back.

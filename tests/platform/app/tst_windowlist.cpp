@@ -214,11 +214,11 @@ void TestWindowList::listsWindows()
 
 void TestWindowList::testSeam()
 {
-    CWindowList::SetForTests(std::make_shared<FixedBackend>());
+    CWindowList::setForTests(std::make_shared<FixedBackend>());
     QCOMPARE(CWindowList::windows(), (QList<WId>{7, 3}));
     QCOMPARE(CWindowList::windowGeometry(3), QRect(3, 0, 10, 10));
     QCOMPARE(CWindowList::windowTitle(3), QStringLiteral("fake"));
-    CWindowList::SetForTests(nullptr);
+    CWindowList::setForTests(nullptr);
     QWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

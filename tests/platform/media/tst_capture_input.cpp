@@ -161,9 +161,9 @@ void TestCaptureInput::null_back_end_has_only_the_test_camera()
     QCOMPARE(target.format, std::string("lavfi"));
 
     // The override takes over and can be undone.
-    capture_input::set_instance(&input);
+    capture_input::setForTests(&input);
     QCOMPARE(&capture_input::instance(), static_cast<const capture_input*>(&input));
-    capture_input::set_instance(nullptr);
+    capture_input::setForTests(nullptr);
     QVERIFY(&capture_input::instance() != static_cast<const capture_input*>(&input));
 }
 

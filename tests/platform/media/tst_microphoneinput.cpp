@@ -3,9 +3,9 @@
 
 #include <QTest>
 
-using am::platform::AudioInput;
-using am::platform::AudioInputLister;
-using am::platform::MicrophoneInput;
+using am::AudioInput;
+using am::AudioInputLister;
+using am::MicrophoneInput;
 
 namespace {
 
@@ -46,11 +46,11 @@ class TestMicrophoneInput : public QObject
 private slots:
     void initTestCase()
     {
-        AudioInputLister::setFactory([] { return std::make_unique<Pretend>(); });
+        AudioInputLister::setForTests([] { return std::make_unique<Pretend>(); });
     }
     void cleanupTestCase()
     {
-        AudioInputLister::setFactory(nullptr);
+        AudioInputLister::setForTests(nullptr);
     }
 
     void maps_data()
@@ -72,7 +72,7 @@ private slots:
         QFETCH(QString, device);
         QFETCH(bool, ok);
         MicrophoneInput in;
-        QCOMPARE(am::platform::mapMicrophoneInput(device.toStdString(), in), ok);
+        QCOMPARE(am::mapMicrophoneInput(device.toStdString(), in), ok);
         if (!ok)
             return;
         QFETCH(QString, url);

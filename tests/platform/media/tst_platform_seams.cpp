@@ -10,7 +10,6 @@
 #include <QtTest>
 
 using namespace am;
-using namespace am::platform;
 
 class TestPlatformSeams : public QObject
 {

@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-using am::platform::AudioInput;
-using am::platform::AudioInputLister;
+using am::AudioInput;
+using am::AudioInputLister;
 
 class TestPulseAudioInputLister : public QObject
 {
@@ -49,11 +49,11 @@ private slots:
                 return true;
             }
         };
-        AudioInputLister::setFactory([] { return std::make_unique<Fixed>(); });
+        AudioInputLister::setForTests([] { return std::make_unique<Fixed>(); });
         std::vector<AudioInput> inputs;
         std::string def;
         QVERIFY(AudioInputLister::create()->list(inputs, def));
-        AudioInputLister::setFactory(nullptr);
+        AudioInputLister::setForTests(nullptr);
         QCOMPARE(inputs.size(), size_t(1));
         QCOMPARE(QString::fromStdString(def), QStringLiteral("a"));
     }

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-using am::platform::LoopbackCapture;
+using am::LoopbackCapture;
 
 namespace {
 

@@ -147,10 +147,10 @@ private Q_SLOTS:
         QVERIFY(panel->isVisible());
         // "Open Folder" shows the output in the file manager, and resets too.
         auto files = std::make_shared<FileManagerSink>();
-        PXBase::CFileManager::SetForTests(files);
+        PXBase::CFileManager::setForTests(files);
         p.name->setText("typed");
         QTest::mouseClick(visibleButton(panel, "Open Folder"), Qt::LeftButton);
-        PXBase::CFileManager::SetForTests(nullptr);
+        PXBase::CFileManager::setForTests(nullptr);
         QCOMPARE(files->shown, QStringList({output}));
         QVERIFY(p.name->text().isEmpty());
         QTest::mouseClick(panel->findChild<QPushButton*>("close_button"), Qt::LeftButton);

@@ -71,7 +71,7 @@ QList<int> CCameraList::FrameRates(const QString& id)
     return Lister().FrameRates(id);
 }
 
-void CCameraList::SetForTests(ICameraLister* lister)
+void CCameraList::setForTests(ICameraLister* lister)
 {
     g_forTests = lister;
 }

@@ -20,5 +20,5 @@ public:
 
     // Test seam: lists the given back end's cameras in place of the
     // system's (not taking ownership); null restores the system's.
-    static void SetForTests(ICameraLister* lister);
+    static void setForTests(ICameraLister* lister);
 };

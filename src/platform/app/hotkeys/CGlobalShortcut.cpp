@@ -1,6 +1,6 @@
-#include "CGlobalShortcut.h"
+#include "hotkeys/CGlobalShortcut.h"
 
-#include "CGlobalShortcutRegistry.h"
+#include "hotkeys/CGlobalShortcutRegistry.h"
 
 CGlobalShortcut::CGlobalShortcut(QObject* parent)
     : QObject(parent)

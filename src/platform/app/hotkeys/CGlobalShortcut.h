@@ -3,7 +3,7 @@
 #include <QKeySequence>
 #include <QObject>
 
-#include "IGlobalShortcutBackend.h"
+#include "hotkeys/IGlobalShortcutBackend.h"
 
 // One system-wide hot key: a key combination taken from the windowing
 // system for this object, answered by activated() whichever program has the

@@ -1,12 +1,12 @@
-#include "CGlobalShortcutRegistry.h"
+#include "hotkeys/CGlobalShortcutRegistry.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QX11Info>
 
-#include "CGlobalShortcut.h"
-#include "CNullGlobalShortcutBackend.h"
-#include "CXcbGlobalShortcutBackend.h"
+#include "hotkeys/CGlobalShortcut.h"
+#include "hotkeys/CNullGlobalShortcutBackend.h"
+#include "hotkeys/CXcbGlobalShortcutBackend.h"
 
 CGlobalShortcutRegistry* CGlobalShortcutRegistry::Instance()
 {

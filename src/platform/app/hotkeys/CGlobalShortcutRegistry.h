@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "IGlobalShortcutBackend.h"
+#include "hotkeys/IGlobalShortcutBackend.h"
 
 class CGlobalShortcut;
 
@@ -31,8 +31,6 @@ public:
     // combination must have been released first. Null restores the choice
     // by the windowing system at the next use.
     static void setForTests(std::unique_ptr<IGlobalShortcutBackend> backend);
-    // kept for callers written before the rename
-    static void SetBackendForTest(std::unique_ptr<IGlobalShortcutBackend> backend) { setForTests(std::move(backend)); }
 
 private:
     CGlobalShortcutRegistry() = default;

@@ -1,4 +1,4 @@
-#include "CKeyEventCodes.h"
+#include "hotkeys/CKeyEventCodes.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "CNullGlobalShortcutBackend.h"
+#include "hotkeys/CNullGlobalShortcutBackend.h"
 
 bool CNullGlobalShortcutBackend::ToNative(int qtKey, Qt::KeyboardModifiers modifiers, NativeHotKey& out)
 {

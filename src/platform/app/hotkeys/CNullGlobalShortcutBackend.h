@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IGlobalShortcutBackend.h"
+#include "hotkeys/IGlobalShortcutBackend.h"
 
 // Where there is no X display (offscreen, or another windowing system) no
 // combination can be taken: every grab is refused, so callers report their

@@ -1,4 +1,4 @@
-#include "CXcbGlobalShortcutBackend.h"
+#include "hotkeys/CXcbGlobalShortcutBackend.h"
 
 #include <QCoreApplication>
 #include <QVector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IGlobalShortcutBackend.h"
+#include "hotkeys/IGlobalShortcutBackend.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QVector>

@@ -44,7 +44,7 @@ QString CWindowList::windowTitle(WId id)
     return backend()->WindowTitle(id);
 }
 
-void CWindowList::SetForTests(std::shared_ptr<IWindowListBackend> backend)
+void CWindowList::setForTests(std::shared_ptr<IWindowListBackend> backend)
 {
     testBackend() = std::move(backend);
 }

@@ -16,8 +16,8 @@ class IWindowListBackend;
 // space of QScreen::geometry() and of widget geometry. A caller that needs
 // device pixels scales the rectangle itself (it must not divide it again).
 //
-// Test seam: CWindowList::SetForTests(std::make_shared<MyBackend>()) makes
-// every call go to that back end; SetForTests(nullptr) goes back to the
+// Test seam: CWindowList::setForTests(std::make_shared<MyBackend>()) makes
+// every call go to that back end; setForTests(nullptr) goes back to the
 // windowing system's.
 class CWindowList
 {
@@ -30,5 +30,5 @@ public:
     // The window's title (UTF-8 titles kept); empty when it has none.
     static QString windowTitle(WId id);
 
-    static void SetForTests(std::shared_ptr<IWindowListBackend> backend);
+    static void setForTests(std::shared_ptr<IWindowListBackend> backend);
 };

@@ -1,5 +1,5 @@
-#include "CFileManager.h"
-#include "CFreedesktopFileManager.h"
+#include "filemanager/CFileManager.h"
+#include "filemanager/CFreedesktopFileManager.h"
 
 #include <QDBusConnection>
 #include <QMutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IFileManager.h"
+#include "filemanager/IFileManager.h"
 
 #include <memory>
 #include <utility>
@@ -20,8 +20,6 @@ class CFileManager
 public:
     static void ShowItem(const QString& path);
     static void setForTests(std::shared_ptr<IFileManager> manager);
-    // kept for callers written before the rename
-    static void SetForTests(std::shared_ptr<IFileManager> manager) { setForTests(std::move(manager)); }
 };
 
 } // namespace PXBase

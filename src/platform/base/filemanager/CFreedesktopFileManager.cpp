@@ -1,4 +1,4 @@
-#include "CFreedesktopFileManager.h"
+#include "filemanager/CFreedesktopFileManager.h"
 
 #include <QDBusMessage>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IFileManager.h"
+#include "filemanager/IFileManager.h"
 
 #include <QDBusConnection>
 #include <QUrl>

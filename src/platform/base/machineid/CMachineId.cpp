@@ -1,4 +1,4 @@
-#include "CMachineId.h"
+#include "machineid/CMachineId.h"
 
 #include <QFile>
 #include <QMutex>

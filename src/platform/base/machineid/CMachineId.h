@@ -18,8 +18,6 @@ public:
     // Test seam: the files read in place of the system's (empty list: the
     // system's again).
     static void setForTests(const QStringList& paths);
-    // kept for callers written before the rename
-    static void SetPathsForTests(const QStringList& paths) { setForTests(paths); }
     static QStringList SystemPaths();
 };
 

@@ -1,4 +1,4 @@
-#include "CGrantedPrivacyPermissions.h"
+#include "permissions/CGrantedPrivacyPermissions.h"
 
 namespace PXBase {
 

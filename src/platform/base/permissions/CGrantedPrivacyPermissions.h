@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPrivacyPermissions.h"
+#include "permissions/IPrivacyPermissions.h"
 
 namespace PXBase {
 

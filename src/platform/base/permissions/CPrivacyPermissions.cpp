@@ -1,5 +1,5 @@
-#include "CPrivacyPermissions.h"
-#include "CGrantedPrivacyPermissions.h"
+#include "permissions/CPrivacyPermissions.h"
+#include "permissions/CGrantedPrivacyPermissions.h"
 
 #include <QMap>
 #include <QMutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPrivacyPermissions.h"
+#include "permissions/IPrivacyPermissions.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,8 +26,6 @@ public:
 
     // Test seam: fixes the status of one permission until cleared.
     static void setForTests(EPrivacyPermission permission, EPermissionStatus status);
-    // kept for callers written before the rename
-    static void SetTestOverride(EPrivacyPermission permission, EPermissionStatus status) { setForTests(permission, status); }
     static void ClearTestOverrides();
     // What was asked for overridden permissions since the last call, oldest
     // first: "request <name>" or "pane <name>", names "screen", "camera",

@@ -1,4 +1,4 @@
-#include "CLogindPowerCommands.h"
+#include "power/CLogindPowerCommands.h"
 
 #include "LoggerObject.h"
 

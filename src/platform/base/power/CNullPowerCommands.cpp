@@ -1,4 +1,4 @@
-#include "CNullPowerCommands.h"
+#include "power/CNullPowerCommands.h"
 
 #include "LoggerObject.h"
 

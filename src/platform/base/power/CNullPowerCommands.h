@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPowerCommands.h"
+#include "power/IPowerCommands.h"
 
 namespace PXBase {
 

@@ -1,6 +1,6 @@
-#include "CPowerControl.h"
-#include "CLogindPowerCommands.h"
-#include "CNullPowerCommands.h"
+#include "power/CPowerControl.h"
+#include "power/CLogindPowerCommands.h"
+#include "power/CNullPowerCommands.h"
 
 #include <QDBusConnection>
 #include <QMutex>

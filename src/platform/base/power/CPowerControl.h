@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPowerCommands.h"
+#include "power/IPowerCommands.h"
 
 #include <memory>
 #include <utility>
@@ -24,8 +24,6 @@ public:
     static void Suspend();
     static void PowerOff();
     static void setForTests(std::shared_ptr<IPowerCommands> commands);
-    // kept for callers written before the rename
-    static void SetCommandsForTests(std::shared_ptr<IPowerCommands> commands) { setForTests(std::move(commands)); }
 };
 
 } // namespace PXBase

@@ -1,4 +1,4 @@
-#include "CSoundServer.h"
+#include "sound/CSoundServer.h"
 
 #include <QElapsedTimer>
 

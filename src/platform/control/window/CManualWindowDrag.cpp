@@ -1,4 +1,4 @@
-#include "CManualWindowDrag.h"
+#include "window/CManualWindowDrag.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
-#include "CNativeWindowLayer.h"
+#include "window/CNativeWindowLayer.h"
 
 #include <QGuiApplication>
 
-#include "CNullNativeWindowLayer.h"
-#include "CXcbNativeWindowLayer.h"
+#include "window/CNullNativeWindowLayer.h"
+#include "window/CXcbNativeWindowLayer.h"
 
 namespace {
 CNativeWindowLayer* s_installed = nullptr;

@@ -1,4 +1,4 @@
-#include "CNativeWindowState.h"
+#include "window/CNativeWindowState.h"
 
 #include <QWidget>
 #include <QEvent>

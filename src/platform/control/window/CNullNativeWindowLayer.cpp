@@ -1,1 +1,1 @@
-#include "CNullNativeWindowLayer.h"
+#include "window/CNullNativeWindowLayer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CNativeWindowLayer.h"
+#include "window/CNativeWindowLayer.h"
 
 // The back-end of platforms without native windows we can reach: there is no
 // native window, so every setter is without effect and every getter answers

@@ -1,4 +1,4 @@
-#include "CWindowButton.h"
+#include "window/CWindowButton.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "CNativeWindowLayer.h"
+#include "window/CNativeWindowLayer.h"
 
 // One of the three window buttons (close, minimise, zoom) that the layer
 // draws for a titled window. A click runs the button's action, which its

@@ -1,11 +1,11 @@
-#include "CWindowChrome.h"
+#include "window/CWindowChrome.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "CNativeWindowState.h"
-#include "CWindowButton.h"
+#include "window/CNativeWindowState.h"
+#include "window/CWindowButton.h"
 
 namespace {
 const char* const kChromeName = "px_window_chrome";

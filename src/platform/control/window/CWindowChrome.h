@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "CNativeWindowLayer.h"
+#include "window/CNativeWindowLayer.h"
 
 class CWindowButton;
 

@@ -1,4 +1,4 @@
-#include "CWindowStacking.h"
+#include "window/CWindowStacking.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "CNativeWindowLayer.h"
-#include "CNativeWindowState.h"
-#include "CXcbNetWmState.h"
+#include "window/CNativeWindowLayer.h"
+#include "window/CNativeWindowState.h"
+#include "window/CXcbNetWmState.h"
 
 CWindowStacking::CWindowStacking()
     : QObject(qApp)

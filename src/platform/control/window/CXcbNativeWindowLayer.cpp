@@ -1,13 +1,13 @@
-#include "CXcbNativeWindowLayer.h"
+#include "window/CXcbNativeWindowLayer.h"
 
 #include <QWidget>
 #include <QWindow>
 
-#include "CManualWindowDrag.h"
-#include "CNativeWindowState.h"
-#include "CWindowChrome.h"
-#include "CWindowStacking.h"
-#include "CXcbNetWmState.h"
+#include "window/CManualWindowDrag.h"
+#include "window/CNativeWindowState.h"
+#include "window/CWindowChrome.h"
+#include "window/CWindowStacking.h"
+#include "window/CXcbNetWmState.h"
 
 namespace {
 CNativeWindowState* stateOf(QWidget* window)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CNativeWindowLayer.h"
+#include "window/CNativeWindowLayer.h"
 
 // The back-end on Qt's xcb platform. Levels above the normal one keep the
 // window above others (the window manager's "above" state, and restacking

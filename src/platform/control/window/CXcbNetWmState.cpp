@@ -1,4 +1,4 @@
-#include "CXcbNetWmState.h"
+#include "window/CXcbNetWmState.h"
 
 #include <QVector>
 #include <QWidget>

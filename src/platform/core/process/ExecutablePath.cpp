@@ -1,9 +1,7 @@
-#include "ExecutablePath.h"
+#include "process/ExecutablePath.h"
 
 #include <climits>
 #include <cstdlib>
-
-namespace PXPlatform {
 
 std::string ExecutablePath()
 {
@@ -16,4 +14,3 @@ std::string ExecutablePath()
     return std::string(resolved);
 }
 
-} // namespace PXPlatform

@@ -2,10 +2,7 @@
 
 #include <string>
 
-namespace PXPlatform {
-
 // The running executable's absolute path with every symbolic link resolved,
 // as UTF-8; empty when the system cannot tell it.
 std::string ExecutablePath();
 
-} // namespace PXPlatform

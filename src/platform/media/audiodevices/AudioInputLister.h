@@ -7,7 +7,6 @@
 #include <vector>
 
 namespace am {
-namespace platform {
 
 // One audio input as the sound system lists it.
 struct AudioInput
@@ -34,9 +33,6 @@ public:
     // otherwise one that lists nothing. Tests put their own in its place.
     static std::unique_ptr<AudioInputLister> create();
     static void setForTests(Factory factory);
-    // kept for callers written before the rename
-    static void setFactory(Factory factory) { setForTests(std::move(factory)); }
 };
 
-} // namespace platform
 } // namespace am

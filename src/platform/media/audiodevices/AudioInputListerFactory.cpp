@@ -1,11 +1,10 @@
-#include "AudioInputLister.h"
-#include "NullAudioInputLister.h"
-#include "PulseAudioInputLister.h"
+#include "audiodevices/AudioInputLister.h"
+#include "audiodevices/NullAudioInputLister.h"
+#include "audiodevices/PulseAudioInputLister.h"
 #include "pulse/PulseSession.h"
 #include "seam/factory_seam.h"
 
 namespace am {
-namespace platform {
 
 std::unique_ptr<AudioInputLister> AudioInputLister::create()
 {
@@ -22,5 +21,4 @@ void AudioInputLister::setForTests(Factory factory)
     seam_for<AudioInputLister>().set(std::move(factory));
 }
 
-} // namespace platform
 } // namespace am

@@ -1,7 +1,6 @@
-#include "NullAudioInputLister.h"
+#include "audiodevices/NullAudioInputLister.h"
 
 namespace am {
-namespace platform {
 
 bool NullAudioInputLister::list(std::vector<AudioInput>& inputs, std::string& defaultName)
 {
@@ -10,5 +9,4 @@ bool NullAudioInputLister::list(std::vector<AudioInput>& inputs, std::string& de
     return true;
 }
 
-} // namespace platform
 } // namespace am

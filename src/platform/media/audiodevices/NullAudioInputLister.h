@@ -1,9 +1,8 @@
 #pragma once
 
-#include "AudioInputLister.h"
+#include "audiodevices/AudioInputLister.h"
 
 namespace am {
-namespace platform {
 
 // Where no sound server answers: no inputs.
 class NullAudioInputLister : public AudioInputLister
@@ -12,5 +11,4 @@ public:
     bool list(std::vector<AudioInput>& inputs, std::string& defaultName) override;
 };
 
-} // namespace platform
 } // namespace am

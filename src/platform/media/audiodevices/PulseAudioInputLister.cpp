@@ -1,9 +1,8 @@
-#include "PulseAudioInputLister.h"
+#include "audiodevices/PulseAudioInputLister.h"
 
 #include "pulse/PulseSession.h"
 
 namespace am {
-namespace platform {
 
 PulseAudioInputLister::PulseAudioInputLister(std::unique_ptr<PulseSession> session)
     : m_session(std::move(session))
@@ -32,5 +31,4 @@ bool PulseAudioInputLister::list(std::vector<AudioInput>& inputs, std::string& d
     return true;
 }
 
-} // namespace platform
 } // namespace am

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "AudioInputLister.h"
+#include "audiodevices/AudioInputLister.h"
 
 #include <memory>
 
 namespace am {
-namespace platform {
 
 class PulseSession;
 
@@ -23,5 +22,4 @@ private:
     std::unique_ptr<PulseSession> m_session;
 };
 
-} // namespace platform
 } // namespace am

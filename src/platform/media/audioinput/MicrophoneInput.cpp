@@ -1,9 +1,8 @@
-#include "MicrophoneInput.h"
+#include "audioinput/MicrophoneInput.h"
 
 #include "audiodevices/AudioInputLister.h"
 
 namespace am {
-namespace platform {
 
 namespace {
 
@@ -51,5 +50,4 @@ bool mapMicrophoneInput(const std::string& device, MicrophoneInput& out)
     return true;
 }
 
-} // namespace platform
 } // namespace am

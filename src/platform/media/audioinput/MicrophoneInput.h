@@ -5,7 +5,6 @@
 #include <vector>
 
 namespace am {
-namespace platform {
 
 // How a sound input is opened with FFmpeg's device inputs on this machine.
 struct MicrophoneInput
@@ -22,5 +21,4 @@ struct MicrophoneInput
 // another shape.
 bool mapMicrophoneInput(const std::string& device, MicrophoneInput& out);
 
-} // namespace platform
 } // namespace am

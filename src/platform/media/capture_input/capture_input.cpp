@@ -1,7 +1,7 @@
-#include "capture_input.h"
+#include "capture_input/capture_input.h"
 
-#include "capture_input_null.h"
-#include "capture_input_x11.h"
+#include "capture_input/capture_input_null.h"
+#include "capture_input/capture_input_x11.h"
 
 extern "C" {
 #include <libavdevice/avdevice.h>

@@ -72,8 +72,6 @@ public:
     // Replaces the back-end (tests); nullptr restores the default. Call it
     // before any source is initialised, never while one opens its input.
     static void setForTests(const capture_input* input);
-    // kept for callers written before the rename
-    static void set_instance(const capture_input* input) { setForTests(input); }
 };
 
 } // namespace am

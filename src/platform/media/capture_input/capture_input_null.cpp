@@ -1,6 +1,6 @@
-#include "capture_input_null.h"
+#include "capture_input/capture_input_null.h"
 
-#include "test_camera_input.h"
+#include "capture_input/test_camera_input.h"
 
 namespace am {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture_input.h"
+#include "capture_input/capture_input.h"
 
 namespace am {
 

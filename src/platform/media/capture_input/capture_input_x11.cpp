@@ -1,9 +1,9 @@
-#include "capture_input_x11.h"
+#include "capture_input/capture_input_x11.h"
 
-#include "screen_geometry.h"
-#include "test_camera_input.h"
-#include "v4l2_devices.h"
-#include "window_lookup.h"
+#include "capture_input/screen_geometry.h"
+#include "capture_input/test_camera_input.h"
+#include "capture_input/v4l2_devices.h"
+#include "capture_input/window_lookup.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "screen_geometry.h"
+#include "capture_input/screen_geometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "test_camera_input.h"
+#include "capture_input/test_camera_input.h"
 
 
 namespace am {

@@ -1,4 +1,4 @@
-#include "v4l2_devices.h"
+#include "capture_input/v4l2_devices.h"
 
 #include <dirent.h>
 #include <unistd.h>

@@ -7,7 +7,6 @@
 #include <string>
 
 namespace am {
-namespace platform {
 
 // Capture of what the machine plays: the input side of a loopback device.
 // The system-sound source drives it through these steps:
@@ -53,5 +52,4 @@ public:
     static void setForTests(Factory factory);
 };
 
-} // namespace platform
 } // namespace am

@@ -1,11 +1,10 @@
-#include "LoopbackCapture.h"
-#include "NullLoopbackCapture.h"
-#include "PulseLoopbackCapture.h"
+#include "loopback/LoopbackCapture.h"
+#include "loopback/NullLoopbackCapture.h"
+#include "loopback/PulseLoopbackCapture.h"
 #include "pulse/PulseSession.h"
 #include "seam/factory_seam.h"
 
 namespace am {
-namespace platform {
 
 void LoopbackCapture::setForTests(Factory factory)
 {
@@ -22,5 +21,4 @@ std::unique_ptr<LoopbackCapture> LoopbackCapture::create()
     return std::make_unique<NullLoopbackCapture>();
 }
 
-} // namespace platform
 } // namespace am

@@ -1,7 +1,6 @@
-#include "NullLoopbackCapture.h"
+#include "loopback/NullLoopbackCapture.h"
 
 namespace am {
-namespace platform {
 
 bool NullLoopbackCapture::open(const std::string&)
 {
@@ -38,5 +37,4 @@ std::string NullLoopbackCapture::deviceName() const
     return std::string();
 }
 
-} // namespace platform
 } // namespace am

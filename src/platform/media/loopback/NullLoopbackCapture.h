@@ -1,9 +1,8 @@
 #pragma once
 
-#include "LoopbackCapture.h"
+#include "loopback/LoopbackCapture.h"
 
 namespace am {
-namespace platform {
 
 // Where no sound server answers: there is nothing to capture.
 class NullLoopbackCapture : public LoopbackCapture
@@ -18,5 +17,4 @@ public:
     std::string deviceName() const override;
 };
 
-} // namespace platform
 } // namespace am

@@ -1,4 +1,4 @@
-#include "PulseLoopbackCapture.h"
+#include "loopback/PulseLoopbackCapture.h"
 
 #include "pulse/PulseSession.h"
 
@@ -9,7 +9,6 @@
 #include <vector>
 
 namespace am {
-namespace platform {
 
 PulseLoopbackCapture::PulseLoopbackCapture(std::unique_ptr<PulseSession> session)
     : m_session(std::move(session))
@@ -188,5 +187,4 @@ void PulseLoopbackCapture::deliver(const uint8_t* data, size_t bytes)
     }
 }
 
-} // namespace platform
 } // namespace am

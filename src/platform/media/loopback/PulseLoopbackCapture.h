@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoopbackCapture.h"
+#include "loopback/LoopbackCapture.h"
 
 #include <memory>
 #include <string>
@@ -8,7 +8,6 @@
 struct pa_stream;
 
 namespace am {
-namespace platform {
 
 class PulseSession;
 
@@ -50,5 +49,4 @@ private:
     pa_stream* m_stream = nullptr;
 };
 
-} // namespace platform
 } // namespace am

@@ -1,7 +1,6 @@
-#include "NullOutputDeviceDirectory.h"
+#include "outputdevices/NullOutputDeviceDirectory.h"
 
 namespace am {
-namespace platform {
 
 bool NullOutputDeviceDirectory::defaultOutput(OutputDevice&)
 {
@@ -13,5 +12,4 @@ bool NullOutputDeviceDirectory::findByName(const std::string&, OutputDevice&)
     return false;
 }
 
-} // namespace platform
 } // namespace am

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "OutputDeviceDirectory.h"
+#include "outputdevices/OutputDeviceDirectory.h"
 
 namespace am {
-namespace platform {
 
 // Where no sound server answers: no outputs.
 class NullOutputDeviceDirectory : public OutputDeviceDirectory
@@ -13,5 +12,4 @@ public:
     bool findByName(const std::string& name, OutputDevice& out) override;
 };
 
-} // namespace platform
 } // namespace am

@@ -6,7 +6,6 @@
 #include <string>
 
 namespace am {
-namespace platform {
 
 // One sound output as the sound system names it.
 struct OutputDevice
@@ -36,5 +35,4 @@ public:
     static void setForTests(Factory factory);
 };
 
-} // namespace platform
 } // namespace am

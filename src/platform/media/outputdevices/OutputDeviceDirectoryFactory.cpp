@@ -1,11 +1,10 @@
-#include "NullOutputDeviceDirectory.h"
-#include "OutputDeviceDirectory.h"
-#include "PulseOutputDeviceDirectory.h"
+#include "outputdevices/NullOutputDeviceDirectory.h"
+#include "outputdevices/OutputDeviceDirectory.h"
+#include "outputdevices/PulseOutputDeviceDirectory.h"
 #include "pulse/PulseSession.h"
 #include "seam/factory_seam.h"
 
 namespace am {
-namespace platform {
 
 void OutputDeviceDirectory::setForTests(Factory factory)
 {
@@ -22,5 +21,4 @@ std::unique_ptr<OutputDeviceDirectory> OutputDeviceDirectory::create()
     return std::make_unique<NullOutputDeviceDirectory>();
 }
 
-} // namespace platform
 } // namespace am

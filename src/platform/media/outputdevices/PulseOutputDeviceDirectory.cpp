@@ -1,11 +1,10 @@
-#include "PulseOutputDeviceDirectory.h"
+#include "outputdevices/PulseOutputDeviceDirectory.h"
 
 #include "pulse/PulseSession.h"
 
 #include <vector>
 
 namespace am {
-namespace platform {
 
 namespace {
 
@@ -57,5 +56,4 @@ bool PulseOutputDeviceDirectory::findByName(const std::string& name, OutputDevic
     return false;
 }
 
-} // namespace platform
 } // namespace am

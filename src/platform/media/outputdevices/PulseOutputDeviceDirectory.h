@@ -1,11 +1,10 @@
 #pragma once
 
-#include "OutputDeviceDirectory.h"
+#include "outputdevices/OutputDeviceDirectory.h"
 
 #include <memory>
 
 namespace am {
-namespace platform {
 
 class PulseSession;
 
@@ -24,5 +23,4 @@ private:
     std::unique_ptr<PulseSession> m_session;
 };
 
-} // namespace platform
 } // namespace am

@@ -1,4 +1,4 @@
-#include "pointer_state_null.h"
+#include "pointer_state/pointer_state_null.h"
 
 namespace am {
 

@@ -1,4 +1,4 @@
-#include "pointer_state_x11.h"
+#include "pointer_state/pointer_state_x11.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointer_state.h"
+#include "pointer_state/pointer_state.h"
 
 #include <xcb/xcb.h>
 

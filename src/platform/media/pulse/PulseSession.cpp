@@ -1,4 +1,4 @@
-#include "PulseSession.h"
+#include "pulse/PulseSession.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -6,7 +6,6 @@
 #include <thread>
 
 namespace am {
-namespace platform {
 
 namespace {
 
@@ -228,5 +227,4 @@ bool PulseSession::sinkMonitor(const std::string& sink, std::string& monitor)
     return true;
 }
 
-} // namespace platform
 } // namespace am

@@ -8,7 +8,6 @@ struct pa_threaded_mainloop;
 struct pa_context;
 
 namespace am {
-namespace platform {
 
 // One PulseAudio source as the server describes it.
 struct PulseSourceInfo
@@ -72,5 +71,4 @@ private:
     bool m_connected = false;
 };
 
-} // namespace platform
 } // namespace am

@@ -5,7 +5,6 @@
 #include <utility>
 
 namespace am {
-namespace platform {
 
 // The test hook of a platform layer: a factory a test installs in place of
 // the layer's own back-end choice (an empty one gives the choice back). Any
@@ -39,5 +38,4 @@ factory_seam<typename Layer::Factory>& seam_for()
     return seam;
 }
 
-} // namespace platform
 } // namespace am

@@ -151,7 +151,7 @@ void tst_RecordScreenWidget::toolbarPlacement()
 void tst_RecordScreenWidget::windowIsFramedAsItLiesAtTheStart()
 {
     auto backend = std::make_shared<OneWindow>();
-    CWindowList::SetForTests(backend);
+    CWindowList::setForTests(backend);
     // Partly off the desktop's right edge. The engine records from one
     // pixel inside the left and top edges to the right and bottom ones; the
     // frame's right and bottom lines lie one pixel further out.
@@ -176,7 +176,7 @@ void tst_RecordScreenWidget::windowIsFramedAsItLiesAtTheStart()
     backend->rect = QRect(100, 100, 400, 300);
     QTest::qWait(1300);
     QCOMPARE(m_pFrame->GetRECRegion().topLeft(), QPoint(1700, 300));
-    CWindowList::SetForTests(nullptr);
+    CWindowList::setForTests(nullptr);
 }
 
 void tst_RecordScreenWidget::webcamToolbarSitsUnderTheWebcam()

@@ -96,9 +96,9 @@ void tst_FileManager::folderOpenedWithoutFileManager()
 void tst_FileManager::publicFrontGoesThroughTheSeam()
 {
     auto fake = std::make_shared<RecordingFileManager>();
-    CFileManager::SetForTests(fake);
+    CFileManager::setForTests(fake);
     CPublicFunction::OpenFolderAndSelectFile(QStringLiteral("/tmp/some clip.mp4"));
-    CFileManager::SetForTests(nullptr);
+    CFileManager::setForTests(nullptr);
     QCOMPARE(fake->shown, QStringList{QStringLiteral("/tmp/some clip.mp4")});
 }
 

@@ -34,9 +34,9 @@ void tst_MachineId::firstFileHoldingAnId()
     QCOMPARE(CMachineId::ReadFirst({missing, empty, good}), QStringLiteral("0123456789abcdef0123456789abcdef"));
     QCOMPARE(CMachineId::ReadFirst({missing, empty}), QString());
 
-    CMachineId::SetPathsForTests({good});
+    CMachineId::setForTests({good});
     QCOMPARE(CMachineId::PlatformId(), QStringLiteral("0123456789abcdef0123456789abcdef"));
-    CMachineId::SetPathsForTests({});
+    CMachineId::setForTests({});
 }
 
 void tst_MachineId::systemIdIsTheMachineId()

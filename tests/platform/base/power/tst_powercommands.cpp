@@ -79,10 +79,10 @@ void tst_PowerCommands::missingLogindIsHarmless()
 void tst_PowerCommands::publicFrontsGoThroughTheSeam()
 {
     auto fake = std::make_shared<RecordingCommands>();
-    CPowerControl::SetCommandsForTests(fake);
+    CPowerControl::setForTests(fake);
     CPublicFunction::SleepComputer();
     CPublicFunction::ShutdownComputer();
-    CPowerControl::SetCommandsForTests(nullptr);
+    CPowerControl::setForTests(nullptr);
     QCOMPARE(fake->calls, (QStringList{QStringLiteral("suspend"), QStringLiteral("poweroff")}));
 }
 
