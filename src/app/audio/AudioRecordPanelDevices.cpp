@@ -12,6 +12,7 @@
 #include "CPublicFunction.h"
 #include "device/CDeviceMenu.h"
 #include "device/LevelMeter.h"
+#include "device/SoundDevices.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "soundtest/SoundTest.h"
@@ -84,15 +85,11 @@ void AudioRecordPanel::InitSpeakerMenu()
 void AudioRecordPanel::UpdateStars()
 {
     CSettingManager* settings = CSettingManager::getInstance();
-    if (m_pMicroDevices) {
-        m_pMicroDevices->SetFilters(settings->IsMicroGainOn(), settings->IsMicroDenoiseOn());
-        ui.star_micro_gain->setVisible(settings->IsMicroGainOn());
-        ui.star_micro_denoise->setVisible(settings->IsMicroDenoiseOn());
-    }
-    if (m_pSpeakerDevices) {
-        m_pSpeakerDevices->SetFilters(settings->IsSpeakerGainOn(), false);
-        ui.star_speaker_gain->setVisible(settings->IsSpeakerGainOn());
-    }
+    if (m_pMicroDevices)
+        m_pMicroDevices->SetFilters(settings->IsMicroGainOn(), settings->IsMicroDenoiseOn(), ui.star_micro_gain,
+                                    ui.star_micro_denoise);
+    if (m_pSpeakerDevices)
+        m_pSpeakerDevices->SetFilters(settings->IsSpeakerGainOn(), false, ui.star_speaker_gain);
 }
 
 void AudioRecordPanel::InitConnect()
@@ -143,28 +140,9 @@ void AudioRecordPanel::UpdateSpeakerInfo()
 void AudioRecordPanel::UpdateInfo(Source source)
 {
     const Column c = ColumnOf(source);
-    QList<DeviceMap> devices;
-    DeviceMap def;
-    if (m_pRecordManager) {
-        if (source == Micro)
-            m_pRecordManager->GetMicroDevices(devices, def);
-        else
-            m_pRecordManager->GetSpeakerDevices(devices, def);
-    }
-    DeviceMap selection;
-    if (!devices.isEmpty() && m_pRecordManager)
-        selection = CDeviceMenu::ChooseDevice(devices, def,
-                                              source == Micro ? m_pRecordManager->m_mapMicro
-                                                              : m_pRecordManager->m_mapSpeaker);
-    if (m_pRecordManager) {
-        if (source == Micro)
-            m_pRecordManager->SelectMicro(selection);
-        else
-            m_pRecordManager->SelectSpeaker(selection);
-    }
-    c.devices->SetDevices(devices, selection);
-    c.sw->setEnabled(!devices.isEmpty());
-    c.sw->setChecked(devices.isEmpty() || !IsSourceOn(source));
+    const bool listed = RefreshSoundDevices(m_pRecordManager, source == Micro, c.devices);
+    c.sw->setEnabled(listed);
+    c.sw->setChecked(!listed || !IsSourceOn(source));
 
     c.chart->setEnabled(!c.sw->isChecked());
     if (c.sw->isChecked())

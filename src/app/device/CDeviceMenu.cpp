@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QPushButton>
 
 #include "CStyleMenu.h"
@@ -111,12 +112,16 @@ void CDeviceMenu::ShowDevice(const Device& device)
     SetControlText(m_pButton, device.value(QStringLiteral("name")).toString());
 }
 
-void CDeviceMenu::SetFilters(bool gain, bool denoise)
+void CDeviceMenu::SetFilters(bool gain, bool denoise, QLabel* gainStar, QLabel* denoiseStar)
 {
     if (m_pGainAction)
         m_pGainAction->setChecked(gain);
     if (m_pDenoiseAction)
         m_pDenoiseAction->setChecked(denoise);
+    if (gainStar)
+        gainStar->setVisible(gain);
+    if (denoiseStar)
+        denoiseStar->setVisible(denoise);
 }
 
 void CDeviceMenu::UpdateText()

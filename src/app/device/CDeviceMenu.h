@@ -8,6 +8,7 @@
 
 class QAction;
 class QActionGroup;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QWidget;
@@ -55,7 +56,9 @@ public:
     void ShowNone();
     // The button shows the device's name, cut to the button's width.
     void ShowDevice(const Device& device);
-    void SetFilters(bool gain, bool denoise);
+    // Checks the filter entries and shows each filter's star (either may
+    // be null) while it is on.
+    void SetFilters(bool gain, bool denoise, QLabel* gainStar = nullptr, QLabel* denoiseStar = nullptr);
     void UpdateText();
 
 private:

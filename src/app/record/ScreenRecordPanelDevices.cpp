@@ -13,6 +13,7 @@
 #include "audio/SetControlText.h"
 #include "device/CDeviceMenu.h"
 #include "device/LevelMeter.h"
+#include "device/SoundDevices.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "region/CRegionMenu.h"
 #include "region/CRegionChoices.h"
@@ -90,15 +91,11 @@ void ScreenRecordPanel::InitSpeakerMenu()
 void ScreenRecordPanel::UpdateFilterStars()
 {
     CSettingManager* settings = CSettingManager::getInstance();
-    if (m_pMicroMenu) {
-        m_pMicroMenu->SetFilters(settings->IsMicroGainOn(), settings->IsMicroDenoiseOn());
-        ui.icon_micro_gain->setVisible(settings->IsMicroGainOn());
-        ui.icon_micro_denoise->setVisible(settings->IsMicroDenoiseOn());
-    }
-    if (m_pSpeakerMenu) {
-        m_pSpeakerMenu->SetFilters(settings->IsSpeakerGainOn(), false);
-        ui.icon_speaker_gain->setVisible(settings->IsSpeakerGainOn());
-    }
+    if (m_pMicroMenu)
+        m_pMicroMenu->SetFilters(settings->IsMicroGainOn(), settings->IsMicroDenoiseOn(), ui.icon_micro_gain,
+                                 ui.icon_micro_denoise);
+    if (m_pSpeakerMenu)
+        m_pSpeakerMenu->SetFilters(settings->IsSpeakerGainOn(), false, ui.icon_speaker_gain);
 }
 
 void ScreenRecordPanel::UpdateWebcamInfo()
@@ -138,27 +135,11 @@ void ScreenRecordPanel::UpdateSoundInfo(SoundSource source)
     QPushButton* button = micro ? ui.button_micro : ui.button_speaker;
     CSettingManager* settings = CSettingManager::getInstance();
 
-    QList<Device> devices;
-    Device def;
-    if (m_pRecordManager) {
-        if (micro)
-            m_pRecordManager->GetMicroDevices(devices, def);
-        else
-            m_pRecordManager->GetSpeakerDevices(devices, def);
-    }
-    Device selection;
-    if (!devices.isEmpty() && m_pRecordManager)
-        selection = CDeviceMenu::ChooseDevice(devices, def,
-                                              micro ? m_pRecordManager->m_mapMicro : m_pRecordManager->m_mapSpeaker);
-    if (m_pRecordManager) {
-        if (micro)
-            m_pRecordManager->SelectMicro(selection);
-        else
-            m_pRecordManager->SelectSpeaker(selection);
-    }
-    menu->SetDevices(devices, selection);
-    button->setEnabled(!devices.isEmpty());
-    button->setChecked(devices.isEmpty() || !(micro ? settings->IsMicroOn() : settings->IsSpeakerOn()));
+    const bool listed = RefreshSoundDevices(m_pRecordManager, micro, menu);
+    button->setEnabled(listed);
+    // No device: off on the page, while the stored switch keeps its value
+    // for when one is plugged in.
+    button->setChecked(!listed || !(micro ? settings->IsMicroOn() : settings->IsSpeakerOn()));
     if (button->isChecked()) {
         menu->ShowNone();
         (micro ? ui.progress_micro : ui.progress_speaker)->setValue(0);
