@@ -17,6 +17,7 @@
 #include "PXApplication.h"
 #include "PXMessageBox.h"
 #include "audio/AudioToolbar.h"
+#include "device/CDeviceMenu.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 
@@ -201,11 +202,11 @@ void AudioRecordPanel::SlotClickedRecord()
     m_bRecording = true;
     CreateToolbar();
     PXBase::CGaReportManager* reports = PXBase::CGaReportManager::getInstance(nullptr);
-    if (m_pActionMicroGain->isChecked())
+    if (m_pMicroDevices->GainAction()->isChecked())
         reports->SendGaReport(QStringLiteral("Gain_Mic"), QString(), false);
-    if (m_pActionMicroDenoise->isChecked())
+    if (m_pMicroDevices->DenoiseAction()->isChecked())
         reports->SendGaReport(QStringLiteral("Noise_Reduce_Mic"), QString(), false);
-    if (m_pActionSpeakerGain->isChecked())
+    if (m_pSpeakerDevices->GainAction()->isChecked())
         reports->SendGaReport(QStringLiteral("Gain_Audio"), QString(), false);
 }
 

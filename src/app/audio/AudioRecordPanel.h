@@ -11,6 +11,7 @@
 #include "audio/UIAudioRecordPanel.h"
 
 class AudioToolbar;
+class CDeviceMenu;
 class CAudioChart;
 class QLabel;
 class QProgressBar;
@@ -51,10 +52,10 @@ public:
     bool IsRecording() const { return m_bRecording; }
 
     UIAudioRecordPanel& Form() { return ui; }
-    QMenu* MicroMenu() const { return m_pMenuMicro; }
-    QMenu* SpeakerMenu() const { return m_pMenuSpeaker; }
-    QAction* MicroNoneAction() const { return m_pActionMicroNone; }
-    QAction* SpeakerNoneAction() const { return m_pActionSpeakerNone; }
+    QMenu* MicroMenu() const;
+    QMenu* SpeakerMenu() const;
+    QAction* MicroNoneAction() const;
+    QAction* SpeakerNoneAction() const;
     AudioToolbar* Toolbar() const { return m_pToolbar; }
 
     // The record cache name of a new take: "<cache>/audio/yyyyMMdd_HHmmss_audio",
@@ -114,11 +115,7 @@ private:
     enum Source { Micro, Speaker };
     struct Column
     {
-        QMenu* menu;
-        QActionGroup* group;
-        QAction* none;
-        QAction* gain;
-        QAction* denoise;   // null for the system sound
+        CDeviceMenu* devices;
         QPushButton* sw;
         QPushButton* select;
         QPushButton* test;
@@ -132,9 +129,6 @@ private:
     void InitView();
     void InitMicrophoneMenu();
     void InitSpeakerMenu();
-    // A device menu with "None", a separator, "Gain" and, when asked for,
-    // "Noise Reduction", attached to select.
-    QMenu* BuildMenu(QPushButton* select, QActionGroup*& group, QAction*& none, QAction*& gain, QAction** denoise);
     void InitConnect();
     void UpdateText();
     void UpdateInfo(Source source);
@@ -160,15 +154,8 @@ private:
     bool ConfirmWhilePaused(const QString& text);
 
     UIAudioRecordPanel ui;
-    QMenu* m_pMenuMicro = nullptr;
-    QMenu* m_pMenuSpeaker = nullptr;
-    QActionGroup* m_pGroupMicro = nullptr;
-    QActionGroup* m_pGroupSpeaker = nullptr;
-    QAction* m_pActionMicroNone = nullptr;
-    QAction* m_pActionMicroGain = nullptr;
-    QAction* m_pActionMicroDenoise = nullptr;
-    QAction* m_pActionSpeakerNone = nullptr;
-    QAction* m_pActionSpeakerGain = nullptr;
+    CDeviceMenu* m_pMicroDevices = nullptr;
+    CDeviceMenu* m_pSpeakerDevices = nullptr;
     RecordManager* m_pRecordManager = nullptr;
     AudioToolbar* m_pToolbar = nullptr;
     // The toolbar's window, which owns m_pToolbar.

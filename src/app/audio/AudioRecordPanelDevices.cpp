@@ -4,15 +4,15 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
 #include "CPublicFunction.h"
-#include "CStyleMenu.h"
-#include "PXApplication.h"
-#include "PXDialog.h"
-#include "audio/SetControlText.h"
+#include "device/CDeviceMenu.h"
+#include "device/LevelMeter.h"
+#include "device/SoundDevices.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "soundtest/SoundTest.h"
@@ -24,15 +24,7 @@ namespace {
 // its device.
 constexpr int kErrorDeviceLost = 30;
 
-using DeviceMap = QMap<QString, QVariant>;
-
-// The same device: the id and the name. The other keys ("is_default",
-// "volume") may change between two listings of one device.
-bool sameDevice(const DeviceMap& a, const DeviceMap& b)
-{
-    return !a.isEmpty() && a.value(QStringLiteral("id")) == b.value(QStringLiteral("id"))
-        && a.value(QStringLiteral("name")) == b.value(QStringLiteral("name"));
-}
+using DeviceMap = CDeviceMenu::Device;
 
 QString noneButtonText()
 {
@@ -40,15 +32,33 @@ QString noneButtonText()
 }
 }
 
+QMenu* AudioRecordPanel::MicroMenu() const
+{
+    return m_pMicroDevices->Menu();
+}
+
+QMenu* AudioRecordPanel::SpeakerMenu() const
+{
+    return m_pSpeakerDevices->Menu();
+}
+
+QAction* AudioRecordPanel::MicroNoneAction() const
+{
+    return m_pMicroDevices->NoneAction();
+}
+
+QAction* AudioRecordPanel::SpeakerNoneAction() const
+{
+    return m_pSpeakerDevices->NoneAction();
+}
+
 AudioRecordPanel::Column AudioRecordPanel::ColumnOf(Source source) const
 {
     if (source == Micro)
-        return {m_pMenuMicro,       m_pGroupMicro,        m_pActionMicroNone,      m_pActionMicroGain,
-                m_pActionMicroDenoise, ui.button_micro,   ui.button_micro_select,  ui.button_micro_test,
-                ui.progress_micro,  ui.chart_micro,       ui.star_micro_gain,      ui.star_micro_denoise};
-    return {m_pMenuSpeaker,      m_pGroupSpeaker,       m_pActionSpeakerNone,     m_pActionSpeakerGain,
-            nullptr,             ui.button_speaker,     ui.button_speaker_select, ui.button_speaker_test,
-            ui.progress_speaker, ui.chart_speaker,      ui.star_speaker_gain,     nullptr};
+        return {m_pMicroDevices, ui.button_micro, ui.button_micro_select, ui.button_micro_test,
+                ui.progress_micro, ui.chart_micro, ui.star_micro_gain, ui.star_micro_denoise};
+    return {m_pSpeakerDevices, ui.button_speaker, ui.button_speaker_select, ui.button_speaker_test,
+            ui.progress_speaker, ui.chart_speaker, ui.star_speaker_gain, nullptr};
 }
 
 void AudioRecordPanel::InitView()
@@ -59,64 +69,36 @@ void AudioRecordPanel::InitView()
 
 void AudioRecordPanel::InitMicrophoneMenu()
 {
-    m_pMenuMicro = BuildMenu(ui.button_micro_select, m_pGroupMicro, m_pActionMicroNone, m_pActionMicroGain,
-                             &m_pActionMicroDenoise);
+    m_pMicroDevices =
+        new CDeviceMenu(ui.button_micro_select, CDeviceMenu::GainFilter | CDeviceMenu::DenoiseFilter, this);
     ui.button_micro->setChecked(!CSettingManager::getInstance()->IsMicroOn());
     UpdateStars();
 }
 
 void AudioRecordPanel::InitSpeakerMenu()
 {
-    m_pMenuSpeaker = BuildMenu(ui.button_speaker_select, m_pGroupSpeaker, m_pActionSpeakerNone,
-                               m_pActionSpeakerGain, nullptr);
+    m_pSpeakerDevices = new CDeviceMenu(ui.button_speaker_select, CDeviceMenu::GainFilter, this);
     ui.button_speaker->setChecked(!CSettingManager::getInstance()->IsSpeakerOn());
     UpdateStars();
-}
-
-QMenu* AudioRecordPanel::BuildMenu(QPushButton* select, QActionGroup*& group, QAction*& none, QAction*& gain,
-                                   QAction** denoise)
-{
-    QMenu* menu = new CStyleMenu(this);
-    group = new QActionGroup(menu);
-    none = new QAction(QObject::tr("None"), menu);
-    none->setCheckable(true);
-    gain = new QAction(QObject::tr("Gain"), menu);
-    gain->setCheckable(true);
-    group->addAction(none);
-    menu->addAction(none);
-    menu->addSeparator();
-    menu->addAction(gain);
-    if (denoise) {
-        *denoise = new QAction(QObject::tr("Noise Reduction"), menu);
-        (*denoise)->setCheckable(true);
-        menu->addAction(*denoise);
-    }
-    select->setMenu(menu);
-    return menu;
 }
 
 void AudioRecordPanel::UpdateStars()
 {
     CSettingManager* settings = CSettingManager::getInstance();
-    if (m_pActionMicroGain) {
-        m_pActionMicroGain->setChecked(settings->IsMicroGainOn());
-        m_pActionMicroDenoise->setChecked(settings->IsMicroDenoiseOn());
-        ui.star_micro_gain->setVisible(m_pActionMicroGain->isChecked());
-        ui.star_micro_denoise->setVisible(m_pActionMicroDenoise->isChecked());
-    }
-    if (m_pActionSpeakerGain) {
-        m_pActionSpeakerGain->setChecked(settings->IsSpeakerGainOn());
-        ui.star_speaker_gain->setVisible(m_pActionSpeakerGain->isChecked());
-    }
+    if (m_pMicroDevices)
+        m_pMicroDevices->SetFilters(settings->IsMicroGainOn(), settings->IsMicroDenoiseOn(), ui.star_micro_gain,
+                                    ui.star_micro_denoise);
+    if (m_pSpeakerDevices)
+        m_pSpeakerDevices->SetFilters(settings->IsSpeakerGainOn(), false, ui.star_speaker_gain);
 }
 
 void AudioRecordPanel::InitConnect()
 {
     connect(ui.button_rec, SIGNAL(clicked()), this, SLOT(SlotClickedRecord()));
-    connect(m_pMenuMicro, SIGNAL(triggered(QAction*)), this, SLOT(SlotMenuMicroTriggered(QAction*)));
-    connect(m_pMenuMicro, SIGNAL(aboutToShow()), this, SLOT(SlotMenuMicroAboutToShow()));
-    connect(m_pMenuSpeaker, SIGNAL(triggered(QAction*)), this, SLOT(SlotMenuSpeakerTriggered(QAction*)));
-    connect(m_pMenuSpeaker, SIGNAL(aboutToShow()), this, SLOT(SlotMenuSpeakerAboutToShow()));
+    connect(MicroMenu(), SIGNAL(triggered(QAction*)), this, SLOT(SlotMenuMicroTriggered(QAction*)));
+    connect(MicroMenu(), SIGNAL(aboutToShow()), this, SLOT(SlotMenuMicroAboutToShow()));
+    connect(SpeakerMenu(), SIGNAL(triggered(QAction*)), this, SLOT(SlotMenuSpeakerTriggered(QAction*)));
+    connect(SpeakerMenu(), SIGNAL(aboutToShow()), this, SLOT(SlotMenuSpeakerAboutToShow()));
     connect(ui.button_micro, SIGNAL(clicked()), this, SLOT(SlotMicroClicked()));
     connect(ui.button_speaker, SIGNAL(clicked()), this, SLOT(SlotSpeakerClicked()));
     connect(ui.button_micro_test, SIGNAL(clicked()), this, SLOT(SlotTestAudio()));
@@ -137,11 +119,8 @@ void AudioRecordPanel::InitConnect()
 void AudioRecordPanel::UpdateText()
 {
     ui.retranslateUi(this);
-    m_pActionMicroNone->setText(QObject::tr("None"));
-    m_pActionSpeakerNone->setText(QObject::tr("None"));
-    m_pActionMicroGain->setText(QObject::tr("Gain"));
-    m_pActionSpeakerGain->setText(QObject::tr("Gain"));
-    m_pActionMicroDenoise->setText(QObject::tr("Noise Reduction"));
+    m_pMicroDevices->UpdateText();
+    m_pSpeakerDevices->UpdateText();
     if (ui.button_micro->isChecked())
         ui.button_micro_select->setText(noneButtonText());
     if (ui.button_speaker->isChecked())
@@ -161,79 +140,9 @@ void AudioRecordPanel::UpdateSpeakerInfo()
 void AudioRecordPanel::UpdateInfo(Source source)
 {
     const Column c = ColumnOf(source);
-    c.menu->removeAction(c.none);
-    c.menu->removeAction(c.gain);
-    if (c.denoise)
-        c.menu->removeAction(c.denoise);
-    c.group->removeAction(c.none);
-    for (QAction* action : c.group->actions()) {
-        c.menu->removeAction(action);
-        c.group->removeAction(action);
-        delete action;
-    }
-    c.menu->clear();   // the separator
-
-    QList<DeviceMap> devices;
-    DeviceMap def;
-    if (m_pRecordManager) {
-        if (source == Micro)
-            m_pRecordManager->GetMicroDevices(devices, def);
-        else
-            m_pRecordManager->GetSpeakerDevices(devices, def);
-    }
-    for (const DeviceMap& device : devices) {
-        auto* action = new QAction(device.value(QStringLiteral("name")).toString(), c.menu);
-        action->setCheckable(true);
-        action->setData(device);
-        c.menu->addAction(action);
-        c.group->addAction(action);
-    }
-    c.group->addAction(c.none);
-
-    if (!devices.isEmpty()) {
-        c.sw->setEnabled(true);
-        const DeviceMap stored = !m_pRecordManager ? DeviceMap()
-            : source == Micro ? m_pRecordManager->m_mapMicro : m_pRecordManager->m_mapSpeaker;
-        DeviceMap selection = def;
-        if (!stored.isEmpty()) {
-            const QString name = stored.value(QStringLiteral("name")).toString();
-            for (const DeviceMap& device : devices)
-                if (device.value(QStringLiteral("name")).toString() == name) {
-                    selection = device;
-                    break;
-                }
-        }
-        if (m_pRecordManager) {
-            if (source == Micro)
-                m_pRecordManager->SelectMicro(selection);
-            else
-                m_pRecordManager->SelectSpeaker(selection);
-        }
-        for (QAction* action : c.group->actions()) {
-            if (action != c.none && sameDevice(action->data().toMap(), selection)) {
-                action->setChecked(true);
-                SetControlText(c.select, selection.value(QStringLiteral("name")).toString());
-                c.sw->setChecked(!IsSourceOn(source));
-                break;
-            }
-        }
-    } else {
-        c.sw->setEnabled(false);
-        c.sw->setChecked(true);
-        if (m_pRecordManager) {
-            if (source == Micro)
-                m_pRecordManager->SelectMicro(DeviceMap());
-            else
-                m_pRecordManager->SelectSpeaker(DeviceMap());
-        }
-        SetControlText(c.select, c.none->text());
-    }
-
-    c.menu->addAction(c.none);
-    c.menu->addSeparator();
-    c.menu->addAction(c.gain);
-    if (c.denoise)
-        c.menu->addAction(c.denoise);
+    const bool listed = RefreshSoundDevices(m_pRecordManager, source == Micro, c.devices);
+    c.sw->setEnabled(listed);
+    c.sw->setChecked(!listed || !IsSourceOn(source));
 
     c.chart->setEnabled(!c.sw->isChecked());
     if (c.sw->isChecked())
@@ -244,8 +153,7 @@ void AudioRecordPanel::UpdateInfo(Source source)
 void AudioRecordPanel::ShowNone(Source source)
 {
     const Column c = ColumnOf(source);
-    SetControlText(c.select, c.none->text());
-    c.none->setChecked(true);
+    c.devices->ShowNone();
     c.meter->setValue(0);
     c.chart->ResetChart();
 }
@@ -342,14 +250,14 @@ void AudioRecordPanel::MenuTriggered(Source source, QAction* action)
 {
     const Column c = ColumnOf(source);
     CSettingManager* settings = CSettingManager::getInstance();
-    if (action == c.none) {
-        SetControlText(c.select, c.none->text());
+    if (action == c.devices->NoneAction()) {
+        c.devices->ShowNone();
         SwitchSourceOn(source, false);
         c.sw->setChecked(true);
         SwitchOff(source);
         return;
     }
-    if (action == c.gain) {
+    if (action == c.devices->GainAction()) {
         if (source == Micro)
             settings->SwitchMicroGain(action->isChecked());
         else
@@ -357,7 +265,7 @@ void AudioRecordPanel::MenuTriggered(Source source, QAction* action)
         c.gainStar->setVisible(action->isChecked());
         return;
     }
-    if (action == c.denoise) {
+    if (action == c.devices->DenoiseAction()) {
         settings->SwitchMicroDenoise(action->isChecked());
         c.denoiseStar->setVisible(action->isChecked());
         return;
@@ -365,11 +273,11 @@ void AudioRecordPanel::MenuTriggered(Source source, QAction* action)
     if (!IsSourceAllowed(source)) {
         emit SignalPopupAuthorize();
         c.sw->setChecked(true);
-        c.none->setChecked(true);
+        c.devices->NoneAction()->setChecked(true);
         return;
     }
     const DeviceMap device = action->data().toMap();
-    SetControlText(c.select, device.value(QStringLiteral("name")).toString());
+    c.devices->ShowDevice(device);
     if (m_pRecordManager) {
         if (source == Micro)
             m_pRecordManager->SelectMicro(device);
@@ -436,9 +344,7 @@ void AudioRecordPanel::LevelData(Source source, const uint8_t* data, uint frames
         c.meter->setValue(0);
         return;
     }
-    // Out-of-range or not-a-number levels would wrap around in the cast.
-    const float clamped = level > 0.0f ? std::min(level, 1.0f) : 0.0f;
-    c.meter->setValue(int(clamped * 100));
+    c.meter->setValue(LevelToMeter(level));
     if (data)
         c.chart->UpdateChartData(data, frames, channels);
 }
@@ -470,14 +376,7 @@ void AudioRecordPanel::SlotTestAudio()
         emit SignalPopupAuthorize();
         return;
     }
-    QWidget* window = PXApplication::s_instance ? PXApplication::s_instance->m_pMainWindow.data() : nullptr;
-    {
-        SoundTest dialog(window);
-        dialog.InitRecordManager(m_pRecordManager);
-        if (window)
-            dialog.ShowMask(window);
-        dialog.exec();
-    }
+    SoundTest::ExecOverMainWindow(m_pRecordManager);
     UpdateMicroInfo();
     UpdateSpeakerInfo();
 }

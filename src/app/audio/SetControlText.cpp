@@ -12,6 +12,8 @@ void SetControlText(QPushButton* button, const QString& text)
 {
     if (!button)
         return;
+    // The style sheet's font, also before the button is first shown.
+    button->ensurePolished();
     const QFontMetrics metrics(button->font());
     button->setText(metrics.elidedText(text, Qt::ElideRight, button->width() - kIndicatorRoom));
     button->setToolTip(text.trimmed());

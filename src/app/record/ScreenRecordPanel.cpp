@@ -136,6 +136,7 @@ ScreenRecordPanel::ScreenRecordPanel(ScreenMode mode, QWidget* parent)
     ui.setupUi(this, mode);
     InitScreenMenu();
     InitStreamMenu();
+    InitDeviceMenus();
     UpdateSourceButtons();
     InitConnect();
     UpdateText();
@@ -365,6 +366,9 @@ void ScreenRecordPanel::UpdateSourceButtons()
 void ScreenRecordPanel::UpdateDevice()
 {
     UpdateSourceButtons();
+    UpdateWebcamInfo();
+    UpdateMicroInfo();
+    UpdateSpeakerInfo();
     // A source that is not sampled is not recorded: the page shown samples
     // the sources that are on (restarted, so a device chosen meanwhile is
     // the one sampled) and lets go of those that are off.
@@ -389,24 +393,6 @@ void ScreenRecordPanel::ClearSelect()
         QIcon(ConfigManager::getInstance()->m_strSkinPath + QStringLiteral("/resoures/main/tool/game_on.svg")));
 }
 
-void ScreenRecordPanel::UpdateText()
-{
-    ui.label_webcam->setText(QObject::tr("Webcam"));
-    ui.label_speaker->setText(QObject::tr("System Sound"));
-    ui.label_micro->setText(QObject::tr("Microphone"));
-    for (QPushButton* test : { ui.button_test_webcam, ui.button_test_speaker, ui.button_test_micro })
-        test->setText(QObject::tr("Test"));
-    ui.button_select_game->setText(QObject::tr("Select a Game"));
-    ui.button_select_webcam->setText(QObject::tr("Webcam"));
-    ui.button_select_speaker->setText(QObject::tr("Audio"));
-    ui.button_select_micro->setText(QObject::tr("Microphone"));
-    if (m_nScreenMode == ModeScreen)
-        ui.button_select_screen->setText(QObject::tr("Full Screen"));
-    if (m_pRegionMenu)
-        m_pRegionMenu->UpdateText();
-    UpdateTipText();
-}
-
 void ScreenRecordPanel::UpdateTipText()
 {
     ui.button_keyboard->setToolTip(QObject::tr("Coming soon"));
@@ -426,6 +412,7 @@ void ScreenRecordPanel::InitRecordManager(RecordManager* manager)
     m_pRecordManager = manager;
     connect(manager, &MediaManager::SignalVideoRecordDuration, this, &ScreenRecordPanel::SlotVideoRecordDuration);
     connect(manager, &MediaManager::SignalRecordVideoError, this, &ScreenRecordPanel::SlotRecordScreenError);
+    ConnectDeviceSignals();
     m_pWebcamPreview = new WebcamPreview(manager, MainWindow(), this);
     connect(m_pWebcamPreview, &WebcamPreview::SignalAddImageItem, this, &ScreenRecordPanel::SignalAddImageItem);
 }

@@ -8,6 +8,7 @@
 
 #include "record/UIScreenRecordPanel.h"
 
+class CDeviceMenu;
 class CRegionMenu;
 class QAction;
 class QPushButton;
@@ -150,6 +151,77 @@ public slots:
     int SlotStartRecordGame();
     void SlotSelectStream();
     void SlotOpenStream();
+
+    // --- The source switches, the device menus and the level meters
+    // (ScreenRecordPanelDevices.cpp).
+public:
+    // The engine's code for a capture device whose reading failed: the
+    // device is taken as unplugged.
+    static constexpr int kDeviceLostCode = 30;
+    // Rebuild a device menu from the current listing and select in
+    // RecordManager the device named as before, else the default device.
+    void UpdateWebcamInfo();
+    void UpdateMicroInfo();
+    void UpdateSpeakerInfo();
+    // The keystroke hot key: clicks the keystroke button, except during a
+    // webcam-only recording.
+    void SwitchKeyboard();
+    CDeviceMenu* WebcamMenu() const { return m_pWebcamMenu; }
+    CDeviceMenu* MicroMenu() const { return m_pMicroMenu; }
+    CDeviceMenu* SpeakerMenu() const { return m_pSpeakerMenu; }
+
+public slots:
+    void SlotMenuMicroAboutToShow();
+    void SlotMenuSpeakerAboutToShow();
+    void SlotMenuMicroTriggered(QAction* action);
+    void SlotMenuSpeakerTriggered(QAction* action);
+    void SlotWebcamClicked();
+    void SlotMicroClicked();
+    void SlotSpeakerClicked();
+    void SlotMouseClicked();
+    void SlotKeyboardClicked();
+    // The engine's levels, re-emitted on the GUI thread.
+    void SlotMicroDataChanged(const uint8_t* data, unsigned int size, int channels, float level);
+    void SlotSpeakerDataChanged(const uint8_t* data, unsigned int size, int channels, float level);
+    void SlotSampleMicroError(int code);
+    void SlotSampleSpeakerError(int code);
+    void SlotTestMicro();
+    void SlotTestSpeaker();
+    void SlotSetMouse();
+    void SlotSetKeyboard();
+
+private:
+    // Which sound source a shared routine works on.
+    enum SoundSource { SourceMicro, SourceSpeaker };
+    void InitWebcamMenu();
+    void InitMicrophoneMenu();
+    void InitSpeakerMenu();
+    // The menus, in the constructor after the region menu, and the source
+    // buttons' wiring.
+    void InitDeviceMenus();
+    // The engine's level and sampling-error signals, once a manager is bound.
+    void ConnectDeviceSignals();
+    void UpdateSoundInfo(SoundSource source);
+    void SoundMenuTriggered(SoundSource source, QAction* action);
+    void SoundClicked(SoundSource source);
+    void SoundLevel(SoundSource source, float level);
+    void SoundDeviceLost(SoundSource source, int code);
+    void TestSound(SoundSource source);
+    // Stops the sampling at once; on, it starts again after kResampleDelayMs.
+    void RestartSample(SoundSource source, bool on);
+    void UpdateFilterStars();
+    void SwitchMicroOff();
+    void SwitchMicroOn();
+    void SwitchSpeakerOff();
+    void SwitchSpeakerOn();
+    void InitMouseMenu();
+    void UpdateMouseInfo();
+    void InitKeyboardMenu();
+    void UpdateKeyboardInfo();
+    CDeviceMenu* m_pWebcamMenu = nullptr;
+    CDeviceMenu* m_pMicroMenu = nullptr;
+    CDeviceMenu* m_pSpeakerMenu = nullptr;
+    // --- end of the source switches
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "ConfigManager.h"
+#include "PXApplication.h"
+#include "device/LevelMeter.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "soundsettings/CSoundSettingsPane.h"
@@ -45,13 +47,14 @@ SoundTest::~SoundTest()
     disconnect(m_pRecordManager, nullptr, this, nullptr);
 }
 
-int SoundTest::LevelToMeter(float level)
+void SoundTest::ExecOverMainWindow(RecordManager* manager)
 {
-    // Digital silence comes as -inf or NaN; converting either to int is
-    // undefined and froze the bar at its last loud value.
-    if (!std::isfinite(level) || level < 0.0f)
-        return -1;
-    return std::min(100, int(std::min(level, 1.0f) * 100.0f));
+    QWidget* window = PXApplication::s_instance ? PXApplication::s_instance->m_pMainWindow.data() : nullptr;
+    SoundTest dialog(window);
+    dialog.InitRecordManager(manager);
+    if (window)
+        dialog.ShowMask(window);
+    dialog.exec();
 }
 
 void SoundTest::InitRecordManager(RecordManager* manager)
@@ -249,16 +252,12 @@ void SoundTest::SlotMicroResampleDataChanged(const uint8_t* data, uint frames, i
 
 void SoundTest::SlotMicroDataChanged(const uint8_t*, uint, int, float level)
 {
-    const int value = LevelToMeter(level);
-    if (value >= 0)
-        m_ui.progress_micro->setValue(value);
+    m_ui.progress_micro->setValue(LevelToMeter(level));
 }
 
 void SoundTest::SlotSpeakerDataChanged(const uint8_t*, uint, int, float level)
 {
-    const int value = LevelToMeter(level);
-    if (value >= 0)
-        m_ui.progress_speaker->setValue(value);
+    m_ui.progress_speaker->setValue(LevelToMeter(level));
 }
 
 void SoundTest::reject()

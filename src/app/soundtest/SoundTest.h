@@ -36,9 +36,9 @@ public:
     // Bytes the microphone monitor has been handed, for the meter's owner.
     qint64 MonitorBytesWritten() const { return m_monitorBytes; }
 
-    // The meter's value for a level: 0..100, or -1 to leave the bar as it
-    // is (a level the engine cannot report, or not a number).
-    static int LevelToMeter(float level);
+    // Runs the dialog modally over the application's main window, dimmed
+    // meanwhile; the caller re-reads its device state afterwards.
+    static void ExecOverMainWindow(RecordManager* manager);
 
 public slots:
     void reject() override;

@@ -14,3 +14,8 @@ target_sources(tst_screenrecordpanelregion PRIVATE
 target_include_directories(tst_screenrecordpanelregion PRIVATE "${CMAKE_SOURCE_DIR}/tests/control/support")
 set_tests_properties(tst_screenrecordpanelregion PROPERTIES RESOURCE_LOCK "x_pointer;x_keyboard;px_compositor")
 include("${CMAKE_CURRENT_LIST_DIR}/frame/tests.cmake")
+# Devices are plugged into and pulled out of the test session's sound
+# server, the microphone feed carries a tone, and one test records the
+# shared display with the recording frame over it.
+set_tests_properties(tst_screenrecordpaneldevices PROPERTIES
+  RESOURCE_LOCK "pulse_system_sound;pulse_mic_feed;px_compositor;x_pointer")

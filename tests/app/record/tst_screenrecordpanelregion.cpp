@@ -9,6 +9,7 @@
 
 #include "AppTestMain.h"
 #include "CPublicFunction.h"
+#include "CStyleMenu.h"
 #include "DesktopUrlSpy.h"
 #include "SelectFrame.h"
 #include "XSessionTools.h"
@@ -145,7 +146,9 @@ void tst_ScreenRecordPanelRegion::streamCancelKeepsTheChoice()
     QCOMPARE(CSettingManager::getInstance()->GetSelectedStream(), QStringLiteral("Twitch"));
     QVERIFY(urls.opened.isEmpty());
     QVERIFY(Button(&panel, "button_reselect")->isHidden());
-    QVERIFY(!Button(&panel, "button_select")->menu());
+    // The device rows' buttons carry menus of their own.
+    for (QPushButton* select : panel.findChildren<QPushButton*>("button_select"))
+        QVERIFY(select->menu() != panel.RegionMenu()->Menu());
 }
 
 PX_APP_TEST_MAIN(tst_ScreenRecordPanelRegion, "tst_screenrecordpanelregion")

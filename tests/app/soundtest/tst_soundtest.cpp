@@ -16,6 +16,7 @@
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "soundsettings/CSoundSettingsPane.h"
+#include "device/LevelMeter.h"
 #include "soundtest/SoundTest.h"
 
 namespace {
@@ -58,23 +59,23 @@ void tst_SoundTest::levelToMeter_data()
     QTest::newRow("full") << 1.0f << 100;
     QTest::newRow("over full") << 1.5f << 100;
     QTest::newRow("silence") << 0.0f << 0;
-    QTest::newRow("negative") << -0.2f << -1;
-    QTest::newRow("-inf") << -std::numeric_limits<float>::infinity() << -1;
-    QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << -1;
+    QTest::newRow("negative") << -0.2f << 0;
+    QTest::newRow("-inf") << -std::numeric_limits<float>::infinity() << 0;
+    QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << 0;
 }
 
 void tst_SoundTest::levelToMeter()
 {
     QFETCH(float, level);
     QFETCH(int, meter);
-    QCOMPARE(SoundTest::LevelToMeter(level), meter);
-    // A level the bar cannot show leaves it where it was.
+    QCOMPARE(LevelToMeter(level), meter);
+    // Silence after a loud level empties the bar rather than freezing it.
     RecordManager manager;
     SoundTest dialog;
     dialog.InitRecordManager(&manager);
     dialog.SlotMicroDataChanged(nullptr, 0, 2, 0.3f);
     dialog.SlotMicroDataChanged(nullptr, 0, 2, level);
-    QCOMPARE(dialog.Form().progress_micro->value(), meter < 0 ? 30 : meter);
+    QCOMPARE(dialog.Form().progress_micro->value(), meter);
 }
 
 void tst_SoundTest::microphoneSwitchedOn()

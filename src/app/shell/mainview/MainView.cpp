@@ -220,6 +220,7 @@ void MainView::InitConnect()
         connect(panel, &ScreenRecordPanel::SignalAddImageItem, this, &MainView::SlotAddImageItem);
         connect(panel, &ScreenRecordPanel::SignalPopupAuthorize, this, &MainView::SlotPopupAuthorize);
         connect(panel, &ScreenRecordPanel::SignalSwitchKeyboardOn, this, &MainView::SlotSwitchKeyboardOn);
+        connect(panel, &ScreenRecordPanel::SignalClickedSetting, this, &MainView::SlotSettings);
     }
     m_pKeyOverlay = new KeyOverlayManager(this);
     connect(CHKMgr::getInstance(), &CHKMgr::SignalMouseClicked, m_pKeyOverlay, &KeyOverlayManager::SlotMouseClicked);
