@@ -162,6 +162,8 @@ void ScreenRecordPanel::SwitchWebcamSample()
 
 void ScreenRecordPanel::SlotSampleWebcamError(int code)
 {
+    // Every page hears the one engine: only the page whose recording runs
+    // answers, or an idle page would take the one tip of the second.
     if (code != am::AE_FFMPEG_READ_FRAME_FAILED || !m_pRecordManager || !m_pRecordWidget ||
         m_pRecordManager->m_nState == MediaManager::kStateIdle)
         return;

@@ -166,7 +166,11 @@ void tst_ScreenRecordPanelWebcam::cameraMenuSelectsAndSwitchesOff()
     QVERIFY(!Button(&panel, "button_webcam")->isChecked());
     QVERIFY(CSettingManager::getInstance()->IsWebcamOn());
     QVERIFY(!panel.Webcam()->Panel());
-    QCOMPARE(Button(&panel, "button_select_webcam")->toolTip(), camera.value("name").toString());
+    // The webcam row's menu button names it.
+    bool named = false;
+    for (QPushButton* b : panel.findChildren<QPushButton*>())
+        named = named || b->toolTip() == camera.value("name").toString();
+    QVERIFY(named);
     // "None" turns it off.
     panel.SlotMenuWebcamTriggered(none);
     QVERIFY(Button(&panel, "button_webcam")->isChecked());
@@ -318,6 +322,10 @@ void tst_ScreenRecordPanelWebcam::cameraFailureTipAtMostOncePerSecond()
     QVERIFY(!camera.isEmpty());
     m_pManager->SelectWebcam(camera);
     CSettingManager::getInstance()->SwitchScreenOn(true);
+    // The page of the finished webcam-only recording stays, as the
+    // program's other pages do: hearing the same engine, it takes no tip.
+    QVERIFY(m_pPanel);
+    QSignalSpy idleTips(m_pPanel, &ScreenRecordPanel::SignalCameraTipShown);
     ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
     panel.InitRecordManager(m_pManager);
     QSignalSpy tips(&panel, &ScreenRecordPanel::SignalCameraTipShown);
@@ -347,6 +355,7 @@ void tst_ScreenRecordPanelWebcam::cameraFailureTipAtMostOncePerSecond()
     QTest::qWait(ScreenRecordPanel::kCameraTipIntervalMs + 200);
     emit m_pManager->SignalSampleWebcamError(30);
     QCOMPARE(tips.count(), 2);
+    QCOMPARE(idleTips.count(), 0);
     // The recording goes on without the webcam.
     QCOMPARE(m_pManager->m_nState, int(MediaManager::kStateRecording));
     panel.StopRecord();

@@ -7,6 +7,7 @@
 #include "CGaReportManager.h"
 #include "LoggerObject.h"
 #include "PXMessageBox.h"
+#include "common/error_define.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "webcam/panel/WebcamPanel.h"
@@ -180,9 +181,11 @@ void WebcamPreview::End()
         m_pRecordManager->StopSampleWebcam();
 }
 
-void WebcamPreview::SlotSampleWebcamError(int)
+void WebcamPreview::SlotSampleWebcamError(int code)
 {
-    if (!m_holder.Panel())
+    // Only a camera that stopped delivering ends the window; the engine
+    // goes on after its other reports.
+    if (!m_holder.Panel() || code != am::AE_FFMPEG_READ_FRAME_FAILED)
         return;
     End();
     emit SignalEnded();

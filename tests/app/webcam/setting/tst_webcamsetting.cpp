@@ -348,9 +348,9 @@ void tst_WebcamSetting::noCameraPage()
 void tst_WebcamSetting::unpluggedCameraFallsBack()
 {
     UnpluggableCamera lister;
-    CCameraList::SetForTests(&lister);
+    CCameraList::setForTests(&lister);
     auto restore = qScopeGuard([]() {
-        CCameraList::SetForTests(nullptr);
+        CCameraList::setForTests(nullptr);
         qputenv("PX_TEST_CAMERA", "1");
     });
     RecordManager manager;
