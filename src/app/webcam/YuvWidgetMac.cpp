@@ -119,12 +119,13 @@ QImage YuvWidgetMac::buildRgbImageLocked(const QSize& pixels) const
             alpha = small;
         }
     }
-    // Converted straight into the image's own pixels: one pass, no copy.
-    QImage image(tw, th, QImage::Format_RGB888);
-    cv::Mat rgb(th, tw, CV_8UC3, image.bits(), size_t(image.bytesPerLine()));
-    cv::cvtColor(yuv, rgb, cv::COLOR_YUV2RGB_I420);
+    // Converted straight into the image's own pixels, in the 32-bit layout
+    // the window's backing store has (B, G, R, A in memory), so painting
+    // it is a plain copy: one pass, no copy, no format conversion.
+    QImage image(tw, th, alpha.empty() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    cv::Mat bgra(th, tw, CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
+    cv::cvtColor(yuv, bgra, cv::COLOR_YUV2BGRA_I420);
     if (!alpha.empty()) {
-        image = image.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < th; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             const uchar* a = alpha.ptr<uchar>(y);
