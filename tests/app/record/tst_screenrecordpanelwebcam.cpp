@@ -37,21 +37,6 @@ QVariant Stored(const char* key)
     return CSettingManager::getInstance()->m_webcamMap.value(QLatin1String(key));
 }
 
-int VisibleMessageBoxes()
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += qobject_cast<PXMessageBox*>(w) && w->isVisible();
-    return n;
-}
-
-void CloseMessageBoxes()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<PXMessageBox*>(w))
-            w->close();
-}
-
 QMap<QString, QVariant> TestCamera(RecordManager& manager)
 {
     QList<QMap<QString, QVariant> > cameras;
@@ -171,10 +156,25 @@ void tst_ScreenRecordPanelWebcam::cameraMenuSelectsAndSwitchesOff()
     for (QPushButton* b : panel.findChildren<QPushButton*>())
         named = named || b->toolTip() == camera.value("name").toString();
     QVERIFY(named);
-    // "None" turns it off.
+    // With a preview running the choice restarts it in place on the camera
+    // chosen, sized to its frames.
+    manager.SelectWebcamResolution(camera.value("name").toString(), QSize(640, 480));
+    QCOMPARE(panel.Webcam()->Start(false, true, false, QRect(0, 0, 1920, 1080), 0), 0);
+    WebcamPanel* window = panel.Webcam()->Panel();
+    const QPoint at = window->pos();
+    manager.SelectWebcamResolution(camera.value("name").toString(), QSize(1280, 720));
+    panel.SlotMenuWebcamTriggered(entry);
+    QCOMPARE(panel.Webcam()->Panel(), window);
+    QCOMPARE(window->pos(), at);
+    QCOMPARE(window->size(), QSize(600, 337));
+    QTRY_VERIFY_WITH_TIMEOUT(window->HasFrameView(), 10000);
+    // "None" turns it off and ends the preview.
+    QPointer<WebcamPanel> alive(window);
     panel.SlotMenuWebcamTriggered(none);
     QVERIFY(Button(&panel, "button_webcam")->isChecked());
     QVERIFY(!CSettingManager::getInstance()->IsWebcamOn());
+    QVERIFY(alive.isNull());
+    QVERIFY(!panel.Webcam()->Panel());
     panel.SlotMenuWebcamTriggered(nullptr);
 }
 
@@ -215,16 +215,16 @@ void tst_ScreenRecordPanelWebcam::recognitionFromTheFrame()
     QCOMPARE(Stored("Recognize_Switch").toBool(), true);
     QCOMPARE(window->RecognizeCode(), 2);
     QTest::qWait(200);
-    QCOMPARE(VisibleMessageBoxes(), 0);
+    QCOMPARE(PxAppTest::visibleMessageBoxes(), 0);
     // Person matting tells once what it asks of the machine.
     emit frame->SignalRecognizeChanged(1);
     QCOMPARE(Stored("Recognize").toInt(), 1);
-    QTRY_COMPARE(VisibleMessageBoxes(), 1);
-    CloseMessageBoxes();
-    QTRY_COMPARE(VisibleMessageBoxes(), 0);
+    QTRY_COMPARE(PxAppTest::visibleMessageBoxes(), 1);
+    PxAppTest::closeMessageBoxes();
+    QTRY_COMPARE(PxAppTest::visibleMessageBoxes(), 0);
     emit frame->SignalRecognizeChanged(1);
     QTest::qWait(200);
-    QCOMPARE(VisibleMessageBoxes(), 0);
+    QCOMPARE(PxAppTest::visibleMessageBoxes(), 0);
     emit frame->SignalRecognizeChanged(0);
     QCOMPARE(Stored("Recognize_Switch").toBool(), false);
     QCOMPARE(Stored("Recognize").toInt(), 1);

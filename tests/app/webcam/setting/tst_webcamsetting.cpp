@@ -62,13 +62,6 @@ public:
     QList<int> FrameRates(const QString&) override { return { 30 }; }
 };
 
-int messageBoxes()
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += qobject_cast<PXMessageBox*>(w) && w->isVisible();
-    return n;
-}
 } // namespace
 
 class tst_WebcamSetting : public QObject
@@ -413,11 +406,11 @@ void tst_WebcamSetting::aiTipOnce()
     parent.resize(400, 300);
     parent.show();
     WebcamSetting::PopupAiTips(&parent, true);
-    QTRY_COMPARE(messageBoxes(), 1);
+    QTRY_COMPARE(PxAppTest::visibleMessageBoxes(), 1);
     QVERIFY(QSettings(ini, QSettings::IniFormat).value("AiTips").toBool());
     WebcamSetting::PopupAiTips(&parent, true);
     QTest::qWait(200);
-    QCOMPARE(messageBoxes(), 1);
+    QCOMPARE(PxAppTest::visibleMessageBoxes(), 1);
     QVERIFY(!IsNeedShowAiTip());
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<PXMessageBox*>(w))
