@@ -59,6 +59,7 @@ class tst_ScreenRecordPanelWebcam : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cameraMenuSelectsAndSwitchesOff();
+    void refusedOrFailedStartShowsNothing();
     void flipFromTheFrame_data();
     void flipFromTheFrame();
     void recognitionFromTheFrame();
@@ -176,6 +177,42 @@ void tst_ScreenRecordPanelWebcam::cameraMenuSelectsAndSwitchesOff()
     QVERIFY(alive.isNull());
     QVERIFY(!panel.Webcam()->Panel());
     panel.SlotMenuWebcamTriggered(nullptr);
+}
+
+// The countdown refused: the engine's webcam recording is cancelled; a
+// camera the engine cannot open: its code is reported. Neither leaves a
+// frame or a webcam window.
+void tst_ScreenRecordPanelWebcam::refusedOrFailedStartShowsNothing()
+{
+    RecordManager manager;
+    manager.InitMultiMedia();
+    CSettingManager::getInstance()->SwitchScreenOn(false);
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    panel.InitRecordManager(&manager);
+    bool answer = false;
+    int asked = 0;
+    connect(&panel, &ScreenRecordPanel::SignalStartRecordWebcam, &panel, [&](bool& ok) {
+        ++asked;
+        ok = answer;
+    }, Qt::DirectConnection);
+    QSignalSpy failed(&panel, &ScreenRecordPanel::SignalRecordFailed);
+    QCOMPARE(panel.SlotStartRecordWebcam(), -1);
+    QCOMPARE(asked, 1);
+    QCOMPARE(manager.m_nState, int(MediaManager::kStateIdle));
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!panel.RecordWidget());
+    QMap<QString, QVariant> gone;
+    gone["name"] = "No Such Camera";
+    gone["id"] = "/dev/video99";
+    manager.SelectWebcam(gone);
+    answer = true;
+    const int code = panel.SlotStartRecordWebcam();
+    QVERIFY(code != 0 && code != -1);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().first().toInt(), code);
+    QVERIFY(!panel.RecordWidget());
+    QVERIFY(!panel.Webcam()->Panel());
+    QCOMPARE(manager.m_nState, int(MediaManager::kStateIdle));
 }
 
 void tst_ScreenRecordPanelWebcam::flipFromTheFrame_data()
