@@ -17,12 +17,14 @@
 #include "PXMessageBox.h"
 #include "PxTestEnv.h"
 #include "record/ScreenRecordPanel.h"
+#include "region/CRegionMenu.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "webcam/panel/WebcamPanel.h"
 #include "webcam/preview/WebcamPreview.h"
+#include "webcam/setting/WebcamSetting.h"
 #include "record/toolbar/WebcamToolbar.h"
 
 namespace {
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void recognitionFromTheFrame();
     void webcamOnlyRecordingWithCircle();
     void cameraFailureTipAtMostOncePerSecond();
+    void recordWithoutScreenStartsFromTheDialog();
     void cleanupTestCase();
 
 private:
@@ -399,6 +402,58 @@ void tst_ScreenRecordPanelWebcam::cameraFailureTipAtMostOncePerSecond()
     QTRY_VERIFY_WITH_TIMEOUT(!panel.RecordWidget(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(m_pManager->m_nState == int(MediaManager::kStateIdle), 10000);
     m_pManager->SelectWebcam(camera);
+}
+
+// The region menu's "Record without Screen": the webcam settings dialog in
+// its recording variant; its REC turns the screen off and starts the camera
+// alone, its Cancel changes nothing.
+void tst_ScreenRecordPanelWebcam::recordWithoutScreenStartsFromTheDialog()
+{
+    if (!PxTest::hasDisplay())
+        QSKIP("needs the test session's display");
+    m_pManager->SelectWebcam(TestCamera(*m_pManager));
+    CSettingManager::getInstance()->SwitchScreenOn(true);
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    panel.InitRecordManager(m_pManager);
+    panel.show();
+    Button(&panel, "button_micro")->setChecked(true);
+    Button(&panel, "button_speaker")->setChecked(true);
+    bool rec = false;
+    int dialogs = 0;
+    QTimer driver;
+    driver.setInterval(100);
+    connect(&driver, &QTimer::timeout, [&]() {
+        // The one question on a recording without sound, when this case
+        // runs alone, is answered Yes.
+        if (auto* box = qobject_cast<PXMessageBox*>(QApplication::activeModalWidget()))
+            box->done(PXMessageBox::ResultThird);
+        auto* dialog = qobject_cast<WebcamSetting*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (!rec) {
+            ++dialogs;
+            dialog->reject();
+        } else if (dialog->Form().rec_button->isEnabled()) {
+            ++dialogs;
+            dialog->Form().rec_button->click();
+        }
+    });
+    driver.start();
+    QAction* noScreen = panel.RegionMenu()->NoScreenAction();
+    panel.SlotSelectRegion(noScreen);
+    QCOMPARE(dialogs, 1);
+    QVERIFY(CSettingManager::getInstance()->IsScreenOn());
+    QVERIFY(!panel.RecordWidget());
+    rec = true;
+    panel.SlotSelectRegion(noScreen);
+    QCOMPARE(dialogs, 2);
+    QVERIFY(!CSettingManager::getInstance()->IsScreenOn());
+    QTRY_VERIFY_WITH_TIMEOUT(panel.RecordWidget(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.Webcam()->Panel() && panel.Webcam()->Panel()->isVisible(), 10000);
+    QCOMPARE(panel.RecordWidget()->Toolbar()->NoteStateValue(), int(RecordToolbar::NoteWebcam));
+    panel.StopRecord();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.RecordWidget(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->m_nState == int(MediaManager::kStateIdle), 10000);
 }
 
 PX_APP_TEST_MAIN(tst_ScreenRecordPanelWebcam, "tst_screenrecordpanelwebcam")
