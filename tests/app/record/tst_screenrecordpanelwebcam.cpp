@@ -47,6 +47,22 @@ QMap<QString, QVariant> TestCamera(RecordManager& manager)
     return cameras.isEmpty() ? QMap<QString, QVariant>() : cameras.last();
 }
 
+// Answers Yes to the one question on a recording without sound, asked the
+// first time in the process REC is pressed with both sound sources off.
+struct SoundQuestionAnswerer
+{
+    QTimer timer;
+    SoundQuestionAnswerer()
+    {
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, []() {
+            if (auto* box = qobject_cast<PXMessageBox*>(QApplication::activeModalWidget()))
+                box->done(PXMessageBox::ResultThird);
+        });
+        timer.start();
+    }
+};
+
 bool IsBlack(const QColor& c)
 {
     return c.red() < 24 && c.green() < 24 && c.blue() < 24;
@@ -120,14 +136,7 @@ bool tst_ScreenRecordPanelWebcam::EnsureRecording()
     Button(m_pPanel, "button_micro")->setChecked(true);
     Button(m_pPanel, "button_speaker")->setChecked(true);
     Button(m_pPanel, "button_webcam")->setChecked(false);
-    // The one question on a recording without sound is answered Yes.
-    QTimer answer;
-    answer.setInterval(50);
-    connect(&answer, &QTimer::timeout, []() {
-        if (auto* box = qobject_cast<PXMessageBox*>(QApplication::activeModalWidget()))
-            box->done(PXMessageBox::ResultThird);
-    });
-    answer.start();
+    SoundQuestionAnswerer answer;
     QSignalSpy failed(m_pPanel, &ScreenRecordPanel::SignalRecordFailed);
     Button(m_pPanel, "button_rec")->click();
     return failed.isEmpty() && m_pPanel->RecordWidget();
@@ -362,10 +371,11 @@ void tst_ScreenRecordPanelWebcam::cameraFailureTipAtMostOncePerSecond()
     QVERIFY(!camera.isEmpty());
     m_pManager->SelectWebcam(camera);
     CSettingManager::getInstance()->SwitchScreenOn(true);
-    // The page of the finished webcam-only recording stays, as the
-    // program's other pages do: hearing the same engine, it takes no tip.
-    QVERIFY(m_pPanel);
-    QSignalSpy idleTips(m_pPanel, &ScreenRecordPanel::SignalCameraTipShown);
+    // A page that records nothing hears the same engine, as the program's
+    // other pages do: it takes no tip.
+    ScreenRecordPanel idle(ScreenRecordPanel::ModeGame);
+    idle.InitRecordManager(m_pManager);
+    QSignalSpy idleTips(&idle, &ScreenRecordPanel::SignalCameraTipShown);
     ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
     panel.InitRecordManager(m_pManager);
     QSignalSpy tips(&panel, &ScreenRecordPanel::SignalCameraTipShown);
@@ -375,7 +385,10 @@ void tst_ScreenRecordPanelWebcam::cameraFailureTipAtMostOncePerSecond()
     Button(&panel, "button_micro")->setChecked(true);
     Button(&panel, "button_speaker")->setChecked(true);
     Button(&panel, "button_webcam")->setChecked(false);
-    Button(&panel, "button_rec")->click();
+    {
+        SoundQuestionAnswerer answer;
+        Button(&panel, "button_rec")->click();
+    }
     QVERIFY(panel.RecordWidget());
     QTRY_VERIFY_WITH_TIMEOUT(panel.Webcam()->Panel() && panel.Webcam()->Panel()->isVisible(), 10000);
     // Another code is not a lost camera.
@@ -393,6 +406,8 @@ void tst_ScreenRecordPanelWebcam::cameraFailureTipAtMostOncePerSecond()
     emit m_pManager->SignalSampleWebcamError(30);
     QCOMPARE(tips.count(), 1);
     QTest::qWait(ScreenRecordPanel::kCameraTipIntervalMs + 200);
+    if (!qEnvironmentVariableIsEmpty("PX_SCREEN_SHOT"))
+        QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("PX_SCREEN_SHOT") + ".tip.png");
     emit m_pManager->SignalSampleWebcamError(30);
     QCOMPARE(tips.count(), 2);
     QCOMPARE(idleTips.count(), 0);
@@ -418,15 +433,12 @@ void tst_ScreenRecordPanelWebcam::recordWithoutScreenStartsFromTheDialog()
     panel.show();
     Button(&panel, "button_micro")->setChecked(true);
     Button(&panel, "button_speaker")->setChecked(true);
+    SoundQuestionAnswerer answer;
     bool rec = false;
     int dialogs = 0;
     QTimer driver;
     driver.setInterval(100);
     connect(&driver, &QTimer::timeout, [&]() {
-        // The one question on a recording without sound, when this case
-        // runs alone, is answered Yes.
-        if (auto* box = qobject_cast<PXMessageBox*>(QApplication::activeModalWidget()))
-            box->done(PXMessageBox::ResultThird);
         auto* dialog = qobject_cast<WebcamSetting*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
