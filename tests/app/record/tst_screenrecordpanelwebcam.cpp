@@ -115,6 +115,11 @@ void tst_ScreenRecordPanelWebcam::initTestCase()
 
 void tst_ScreenRecordPanelWebcam::cleanupTestCase()
 {
+    // A case run alone may leave the shared recording running.
+    if (m_pPanel && m_pPanel->RecordWidget()) {
+        m_pPanel->StopRecord();
+        QTRY_VERIFY_WITH_TIMEOUT(m_pManager->m_nState == int(MediaManager::kStateIdle), 10000);
+    }
     delete m_pPanel;
     delete m_pFinished;
     delete m_pManager;
