@@ -137,6 +137,7 @@ ScreenRecordPanel::ScreenRecordPanel(ScreenMode mode, QWidget* parent)
     InitScreenMenu();
     InitStreamMenu();
     InitDeviceMenus();
+    InitWebcamMenuConnect();
     UpdateSourceButtons();
     InitConnect();
     UpdateText();
@@ -197,8 +198,10 @@ void ScreenRecordPanel::SlotSelectRegion(QAction* action)
         // The camera alone starts from its settings dialog's REC.
         if (TestWebcam(true)) {
             SlotSelectNoScreen();
-            // The dialog's REC stored the webcam and sound switches.
-            UpdateSourceButtons();
+            // The dialog's REC chose the camera and the sound sources.
+            UpdateWebcamInfo();
+            UpdateSpeakerInfo();
+            UpdateMicroInfo();
             ui.button_rec->animateClick(kAnimatedClickMs);
         }
         return;

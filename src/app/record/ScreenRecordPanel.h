@@ -232,6 +232,11 @@ public slots:
     // The webcam menu's choice: an entry carrying a camera map selects that
     // camera and turns the webcam on; an entry without data turns it off.
     void SlotMenuWebcamTriggered(QAction* action);
+    // The webcam menu is about to open: listed afresh.
+    void SlotMenuWebcamAboutToShow();
+    // The webcam row's "Preview": the settings dialog; accepted, the menu
+    // follows its choice.
+    void SlotTestWebcam();
     // The engine's camera failure; only code 30 during a recording counts.
     void SlotSampleWebcamError(int code);
     void SlotWebcamRecordDuration(int seconds);
@@ -257,6 +262,8 @@ signals:
     void SignalCameraTipShown(QString text);
 
 private:
+    // The webcam menu's and the Preview button's wiring (constructor).
+    void InitWebcamMenuConnect();
     // The engine's camera signals, once the record manager is bound.
     void InitWebcamConnect();
     void InitRecordWidgetWebcam();

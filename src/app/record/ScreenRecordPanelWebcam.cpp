@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -14,7 +15,7 @@
 #include "CGaReportManager.h"
 #include "CPublicFunction.h"
 #include "LoggerObject.h"
-#include "common/error_define.h"
+#include "device/CDeviceMenu.h"
 #include "overlay/SelectAreaWidget.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
@@ -32,6 +33,25 @@ void SendUsage(const char* key)
 }
 
 } // namespace
+
+void ScreenRecordPanel::InitWebcamMenuConnect()
+{
+    connect(m_pWebcamMenu->Menu(), &QMenu::aboutToShow, this, &ScreenRecordPanel::SlotMenuWebcamAboutToShow);
+    connect(m_pWebcamMenu->Menu(), &QMenu::triggered, this, &ScreenRecordPanel::SlotMenuWebcamTriggered);
+    connect(ui.button_test_webcam, &QPushButton::clicked, this, &ScreenRecordPanel::SlotTestWebcam);
+}
+
+void ScreenRecordPanel::SlotMenuWebcamAboutToShow()
+{
+    UpdateWebcamInfo();
+}
+
+void ScreenRecordPanel::SlotTestWebcam()
+{
+    SendUsage("Preview_Webcam");
+    if (TestWebcam(false))
+        UpdateWebcamInfo();
+}
 
 void ScreenRecordPanel::InitWebcamConnect()
 {
@@ -125,28 +145,25 @@ void ScreenRecordPanel::SlotMenuWebcamTriggered(QAction* action)
 {
     if (!action)
         return;
-    const QMap<QString, QVariant> camera = action->data().toMap();
-    QPushButton* select = ui.button_select_webcam;
-    if (camera.isEmpty()) {
-        // "None": the webcam goes off and its preview with it.
-        select->setText(select->fontMetrics().elidedText(action->text(), Qt::ElideRight, select->width() - 20));
+    if (action == m_pWebcamMenu->NoneAction()) {
+        // The webcam goes off and its preview with it.
+        m_pWebcamMenu->ShowNone();
         CSettingManager::getInstance()->SwitchWebcamOn(false);
         ui.button_webcam->setChecked(true);
+        ui.button_test_webcam->hide();
         SwitchWebcamOff();
         return;
     }
+    if (!CDeviceMenu::IsDevice(action))
+        return;
     if (!PXBase::CPublicFunction::IsWebcamAuthorized()) {
         emit SignalPopupAuthorize();
         ui.button_webcam->setChecked(true);
-        if (QActionGroup* group = action->actionGroup())
-            for (QAction* entry : group->actions())
-                if (entry->data().toMap().isEmpty())
-                    entry->setChecked(true);
+        m_pWebcamMenu->ShowNone();
         return;
     }
-    const QString name = camera.value(QStringLiteral("name")).toString();
-    select->setText(select->fontMetrics().elidedText(name, Qt::ElideRight, select->width() - 20));
-    select->setToolTip(name);
+    const QMap<QString, QVariant> camera = action->data().toMap();
+    m_pWebcamMenu->ShowDevice(camera);
     if (m_pRecordManager)
         m_pRecordManager->SelectWebcam(camera);
     CSettingManager::getInstance()->SwitchWebcamOn(true);
@@ -164,12 +181,13 @@ void ScreenRecordPanel::SlotSampleWebcamError(int code)
 {
     // Every page hears the one engine: only the page whose recording runs
     // answers, or an idle page would take the one tip of the second.
-    if (code != am::AE_FFMPEG_READ_FRAME_FAILED || !m_pRecordManager || !m_pRecordWidget ||
+    if (code != kDeviceLostCode || !m_pRecordManager || !m_pRecordWidget ||
         m_pRecordManager->m_nState == MediaManager::kStateIdle)
         return;
     PXBase::LoggerObject::error(QStringLiteral("Webcam stopped delivering frames:%1").arg(code).toUtf8().constData());
     SwitchWebcamOff();
     m_pRecordManager->SelectWebcam(QMap<QString, QVariant>());
+    UpdateWebcamInfo();
     // One tip for all pages while the last is less than a second old: a
     // camera that fails keeps failing on every retry of the engine.
     static bool s_bTip = false;

@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QFile>
 #include <QJsonArray>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "PXMessageBox.h"
 #include "PxTestEnv.h"
 #include "record/ScreenRecordPanel.h"
+#include "device/CDeviceMenu.h"
 #include "region/CRegionMenu.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
@@ -156,24 +158,23 @@ void tst_ScreenRecordPanelWebcam::cameraMenuSelectsAndSwitchesOff()
         QSKIP("needs the test camera (PX_TEST_CAMERA=1)");
     ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
     panel.InitRecordManager(&manager);
-    QActionGroup group(&panel);
-    QAction* none = group.addAction(QStringLiteral("None"));
-    none->setCheckable(true);
-    QAction* entry = group.addAction(camera.value("name").toString());
-    entry->setCheckable(true);
-    entry->setData(camera);
+    // Opening the menu lists the cameras afresh.
+    emit panel.WebcamMenu()->Menu()->aboutToShow();
+    QAction* entry = nullptr;
+    for (QAction* a : panel.WebcamMenu()->Group()->actions())
+        if (a->data().toMap().value("name") == camera.value("name"))
+            entry = a;
+    QVERIFY(entry);
+    QAction* none = panel.WebcamMenu()->NoneAction();
     // No preview runs: the choice only selects the camera and turns it on.
+    manager.SelectWebcam(QMap<QString, QVariant>());
     Button(&panel, "button_webcam")->setChecked(true);
-    panel.SlotMenuWebcamTriggered(entry);
-    QCOMPARE(manager.m_mapWebcam, camera);
+    entry->trigger();
+    QCOMPARE(manager.m_mapWebcam.value("name"), camera.value("name"));
     QVERIFY(!Button(&panel, "button_webcam")->isChecked());
     QVERIFY(CSettingManager::getInstance()->IsWebcamOn());
     QVERIFY(!panel.Webcam()->Panel());
-    // The webcam row's menu button names it.
-    bool named = false;
-    for (QPushButton* b : panel.findChildren<QPushButton*>())
-        named = named || b->toolTip() == camera.value("name").toString();
-    QVERIFY(named);
+    QCOMPARE(panel.WebcamMenu()->Button()->toolTip(), camera.value("name").toString());
     // With a preview running the choice restarts it in place on the camera
     // chosen, sized to its frames.
     manager.SelectWebcamResolution(camera.value("name").toString(), QSize(640, 480));
@@ -181,14 +182,14 @@ void tst_ScreenRecordPanelWebcam::cameraMenuSelectsAndSwitchesOff()
     WebcamPanel* window = panel.Webcam()->Panel();
     const QPoint at = window->pos();
     manager.SelectWebcamResolution(camera.value("name").toString(), QSize(1280, 720));
-    panel.SlotMenuWebcamTriggered(entry);
+    entry->trigger();
     QCOMPARE(panel.Webcam()->Panel(), window);
     QCOMPARE(window->pos(), at);
     QCOMPARE(window->size(), QSize(600, 337));
     QTRY_VERIFY_WITH_TIMEOUT(window->HasFrameView(), 10000);
     // "None" turns it off and ends the preview.
     QPointer<WebcamPanel> alive(window);
-    panel.SlotMenuWebcamTriggered(none);
+    none->trigger();
     QVERIFY(Button(&panel, "button_webcam")->isChecked());
     QVERIFY(!CSettingManager::getInstance()->IsWebcamOn());
     QVERIFY(alive.isNull());
@@ -406,7 +407,9 @@ void tst_ScreenRecordPanelWebcam::cameraFailureTipAtMostOncePerSecond()
     QCOMPARE(tips.first().first().toString(),
              QString("Your webcam might be occupied by other programs or has been disconnected."));
     QVERIFY(!panel.Webcam()->Panel());
-    QVERIFY(m_pManager->m_mapWebcam.isEmpty());
+    // Deselected, then chosen afresh from the listing: the camera still
+    // listed is its default again.
+    QCOMPARE(m_pManager->m_mapWebcam.value("name"), camera.value("name"));
     QTest::qWait(300);
     emit m_pManager->SignalSampleWebcamError(30);
     QCOMPARE(tips.count(), 1);
