@@ -137,6 +137,7 @@ ScreenRecordPanel::ScreenRecordPanel(ScreenMode mode, QWidget* parent)
     InitScreenMenu();
     InitStreamMenu();
     InitDeviceMenus();
+    InitWebcamMenuConnect();
     UpdateSourceButtons();
     InitConnect();
     UpdateText();
@@ -194,9 +195,15 @@ void ScreenRecordPanel::SlotSelectRegion(QAction* action)
     if (action->data().isValid()) {
         region = action->data().value<STSelectRegion>();
     } else if (action == m_pRegionMenu->NoScreenAction()) {
-        // Webcam-only recording has no settings dialog here yet: the
-        // choice only turns the screen off.
-        SlotSelectNoScreen();
+        // The camera alone starts from its settings dialog's REC.
+        if (TestWebcam(true)) {
+            SlotSelectNoScreen();
+            // The dialog's REC chose the camera and the sound sources.
+            UpdateWebcamInfo();
+            UpdateSpeakerInfo();
+            UpdateMicroInfo();
+            ui.button_rec->animateClick(kAnimatedClickMs);
+        }
         return;
     } else if (custom) {
         const double scale = PXBase::CPublicFunction::GetDpiScale();
@@ -306,15 +313,6 @@ void ScreenRecordPanel::SlotSelectAreaClosed()
     SlotSelectRegion(FirstScreenAction(m_pRegionMenu));
 }
 
-void ScreenRecordPanel::SlotSelectAreaSnapper()
-{
-    m_pSelectArea->hide();
-    const QString path = m_pSelectArea->TakeScreenShot();
-    m_pSelectArea->show();
-    if (!path.isEmpty())
-        emit SignalAddImageItem(path);
-}
-
 void ScreenRecordPanel::SlotScreenShot()
 {
     Report("Take_Screenshot");
@@ -415,6 +413,7 @@ void ScreenRecordPanel::InitRecordManager(RecordManager* manager)
     ConnectDeviceSignals();
     m_pWebcamPreview = new WebcamPreview(manager, MainWindow(), this);
     connect(m_pWebcamPreview, &WebcamPreview::SignalAddImageItem, this, &ScreenRecordPanel::SignalAddImageItem);
+    InitWebcamConnect();
 }
 
 void ScreenRecordPanel::SlotStartSampleWebcam(bool bCenter, bool bOnTop, bool bTip)
@@ -565,7 +564,8 @@ void ScreenRecordPanel::SlotClickedRecord()
     if (!CheckAudioDevice())
         return;
     if (!IsScreenOn()) {
-        PANEL_INFO(QStringLiteral("Webcam-only recording is not available"));
+        if (SlotStartRecordWebcam() == 0)
+            Report("Record_Webcam");
         return;
     }
     if (SlotStartRecordScreen() != 0)
@@ -761,6 +761,7 @@ void ScreenRecordPanel::InitRecordWidget(bool onTop)
         if (m_pWebcamPreview && m_pWebcamPreview->Panel())
             m_pWebcamPreview->Panel()->setVisible(!minimized);
     });
+    InitRecordWidgetWebcam();
 }
 
 void ScreenRecordPanel::StopRecordScreen(int cutSeconds, const QString& text, bool discard)

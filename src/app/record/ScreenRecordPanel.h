@@ -222,6 +222,52 @@ private:
     CDeviceMenu* m_pMicroMenu = nullptr;
     CDeviceMenu* m_pSpeakerMenu = nullptr;
     // --- end of the source switches
+    // --- The webcam road: the webcam-only recording, the camera menu, the
+    // settings dialog, camera failures, the recording's screenshot and the
+    // webcam controls of the recording frame (ScreenRecordPanelWebcam.cpp).
+public slots:
+    // The camera alone: 0 recording, -1 countdown refused (the engine's
+    // webcam recording cancelled), else the engine's code (reported).
+    int SlotStartRecordWebcam();
+    // The webcam menu's choice: an entry carrying a camera map selects that
+    // camera and turns the webcam on; an entry without data turns it off.
+    void SlotMenuWebcamTriggered(QAction* action);
+    // The webcam menu is about to open: listed afresh.
+    void SlotMenuWebcamAboutToShow();
+    // The webcam row's "Preview": the settings dialog; accepted, the menu
+    // follows its choice.
+    void SlotTestWebcam();
+    // The engine's camera failure; only code 30 during a recording counts.
+    void SlotSampleWebcamError(int code);
+    void SlotWebcamRecordDuration(int seconds);
+    // Keeps the recording toolbar under the webcam window of a webcam-only
+    // recording.
+    void SlotWebcamMoved();
+
+public:
+    // The webcam settings dialog over the page's window, modal; true when it
+    // was accepted. bRecord: the variant that starts a webcam-only recording.
+    bool TestWebcam(bool bRecord);
+    // Restarts a running preview on the camera selected now; nothing while
+    // no preview runs.
+    void SwitchWebcamSample();
+    // The camera failure tip, at most one per second for all pages.
+    static constexpr int kCameraTipIntervalMs = 1000;
+    // The overlay is hidden this long before its snapshot, so that the
+    // window manager has taken it off the screen.
+    static constexpr int kSnapperDelayMs = 100;
+
+signals:
+    // A tip on the failed camera was shown (for whoever logs or tests it).
+    void SignalCameraTipShown(QString text);
+
+private:
+    // The webcam menu's and the Preview button's wiring (constructor).
+    void InitWebcamMenuConnect();
+    // The engine's camera signals, once the record manager is bound.
+    void InitWebcamConnect();
+    void InitRecordWidgetWebcam();
+    // --- end of the webcam road
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -83,25 +83,58 @@ void YuvWidgetMac::scheduleRepaint()
     update();
 }
 
-QImage YuvWidgetMac::buildRgbImageLocked() const
+QImage YuvWidgetMac::buildRgbImageLocked(const QSize& pixels) const
 {
     if (m_frame.isEmpty() || m_nWidth <= 0 || m_nHeight <= 0)
         return QImage();
-    const cv::Mat yuv(m_nHeight + m_nHeight / 2, m_nWidth, CV_8UC1, const_cast<char*>(m_frame.constData()));
-    cv::Mat bgr;
-    cv::Mat rgb;
-    cv::cvtColor(yuv, bgr, cv::COLOR_YUV2BGR_I420);
-    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-    QImage image = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
-    if (m_nMaskMode != 1 || m_mask.isEmpty())
-        return image;
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    const uchar* alpha = reinterpret_cast<const uchar*>(m_mask.constData());
-    for (int y = 0; y < m_nHeight; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < m_nWidth; ++x)
-            line[x] = (line[x] & 0x00FFFFFFu) | (QRgb(alpha[y * m_nWidth + x]) << 24);
+    const int fw = m_nWidth;
+    const int fh = m_nHeight;
+    uchar* frame = reinterpret_cast<uchar*>(const_cast<char*>(m_frame.constData()));
+    uchar* mask = reinterpret_cast<uchar*>(const_cast<char*>(m_mask.constData()));
+    const bool smaller = pixels.width() > 0 && pixels.height() > 0 && pixels.width() < fw && pixels.height() < fh;
+    // I420 wants even sides: an odd size is converted one pixel larger and
+    // cut, so that the picture is painted without any further scaling.
+    const int tw = smaller ? qMin(fw, (pixels.width() + 1) & ~1) : fw;
+    const int th = smaller ? qMin(fh, (pixels.height() + 1) & ~1) : fh;
+    cv::Mat yuv(fh + fh / 2, fw, CV_8UC1, frame);
+    cv::Mat alpha;
+    if (m_nMaskMode == 1 && !m_mask.isEmpty())
+        alpha = cv::Mat(fh, fw, CV_8UC1, mask);
+    if (tw != fw || th != fh) {
+        // Each plane scaled on its own: the chroma planes keep half the
+        // luma's sides, as I420 lays them out.
+        cv::Mat scaled(th + th / 2, tw, CV_8UC1);
+        const size_t fLuma = size_t(fw) * fh;
+        const size_t tLuma = size_t(tw) * th;
+        cv::resize(cv::Mat(fh, fw, CV_8UC1, frame), cv::Mat(th, tw, CV_8UC1, scaled.data), cv::Size(tw, th), 0, 0,
+                   cv::INTER_LINEAR);
+        for (int plane = 0; plane < 2; ++plane)
+            cv::resize(cv::Mat(fh / 2, fw / 2, CV_8UC1, frame + fLuma + plane * fLuma / 4),
+                       cv::Mat(th / 2, tw / 2, CV_8UC1, scaled.data + tLuma + plane * tLuma / 4),
+                       cv::Size(tw / 2, th / 2), 0, 0, cv::INTER_LINEAR);
+        yuv = scaled;
+        if (!alpha.empty()) {
+            cv::Mat small;
+            cv::resize(alpha, small, cv::Size(tw, th), 0, 0, cv::INTER_LINEAR);
+            alpha = small;
+        }
     }
+    // Converted straight into the image's own pixels, in the 32-bit layout
+    // the window's backing store has (B, G, R, A in memory), so painting
+    // it is a plain copy: one pass, no copy, no format conversion.
+    QImage image(tw, th, alpha.empty() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    cv::Mat bgra(th, tw, CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
+    cv::cvtColor(yuv, bgra, cv::COLOR_YUV2BGRA_I420);
+    if (!alpha.empty()) {
+        for (int y = 0; y < th; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const uchar* a = alpha.ptr<uchar>(y);
+            for (int x = 0; x < tw; ++x)
+                line[x] = (line[x] & 0x00FFFFFFu) | (QRgb(a[x]) << 24);
+        }
+    }
+    if (smaller && (tw != pixels.width() || th != pixels.height()))
+        image = image.copy(0, 0, qMin(tw, pixels.width()), qMin(th, pixels.height()));
     return image;
 }
 
@@ -110,15 +143,21 @@ void YuvWidgetMac::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     QImage picture;
+    QSize target;
     {
         QMutexLocker lock(&m_mutex);
-        if (m_cached.isNull())
-            m_cached = buildRgbImageLocked();
+        if (m_nWidth <= 0 || m_nHeight <= 0)
+            return;
+        target = QSize(m_nWidth, m_nHeight).scaled(size(), Qt::KeepAspectRatio);
+        const QSize pixels = (QSizeF(target) * devicePixelRatioF()).toSize();
+        if (m_cached.isNull() || m_cachedFor != pixels) {
+            m_cached = buildRgbImageLocked(pixels);
+            m_cachedFor = pixels;
+        }
         picture = m_cached;
     }
     if (picture.isNull())
         return;
-    const QSize target = picture.size().scaled(size(), Qt::KeepAspectRatio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal left = (width() - target.width()) / 2;
     const qreal top = (height() - target.height()) / 2;

@@ -9,7 +9,9 @@
 // YUV 4:2:0 in I420 order, with an optional 8-bit mask of the same size) and
 // paints it scaled to fit on black. Frames come from the capture thread and
 // are only copied there; the colour conversion happens when a paint is due,
-// on the GUI thread, at most once per frame.
+// on the GUI thread, at most once per frame, and at the size painted: the
+// planes are scaled down before the conversion, so a small window neither
+// converts nor scales the camera's full picture.
 //
 // The owner guards the view's lifetime: it holds its own mutex around every
 // call of slotShowYuv and around deleting the view (owner's mutex first,
@@ -45,7 +47,9 @@ private Q_SLOTS:
     void scheduleRepaint();
 
 private:
-    QImage buildRgbImageLocked() const;
+    // The held frame as RGB (ARGB with the mask as alpha) of pixels, or of
+    // the frame's own size when pixels is not smaller.
+    QImage buildRgbImageLocked(const QSize& pixels) const;
 
     int m_nWidth = 0;
     int m_nHeight = 0;
@@ -53,4 +57,5 @@ private:
     QByteArray m_frame;
     QByteArray m_mask;
     QImage m_cached;
+    QSize m_cachedFor;
 };

@@ -19,3 +19,6 @@ include("${CMAKE_CURRENT_LIST_DIR}/frame/tests.cmake")
 # shared display with the recording frame over it.
 set_tests_properties(tst_screenrecordpaneldevices PROPERTIES
   RESOURCE_LOCK "pulse_system_sound;pulse_mic_feed;px_compositor;x_pointer")
+# The camera alone and a screen recording with the webcam, on the shared
+# display: it takes turns with the other tests that record it.
+set_tests_properties(tst_screenrecordpanelwebcam PROPERTIES RESOURCE_LOCK "pulse_system_sound;px_compositor;x_pointer")

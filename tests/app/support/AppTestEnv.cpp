@@ -1,9 +1,11 @@
 #include "AppTestEnv.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include "PXEvent.h"
+#include "PXMessageBox.h"
 
 namespace PxAppTest {
 
@@ -45,6 +47,21 @@ void CommandSink::customEvent(QEvent* e)
 {
     if (PXEvent* event = PXEvent::Cast(e))
         commands.append(event->m_nCommand);
+}
+
+int visibleMessageBoxes()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<PXMessageBox*>(w) && w->isVisible();
+    return n;
+}
+
+void closeMessageBoxes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<PXMessageBox*>(w))
+            w->close();
 }
 
 } // namespace PxAppTest

@@ -19,6 +19,10 @@ QString isolateHome();
 // first start. Returns the new home.
 QString freshUser();
 
+// The styled message boxes shown now, and closing every one of them.
+int visibleMessageBoxes();
+void closeMessageBoxes();
+
 // A window stand-in that records the PXEvent commands posted to it.
 class CommandSink : public QWidget
 {

@@ -235,12 +235,10 @@ QImage WebcamPanel::yuv420pToImage(const uchar* data, int width, int height, QSt
 
 QRect WebcamPanel::PlacePreview(bool bCenter, const QSize& frame, const QRect& region, int screen, int location)
 {
-    // Big enough to see a face, small enough to leave the region readable.
-    constexpr int kCentredBox = 600;
     constexpr int kSmallest = 120;
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (bCenter) {
-        const QSize p = frame.scaled(kCentredBox, kCentredBox, Qt::KeepAspectRatio);
+        const QSize p = frame.scaled(kCentredMaxSide, kCentredMaxSide, Qt::KeepAspectRatio);
         QScreen* primary = QGuiApplication::primaryScreen();
         const QPoint centre = primary ? primary->availableGeometry().center() : QPoint(0, 0);
         return QRect(centre - QPoint(p.width() / 2, p.height() / 2), p);

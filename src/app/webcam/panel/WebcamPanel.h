@@ -73,6 +73,9 @@ public:
     // high. Logical pixels, global.
     static QRect PlacePreview(bool bCenter, const QSize& frame, const QRect& region, int screen, int location);
 
+    // The centred window's largest side: big enough to see a face, small
+    // enough to leave the screen around it readable.
+    static constexpr int kCentredMaxSide = 600;
     // How long the window stays hidden around a screenshot of it.
     static constexpr int kScreenShotHideMs = 500;
 

@@ -7,6 +7,7 @@
 #include "CGaReportManager.h"
 #include "LoggerObject.h"
 #include "PXMessageBox.h"
+#include "common/error_define.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "webcam/panel/WebcamPanel.h"
@@ -83,7 +84,27 @@ int WebcamPreview::StartRecordWebcam(const QString& outputName)
         return ret;
     }
     InitWebCam(false);
+    m_holder.Panel()->EnableToolbar(false);
     ShowWindow(options, frame, true, QRect(), 0);
+    return 0;
+}
+
+int WebcamPreview::Restart()
+{
+    WebcamPanel* panel = m_holder.Panel();
+    if (!panel || !m_pRecordManager)
+        return -1;
+    panel->StopDrawYUVData();
+    m_pRecordManager->StopSampleWebcam();
+    QSize frame(-1, -1);
+    const int ret = m_pRecordManager->StartSampleWebcam(PreviewOptions(), frame);
+    if (ret != 0) {
+        PXBase::LoggerObject::info(QStringLiteral("Sample Webcam Failed:%1").arg(ret).toUtf8().constData());
+        return ret;
+    }
+    panel->StartDrawYUVData();
+    panel->SetPanelMinimumSize(frame);
+    panel->resize(frame.scaled(WebcamPanel::kCentredMaxSide, WebcamPanel::kCentredMaxSide, Qt::KeepAspectRatio));
     return 0;
 }
 
@@ -130,7 +151,15 @@ void WebcamPreview::InitWebCam(bool bOnTop)
     connect(panel, &WebcamPanel::SignalFlipChanged, this, &WebcamPreview::SlotFlipChanged);
     connect(panel, &WebcamPanel::SignalRecognizeChanged, this, &WebcamPreview::SlotRecognizeChanged);
     connect(panel, &WebcamPanel::SignalSelectBk, this, &WebcamPreview::SlotSelectBk);
-    connect(panel, &WebcamPanel::SignalClickedBk, panel, &WebcamPanel::PopupSelectBox);
+    connect(panel, &WebcamPanel::SignalClickedBk, panel, [panel] {
+        // Hidden and shown again: brought to the front above the picker's
+        // neighbours before the picker opens under its toolbar.
+        panel->hide();
+        panel->show();
+        panel->PopupSelectBox();
+    });
+    connect(panel, &RatioWidget::SignalWindowMoved, this, &WebcamPreview::SignalWindowMoved);
+    connect(panel, &WebcamPanel::SignalActivateWindow, this, &WebcamPreview::SignalActivateWindow);
     m_holder.Reset(panel);
     WebcamPanelHolder* holder = &m_holder;
     m_frames = connect(m_pRecordManager, &MediaManager::SignalWebcamYUVData, this,
@@ -152,9 +181,11 @@ void WebcamPreview::End()
         m_pRecordManager->StopSampleWebcam();
 }
 
-void WebcamPreview::SlotSampleWebcamError(int)
+void WebcamPreview::SlotSampleWebcamError(int code)
 {
-    if (!m_holder.Panel())
+    // Only a camera that stopped delivering ends the window; the engine
+    // goes on after its other reports.
+    if (!m_holder.Panel() || code != am::AE_FFMPEG_READ_FRAME_FAILED)
         return;
     End();
     emit SignalEnded();
@@ -203,10 +234,15 @@ void WebcamPreview::SlotSelectBk(QString path)
 {
     CSettingManager* settings = CSettingManager::getInstance();
     const int code = settings->m_webcamMap.value(QStringLiteral("Recognize")).toInt();
+    const bool wasOn = settings->m_webcamMap.value(QStringLiteral("Recognize_Switch")).toBool();
     m_pRecordManager->SetWebcamRecognize(code);
     m_pRecordManager->SetWebcamBackground(path);
     settings->SetWebcamSetting(QStringLiteral("Background"), path);
     settings->SetWebcamSetting(QStringLiteral("Recognize_Switch"), true);
+    if (!wasOn && m_holder.Panel())
+        m_holder.Panel()->SetRecognize(code);
+    if (!wasOn)
+        emit SignalRecognizeSwitchedOn(code);
     if (WebcamPanel* panel = m_holder.Panel()) {
         panel->SetRecognizeCode(code);
         panel->SetBkImage(path);

@@ -31,10 +31,17 @@ public:
     int Start(bool bCenter, bool bOnTop, bool bTip, const QRect& region, int screen);
     // The webcam-only recording: the engine records the camera alone into
     // outputName (without suffix) and the window, centred and not kept on
-    // top, shows what is recorded. 0, or the engine's code (logged) with no
-    // recording and no window. The owner stops the recording before End.
+    // top and without its hover toolbar (the recording toolbar carries the
+    // webcam tools), shows what is recorded. 0, or the engine's code
+    // (logged) with no recording and no window. The owner stops the
+    // recording before End.
     int StartRecordWebcam(const QString& outputName);
     void End();
+    // The running preview on the camera selected now, its window kept
+    // where it is and sized to the new frames (at most 600 x 600). 0, or
+    // the engine's code (logged) with the window left open without a
+    // picture; -1 when no preview runs.
+    int Restart();
     WebcamPanel* Panel() const { return m_holder.Panel(); }
     // The option map a preview or a webcam-only recording starts with.
     QMap<QString, QVariant> PreviewOptions() const;
@@ -46,6 +53,13 @@ Q_SIGNALS:
     // The window asked to end the preview, or the camera failed; the
     // preview has ended.
     void SignalEnded();
+    // The window was moved or resized by the user.
+    void SignalWindowMoved();
+    // The window was activated (clicked).
+    void SignalActivateWindow();
+    // A background choice switched recognition on with this method: the
+    // controls showing the switch follow.
+    void SignalRecognizeSwitchedOn(int code);
 
 public Q_SLOTS:
     void SlotShapeChanged(int code);

@@ -370,6 +370,10 @@ void WebcamSetting::SlotSampleWebcamError(int)
         m_pRecordManager->StopSampleWebcam();
     ui.stack_webcam->setCurrentIndex(PageFailed);
     EnableCommit(false);
+    // A camera still listed failed and stays on the failed page; one that
+    // was unplugged gives way to the default camera, or to the no-camera
+    // page when none is left.
+    RefreshCamera(false);
 }
 
 void WebcamSetting::EnableCommit(bool enable)

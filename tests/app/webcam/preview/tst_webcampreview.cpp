@@ -20,21 +20,6 @@ QVariant stored(const char* key)
     return CSettingManager::getInstance()->m_webcamMap.value(QLatin1String(key));
 }
 
-int messageBoxes()
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += qobject_cast<PXMessageBox*>(w) && w->isVisible();
-    return n;
-}
-
-void closeMessageBoxes()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<PXMessageBox*>(w))
-            w->close();
-}
-
 void selectTestCamera(RecordManager& manager)
 {
     QList<QMap<QString, QVariant> > cameras;
@@ -149,14 +134,14 @@ void tst_WebcamPreview::aiTipOnlyForPersonMatting()
     QCOMPARE(preview.Start(false, true, false, QRect(0, 0, 1920, 1080), 0), 0);
     emit preview.Panel()->SignalRecognizeChanged(2);
     QTest::qWait(200);
-    QCOMPARE(messageBoxes(), 0);
+    QCOMPARE(PxAppTest::visibleMessageBoxes(), 0);
     emit preview.Panel()->SignalRecognizeChanged(1);
-    QTRY_COMPARE(messageBoxes(), 1);
-    closeMessageBoxes();
-    QTRY_COMPARE(messageBoxes(), 0);
+    QTRY_COMPARE(PxAppTest::visibleMessageBoxes(), 1);
+    PxAppTest::closeMessageBoxes();
+    QTRY_COMPARE(PxAppTest::visibleMessageBoxes(), 0);
     emit preview.Panel()->SignalRecognizeChanged(1);
     QTest::qWait(200);
-    QCOMPARE(messageBoxes(), 0);
+    QCOMPARE(PxAppTest::visibleMessageBoxes(), 0);
     // A background choice turns recognition on with the stored method.
     emit preview.Panel()->SignalRecognizeChanged(0);
     emit preview.Panel()->SignalSelectBk(QString("../Resources/conf/webcam/bg_blur.png"));
@@ -177,12 +162,12 @@ void tst_WebcamPreview::unknownCameraFails()
     WebcamPreview preview(&manager, nullptr);
     QVERIFY(preview.Start(false, true, false, QRect(0, 0, 1920, 1080), 0) != 0);
     QVERIFY(!preview.Panel());
-    QCOMPARE(messageBoxes(), 0);
+    QCOMPARE(PxAppTest::visibleMessageBoxes(), 0);
     // None selected: nothing starts and, even when asked to, nobody is told.
     manager.SelectWebcam(QMap<QString, QVariant>());
     QCOMPARE(preview.Start(false, true, true, QRect(0, 0, 1920, 1080), 0), -1);
     QVERIFY(!preview.Panel());
-    QCOMPARE(messageBoxes(), 0);
+    QCOMPARE(PxAppTest::visibleMessageBoxes(), 0);
 }
 
 // Three seconds of the camera alone with the circle shape: a playable file

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "AppTestMain.h"
+#include "cameras/CCameraList.h"
 #include "ConfigManager.h"
 #include "PXMessageBox.h"
 #include "settings/CSettingManager.h"
@@ -45,13 +46,22 @@ QMap<QString, QVariant> plainSettings()
     return map;
 }
 
-int messageBoxes()
+// One camera the system lists until it is unplugged; the engine cannot
+// open it, so its preview fails as a camera taken away would.
+class UnpluggableCamera : public ICameraLister
 {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += qobject_cast<PXMessageBox*>(w) && w->isVisible();
-    return n;
-}
+public:
+    bool plugged = true;
+    QList<CameraDevice> Devices() override
+    {
+        if (!plugged)
+            return {};
+        return { CameraDevice{ QStringLiteral("/dev/video97"), QStringLiteral("Unplugged Cam") } };
+    }
+    QList<QSize> Resolutions(const QString&) override { return { QSize(640, 480) }; }
+    QList<int> FrameRates(const QString&) override { return { 30 }; }
+};
+
 } // namespace
 
 class tst_WebcamSetting : public QObject
@@ -68,6 +78,7 @@ private slots:
     void recognitionSwitch();
     void cancelStoresNothing();
     void noCameraPage();
+    void unpluggedCameraFallsBack();
     void recordModeMicrophoneNone();
     void aiTipOnce();
     void comboAnnouncesPopup();
@@ -324,6 +335,46 @@ void tst_WebcamSetting::noCameraPage()
     qputenv("PX_TEST_CAMERA", "1");
 }
 
+// The camera previewed goes while the dialog is open: the engine's failure
+// makes the dialog fall back to the default camera, restarted 500 ms later;
+// with none left, the no-camera page.
+void tst_WebcamSetting::unpluggedCameraFallsBack()
+{
+    UnpluggableCamera lister;
+    CCameraList::setForTests(&lister);
+    auto restore = qScopeGuard([]() {
+        CCameraList::setForTests(nullptr);
+        qputenv("PX_TEST_CAMERA", "1");
+    });
+    RecordManager manager;
+    manager.InitMultiMedia();
+    WebcamSetting dialog(false);
+    UIWebcamSetting& ui = dialog.Form();
+    dialog.InitRecordManager(false, &manager);
+    dialog.show();
+    QCOMPARE(ui.combo_webcam->currentText(), QString("Unplugged Cam"));
+    QTRY_COMPARE_WITH_TIMEOUT(ui.stack_webcam->currentIndex(), 1, 30000);
+    // A camera still listed that fails stays on the failed page.
+    emit manager.SignalSampleWebcamError(30);
+    QCOMPARE(ui.stack_webcam->currentIndex(), 1);
+    QCOMPARE(dialog.CurrentWebcam().value("name").toString(), QString("Unplugged Cam"));
+    lister.plugged = false;
+    emit manager.SignalSampleWebcamError(30);
+    QCOMPARE(dialog.CurrentWebcam().value("name").toString(), CCameraList::TestCameraName());
+    QCOMPARE(ui.combo_webcam->currentText(), CCameraList::TestCameraName());
+    QVERIFY(!dialog.HasPreview());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.HasPreview(), 30000);
+    QCOMPARE(ui.stack_webcam->currentIndex(), 0);
+    QVERIFY(ui.button_ok->isEnabled());
+    // The test camera goes too: nothing is left.
+    qputenv("PX_TEST_CAMERA", "0");
+    emit manager.SignalSampleWebcamError(30);
+    QCOMPARE(ui.stack_webcam->currentIndex(), 2);
+    QVERIFY(!dialog.HasPreview());
+    QVERIFY(!ui.button_ok->isEnabled());
+    manager.StopSampleWebcam();
+}
+
 void tst_WebcamSetting::recordModeMicrophoneNone()
 {
     RecordManager manager;
@@ -355,11 +406,11 @@ void tst_WebcamSetting::aiTipOnce()
     parent.resize(400, 300);
     parent.show();
     WebcamSetting::PopupAiTips(&parent, true);
-    QTRY_COMPARE(messageBoxes(), 1);
+    QTRY_COMPARE(PxAppTest::visibleMessageBoxes(), 1);
     QVERIFY(QSettings(ini, QSettings::IniFormat).value("AiTips").toBool());
     WebcamSetting::PopupAiTips(&parent, true);
     QTest::qWait(200);
-    QCOMPARE(messageBoxes(), 1);
+    QCOMPARE(PxAppTest::visibleMessageBoxes(), 1);
     QVERIFY(!IsNeedShowAiTip());
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<PXMessageBox*>(w))
