@@ -10,6 +10,7 @@
 #include "capture/record_desktop_factory.h"
 
 #include <QColor>
+#include <QDebug>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -164,8 +165,18 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
 
 void ScreenHandler::ReleasePipeline(bool stop)
 {
-    if (m_pMuxer && stop)
+    if (m_pMuxer && stop) {
         m_pMuxer->stop();
+        if (const auto* writer = dynamic_cast<const am::muxer_ffmpeg*>(m_pMuxer)) {
+            const am::muxer_ffmpeg::frame_counts counts = writer->get_frame_counts();
+            qInfo().noquote() << QStringLiteral("video frames: %1 captured; dropped: %2 at the capture, %3 at "
+                                                "the converter, %4 in the encoder queue")
+                                     .arg(counts.captured)
+                                     .arg(counts.capture_missed)
+                                     .arg(counts.converter)
+                                     .arg(counts.encoder_queue);
+        }
+    }
     // The writer goes first: it still holds the capture source and the
     // sound sources until it is deleted.
     delete m_pMuxer;
@@ -178,6 +189,7 @@ int ScreenHandler::StartRecord()
 {
     if (!m_pMuxer)
         return reported("StartRecord", -1);
+    m_bFirstFrameLogged.exchange(false);
     const int err = m_pMuxer->start();
     if (err != 0)
         ReleasePipeline(false);
@@ -267,5 +279,9 @@ void ScreenHandler::on_record_error(bool video, int error)
 
 void ScreenHandler::on_duration(long long seconds)
 {
+    // The first report comes with the first picture written: start-up
+    // latency is read off this line.
+    if (!m_bFirstFrameLogged.exchange(true))
+        qInfo("first video frame written");
     emit SignalVideoRecordDuration(int(seconds));
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <vector>
 
 namespace am {
@@ -84,6 +85,8 @@ private:
 
     am::record_desktop* m_pDesktop = nullptr;
     am::muxer_file* m_pMuxer = nullptr;
+    // Set by the writer's thread at the first picture of a run.
+    std::atomic<bool> m_bFirstFrameLogged{false};
     QString m_strRecordSuffix;
     QMap<QString, QVariant> m_mapOption;
 

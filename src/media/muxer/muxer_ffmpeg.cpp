@@ -193,6 +193,7 @@ int muxer_ffmpeg::start()
         return AE_NEED_INIT;
 
     _clock.start(get_current_time());
+    _last_capture_us.exchange(INT64_MIN);
     running.exchange(true);
     _accepting.exchange(!paused.load());
 
@@ -266,8 +267,19 @@ int muxer_ffmpeg::resume()
     _clock.resume(get_current_time());
     // Only a running recording takes frames again.
     std::lock_guard<std::mutex> control(_control_lock);
+    _last_capture_us.exchange(INT64_MIN);
     _accepting.exchange(running.load());
     return AE_NO;
+}
+
+muxer_ffmpeg::frame_counts muxer_ffmpeg::get_frame_counts() const
+{
+    frame_counts counts;
+    counts.captured = _captured.load();
+    counts.capture_missed = _capture_missed.load();
+    counts.converter = _converter_failed.load();
+    counts.encoder_queue = _v && _v->encoder ? _v->encoder->dropped_pictures() : 0;
+    return counts;
 }
 
 long long muxer_ffmpeg::get_record_duration()
@@ -325,14 +337,33 @@ void muxer_ffmpeg::on_desktop_data(AVFrame* frame)
 {
     if (!running.load() || !_accepting.load() || !_v || !_v->encoder || !_v->converter)
         return;
+    ++_captured;
+    count_missed_periods(frame);
     unsigned char* yuv = nullptr;
     unsigned char* mask = nullptr;
     int size = 0;
-    if (_v->converter->convert(frame, &yuv, &mask, &size) != AE_NO || size <= 0 || !yuv)
+    if (_v->converter->convert(frame, &yuv, &mask, &size) != AE_NO || size <= 0 || !yuv) {
+        ++_converter_failed;
         return;
+    }
     _v->encoder->put(yuv, size, frame);
     if (cb_yuv && preview_enabled.load())
         cb_yuv(yuv, mask, size, _v->converter->output_width(), _v->converter->output_height(), 0);
+}
+
+void muxer_ffmpeg::count_missed_periods(const AVFrame* frame)
+{
+    if (!frame || frame->pts == AV_NOPTS_VALUE || _v->setting.v_frame_rate <= 0)
+        return;
+    const int64_t at = av_rescale_q(frame->pts, _v->source_tb, AVRational{1, 1000000});
+    const int64_t last = _last_capture_us.exchange(at);
+    if (last == INT64_MIN || at <= last)
+        return;
+    // A picture a little late is no loss; one that comes a period or more
+    // after its time stands for the periods that brought none.
+    const double periods = double(at - last) * _v->setting.v_frame_rate / 1000000.0;
+    if (periods >= 1.5)
+        _capture_missed += int(periods + 0.5) - 1;
 }
 
 void muxer_ffmpeg::on_desktop_error(int error)

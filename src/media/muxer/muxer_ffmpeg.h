@@ -61,6 +61,17 @@ public:
     void set_recognize(int code) override;
     void set_background(std::string path) override;
 
+    // What became of the source's pictures while frames were taken.
+    struct frame_counts
+    {
+        int captured = 0;       // pictures the source handed over
+        int capture_missed = 0; // periods the source skipped: no picture came
+        int converter = 0;      // pictures the converter refused
+        int encoder_queue = 0;  // pictures the encoder's full queue dropped
+    };
+    // Since init. Any thread; final once stop has returned.
+    frame_counts get_frame_counts() const;
+
     // The monotonic clock in microseconds.
     int64_t get_current_time();
     // Opens the file and writes the header: 0, 38 or 44.
@@ -74,6 +85,8 @@ private:
     void cleanup_audio();
 
     void on_desktop_data(AVFrame* frame);
+    // Capture thread.
+    void count_missed_periods(const AVFrame* frame);
     void on_desktop_error(int error);
     void on_enc_264_data(AVPacket* packet);
     void on_enc_264_error(int error);
@@ -117,6 +130,13 @@ private:
     // Source frames are taken only while this is set: from start to stop,
     // outside pauses.
     std::atomic<bool> _accepting{false};
+    // Counts of on_desktop_data, and the last picture's capture time; the
+    // time is cleared where frames start to be taken, so that a pause is
+    // no gap.
+    std::atomic<int> _captured{0};
+    std::atomic<int> _capture_missed{0};
+    std::atomic<int> _converter_failed{0};
+    std::atomic<int64_t> _last_capture_us{INT64_MIN};
     std::mutex _write_lock;
     std::mutex _time_lock;
     std::mutex _control_lock;
