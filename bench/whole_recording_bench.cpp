@@ -320,11 +320,11 @@ Figures record_with_recorder(const QString& folder, int fps, int seconds, Flashe
     Figures f;
     const QString home = folder + QStringLiteral("/home_%1").arg(fps);
     const QString data = home + "/.local/share/VornCapture/VornCapture";
-    QDir().mkpath(data + "/setting");
+    QDir().mkpath(data + "/cache/setting");
     QDir().mkpath(data + "/record");
     QDir().mkpath(home + "/Videos");
     {
-        QFile s(data + "/setting/setting.ini");
+        QFile s(data + "/cache/setting/setting.ini");
         s.open(QIODevice::WriteOnly);
         s.write(QStringLiteral("[General]\nDisable_Countdown=true\n\n[Video]\nFrame_Rate=%1\n").arg(fps).toUtf8());
         QFile g(data + "/record/game.ini");

@@ -77,6 +77,8 @@ private slots:
     void SlotTimeOut();
 
 private:
+    // The frames the writer took and lost, into the log. Any thread.
+    static void logFrameCounts(const am::muxer_file* muxer);
     void on_record_error(bool video, int error);
     void on_duration(long long seconds);
     QString RecordFilePath() const;

@@ -179,12 +179,19 @@ bool tst_Acceptance::startRecorder()
     if (QLatin1String(QTest::currentTestFunction()) == QLatin1String("quitWhileARecordingIsConverted")) {
         // AVI is converted from the MP4 the engine writes, by the ffmpeg
         // program the recorder finds first on its path: a slow one here.
-        QDir().mkpath(dataFolder() + "/setting");
-        QFile settings(dataFolder() + "/setting/setting.ini");
+        QDir().mkpath(dataFolder() + "/cache/setting");
+        QFile settings(dataFolder() + "/cache/setting/setting.ini");
         if (!settings.open(QIODevice::WriteOnly))
             return false;
         settings.write("[General]\nExit_program=true\n\n[Video]\nOutput_Format=AVI\n");
         settings.close();
+        // This version has been reviewed: no request for a review at quit.
+        QDir().mkpath(dataFolder() + "/cache/review");
+        QFile review(dataFolder() + "/cache/review/version.data");
+        if (!review.open(QIODevice::WriteOnly))
+            return false;
+        review.write("9999");
+        review.close();
         const QString bin = home + "/slowbin";
         QDir().mkpath(bin);
         QFile slow(bin + "/ffmpeg");
@@ -326,7 +333,8 @@ void tst_Acceptance::quitWhileARecordingIsConverted()
         return view.isValid();
     };
     QTRY_VERIFY_WITH_TIMEOUT(viewShown(), 15000);
-    QVERIFY2(filesBelow(outputFolder() + "/video").isEmpty(), "the conversion was not slowed down");
+    QVERIFY2(filesBelow(outputFolder() + "/video").isEmpty(),
+             qPrintable("the conversion was not slowed down: " + filesBelow(outputFolder()).join(' ')));
 
     // Closing the main view quits the program (the setting says so).
     click(view.topLeft() + kCloseFromTopLeft);
