@@ -10,6 +10,8 @@
 #include "capture/record_desktop.h"
 #include "convert/sws_helper.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace am {
@@ -193,7 +195,7 @@ int muxer_ffmpeg::start()
         return AE_NEED_INIT;
 
     _clock.start(get_current_time());
-    _last_capture_us.exchange(INT64_MIN);
+    _new_span.exchange(true);
     running.exchange(true);
     _accepting.exchange(!paused.load());
 
@@ -267,7 +269,7 @@ int muxer_ffmpeg::resume()
     _clock.resume(get_current_time());
     // Only a running recording takes frames again.
     std::lock_guard<std::mutex> control(_control_lock);
-    _last_capture_us.exchange(INT64_MIN);
+    _new_span.exchange(true);
     _accepting.exchange(running.load());
     return AE_NO;
 }
@@ -276,7 +278,7 @@ muxer_ffmpeg::frame_counts muxer_ffmpeg::get_frame_counts() const
 {
     frame_counts counts;
     counts.captured = _captured.load();
-    counts.capture_missed = _capture_missed.load();
+    counts.capture_missed = _missed_before.load() + _span_missed.load();
     counts.converter = _converter_failed.load();
     counts.encoder_queue = _v && _v->encoder ? _v->encoder->dropped_pictures() : 0;
     return counts;
@@ -356,14 +358,16 @@ void muxer_ffmpeg::count_missed_periods(const AVFrame* frame)
     if (!frame || frame->pts == AV_NOPTS_VALUE || _v->setting.v_frame_rate <= 0)
         return;
     const int64_t at = av_rescale_q(frame->pts, _v->source_tb, AVRational{1, 1000000});
-    const int64_t last = _last_capture_us.exchange(at);
-    if (last == INT64_MIN || at <= last)
-        return;
-    // A picture a little late is no loss; one that comes a period or more
-    // after its time stands for the periods that brought none.
-    const double periods = double(at - last) * _v->setting.v_frame_rate / 1000000.0;
-    if (periods >= 1.5)
-        _capture_missed += int(periods + 0.5) - 1;
+    if (_new_span.exchange(false)) {
+        _missed_before += _span_missed.exchange(0);
+        _span_first_us = at;
+        _span_frames = 0;
+    }
+    ++_span_frames;
+    // Against the periods since the span began, not the gap to the last
+    // picture: a picture served late and the next on time miss nothing.
+    const int64_t due = int64_t(std::llround(double(at - _span_first_us) * _v->setting.v_frame_rate / 1000000.0)) + 1;
+    _span_missed.exchange(int(std::max<int64_t>(0, due - _span_frames)));
 }
 
 void muxer_ffmpeg::on_desktop_error(int error)

@@ -130,13 +130,17 @@ private:
     // Source frames are taken only while this is set: from start to stop,
     // outside pauses.
     std::atomic<bool> _accepting{false};
-    // Counts of on_desktop_data, and the last picture's capture time; the
-    // time is cleared where frames start to be taken, so that a pause is
-    // no gap.
+    // Counts of on_desktop_data. Missed periods are counted per span of
+    // taking frames (a pause is no gap): the periods since the span's first
+    // picture that brought none. A new span begins where _new_span is set.
     std::atomic<int> _captured{0};
-    std::atomic<int> _capture_missed{0};
     std::atomic<int> _converter_failed{0};
-    std::atomic<int64_t> _last_capture_us{INT64_MIN};
+    std::atomic<int> _missed_before{0};
+    std::atomic<int> _span_missed{0};
+    std::atomic<bool> _new_span{true};
+    // Capture thread only.
+    int64_t _span_first_us = 0;
+    int64_t _span_frames = 0;
     std::mutex _write_lock;
     std::mutex _time_lock;
     std::mutex _control_lock;
