@@ -91,7 +91,9 @@ public:
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
         int error = 0;
-        m_pa = pa_simple_new(nullptr, "whole_recording_bench", PA_STREAM_PLAYBACK, "system_sound", "beeps", &spec,
+        // The default sink: where the system's own sounds go, and so the
+        // sink the recorder's system-sound device follows.
+        m_pa = pa_simple_new(nullptr, "whole_recording_bench", PA_STREAM_PLAYBACK, nullptr, "beeps", &spec,
                              nullptr, &attr, &error);
         if (!m_pa)
             return false;
@@ -206,7 +208,8 @@ struct Offsets
 Offsets measure_offsets(const QString& path)
 {
     Offsets o;
-    const QString v = path + ".luma", a = path + ".sound";
+    // Filter options take no spaces: the figures go beside the program's.
+    const QString v = QDir::tempPath() + "/whole_recording_bench.luma", a = QDir::tempPath() + "/whole_recording_bench.sound";
     bench::run({"ffmpeg", "-nostdin", "-loglevel", "error", "-copyts", "-i", path.toStdString(), "-vf",
                 "signalstats,metadata=mode=print:key=lavfi.signalstats.YAVG:file=" + v.toStdString(), "-af",
                 "silencedetect=n=-40dB:d=0.3,ametadata=mode=print:file=" + a.toStdString(), "-f", "null", "-"});
@@ -315,7 +318,7 @@ QString find_line(const QString& log, const QString& text, double* at = nullptr)
     return QString();
 }
 
-Figures record_with_recorder(const QString& folder, int fps, int seconds, Flasher& flasher, Beeper& beeper)
+Figures record_with_recorder(const QString& folder, int fps, int seconds, Flasher& flasher)
 {
     Figures f;
     const QString home = folder + QStringLiteral("/home_%1").arg(fps);
@@ -357,8 +360,12 @@ Figures record_with_recorder(const QString& folder, int fps, int seconds, Flashe
             break;
         pump(200);
     }
-    // The hot keys are registered a moment after the view shows.
+    // The hot keys are registered a moment after the view shows. The beeps
+    // start once the recorder has set up its system-sound device.
     pump(2500);
+    Beeper beeper;
+    if (!beeper.start())
+        std::printf("recorder: the default sink does not open\n");
 
     const double cpu0 = proc_cpu_seconds(pid);
     const double pressed = now_s();
@@ -389,10 +396,11 @@ Figures record_with_recorder(const QString& folder, int fps, int seconds, Flashe
         if (!files.isEmpty())
             file = files.first();
     }
+    // From the hot key until the file is in the output folder.
+    f.cpu = proc_cpu_seconds(pid) - cpu0;
     // The stop's lateness is logged when its watch ends.
     while (now_s() < stopped + 15 && find_line(log, "during the stop").isEmpty())
         pump(50);
-    f.cpu = proc_cpu_seconds(pid) - cpu0;
     f.peak_mib = bench::peak_rss_mib(QStringLiteral("/proc/%1/status").arg(pid).toStdString());
     f.late_start = find_line(log, "during the start");
     f.late_stop = find_line(log, "during the stop");
@@ -412,9 +420,12 @@ Figures record_with_recorder(const QString& folder, int fps, int seconds, Flashe
     return f;
 }
 
-Figures record_with_program(const QString& folder, int fps, int seconds, Flasher& flasher, Beeper& beeper)
+Figures record_with_program(const QString& folder, int fps, int seconds, Flasher& flasher)
 {
     Figures f;
+    Beeper beeper;
+    if (!beeper.start())
+        std::printf("ffmpeg: the default sink does not open\n");
     const std::string path = (folder + QStringLiteral("/ffmpeg_%1.mp4").arg(fps)).toStdString();
     const std::string progress = path + ".progress";
     const char* display = std::getenv("DISPLAY");
@@ -511,11 +522,6 @@ int main(int argc, char** argv)
     std::printf("whole recording of %d s, 1920x1080, through the recorder's hot key against the ffmpeg program; "
                 "%u cores\n", seconds, cores);
 
-    Beeper beeper;
-    if (!beeper.start()) {
-        std::printf("the system-sound sink does not open\n");
-        return 1;
-    }
     Flasher flasher;
     const pid_t animation =
         bench::spawn({"ffplay", "-loglevel", "error", "-fs", "-an", "-f", "lavfi", "testsrc2=size=1920x1080:rate=60"});
@@ -531,8 +537,8 @@ int main(int argc, char** argv)
         std::printf("%d fps%s:\n", fps, load ? ", one busy process per core" : "");
         const QString rowFolder = folder + "/" + row;
         QDir().mkpath(rowFolder);
-        const Figures ours = record_with_recorder(rowFolder, fps, seconds, flasher, beeper);
-        const Figures theirs = record_with_program(rowFolder, fps, seconds, flasher, beeper);
+        const Figures ours = record_with_recorder(rowFolder, fps, seconds, flasher);
+        const Figures theirs = record_with_program(rowFolder, fps, seconds, flasher);
         for (pid_t pid : busy) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);

@@ -5,6 +5,7 @@
 #include "encode/encoder_video_factory.h"
 #include "common/error_define.h"
 #include "common/ffmpeg_register.h"
+#include "muxer/frame_handoff.h"
 #include "muxer/muxer_audio_part.h"
 #include "capture/record_audio.h"
 #include "capture/record_desktop.h"
@@ -35,6 +36,7 @@ void copy_extradata(AVCodecParameters* par, const uint8_t* data, int size)
 } // namespace
 
 muxer_ffmpeg::muxer_ffmpeg()
+    : _handoff(std::make_unique<frame_handoff>([this](AVFrame* frame) { convert_and_queue(frame); }))
 {
     ffmpeg_register_all();
 }
@@ -210,9 +212,12 @@ int muxer_ffmpeg::start()
         err = _a->part->start(own_sources);
         audio = err == AE_NO;
     }
-    if (err == AE_NO && _v && _v->source)
+    if (err == AE_NO && _v && _v->source) {
+        _handoff->start();
         err = _v->source->start();
+    }
     if (err != AE_NO) {
+        _handoff->stop();
         // Nothing was written yet: stop what runs and report.
         _accepting.exchange(false);
         running.exchange(false);
@@ -238,6 +243,8 @@ int muxer_ffmpeg::stop()
     _accepting.exchange(false);
     if (_v && _v->source)
         _v->source->stop();
+    // What the capture handed over is converted and queued for the encoder.
+    _handoff->stop();
     if (_a && _a->part)
         _a->part->stop_sources(own_sources, true);
     if (_a && _a->part)
@@ -279,7 +286,7 @@ muxer_ffmpeg::frame_counts muxer_ffmpeg::get_frame_counts() const
     frame_counts counts;
     counts.captured = _captured.load();
     counts.capture_missed = _missed_before.load() + _span_missed.load();
-    counts.converter = _converter_failed.load();
+    counts.converter = _converter_failed.load() + _handoff->dropped();
     counts.encoder_queue = _v && _v->encoder ? _v->encoder->dropped_pictures() : 0;
     return counts;
 }
@@ -341,6 +348,13 @@ void muxer_ffmpeg::on_desktop_data(AVFrame* frame)
         return;
     ++_captured;
     count_missed_periods(frame);
+    _handoff->push(frame);
+}
+
+void muxer_ffmpeg::convert_and_queue(AVFrame* frame)
+{
+    if (!_v || !_v->encoder || !_v->converter)
+        return;
     unsigned char* yuv = nullptr;
     unsigned char* mask = nullptr;
     int size = 0;

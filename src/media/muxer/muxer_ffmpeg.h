@@ -7,9 +7,12 @@
 #include "muxer/pause_clock.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 namespace am {
+
+class frame_handoff;
 
 class encoder_video;
 class muxer_audio_part;
@@ -22,9 +25,10 @@ class sws_helper;
 // the path's suffix names, stamped with recording time (pauses taken out).
 //
 // Threads: the control thread calls init, start, stop, pause, resume and
-// the setters; the capture thread converts and queues pictures (and calls
-// cb_yuv), the encoder threads write packets (and call cb_duration); every
-// component's thread may call cb_error.
+// the setters; the capture thread hands pictures to the conversion thread,
+// which converts and queues them (and calls cb_yuv); the encoder threads
+// write packets (and call cb_duration); every component's thread may call
+// cb_error.
 class muxer_ffmpeg : public muxer_file
 {
 public:
@@ -87,6 +91,9 @@ private:
     void on_desktop_data(AVFrame* frame);
     // Capture thread.
     void count_missed_periods(const AVFrame* frame);
+    // The hand-off's thread: converts a picture and queues it for the
+    // encoder.
+    void convert_and_queue(AVFrame* frame);
     void on_desktop_error(int error);
     void on_enc_264_data(AVPacket* packet);
     void on_enc_264_error(int error);
@@ -141,6 +148,7 @@ private:
     // Capture thread only.
     int64_t _span_first_us = 0;
     int64_t _span_frames = 0;
+    std::unique_ptr<frame_handoff> _handoff;
     std::mutex _write_lock;
     std::mutex _time_lock;
     std::mutex _control_lock;
