@@ -80,4 +80,28 @@ inline int count_video_packets(const std::string& path)
     return n;
 }
 
+// The ffmpeg program's -progress file: whether a frame has been written
+// yet, and the pictures it repeated and dropped to keep a constant rate.
+inline bool progress_has_frame(const std::string& progress)
+{
+    std::ifstream in(progress);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, 6, "frame=") == 0 && std::atoi(line.c_str() + 6) > 0)
+            return true;
+    return false;
+}
+
+inline void progress_dup_drop(const std::string& progress, int& dup, int& drop)
+{
+    std::ifstream in(progress);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.compare(0, 11, "dup_frames=") == 0)
+            dup = std::atoi(line.c_str() + 11);
+        else if (line.compare(0, 12, "drop_frames=") == 0)
+            drop = std::atoi(line.c_str() + 12);
+    }
+}
+
 } // namespace bench

@@ -170,29 +170,13 @@ Figures record_with_program(const std::string& path, int seconds, int fps)
         const pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid)
             break;
-        if (f.first_ms < 0) {
-            std::ifstream in(progress);
-            std::string line;
-            while (std::getline(in, line))
-                if (line.compare(0, 6, "frame=") == 0 && std::atoi(line.c_str() + 6) > 0) {
-                    f.first_ms = (av_gettime_relative() - start) / 1000.0;
-                    break;
-                }
-        }
+        if (f.first_ms < 0 && bench::progress_has_frame(progress))
+            f.first_ms = (av_gettime_relative() - start) / 1000.0;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    {
-        // The program keeps a constant rate by repeating and dropping
-        // pictures; its last report says how many.
-        std::ifstream in(progress);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.compare(0, 11, "dup_frames=") == 0)
-                f.dup = std::atoi(line.c_str() + 11);
-            else if (line.compare(0, 12, "drop_frames=") == 0)
-                f.drop = std::atoi(line.c_str() + 12);
-        }
-    }
+    // The program keeps a constant rate by repeating and dropping
+    // pictures; its last report says how many.
+    bench::progress_dup_drop(progress, f.dup, f.drop);
     std::remove(progress.c_str());
     f.cpu = cpu_seconds(usage);
     // A repeated picture is no captured frame delivered.

@@ -455,27 +455,14 @@ Figures record_with_program(const QString& folder, int fps, int seconds, Flasher
         f.peak_mib = std::max(f.peak_mib, bench::peak_rss_mib(child_status));
         if (wait4(pid, &status, WNOHANG, &usage) == pid)
             break;
-        if (f.first_ms < 0) {
-            std::ifstream in(progress);
-            std::string line;
-            while (std::getline(in, line))
-                if (line.compare(0, 6, "frame=") == 0 && std::atoi(line.c_str() + 6) > 0) {
-                    f.first_ms = (now_s() - start) * 1000;
-                    plan.first = now_s();
-                    break;
-                }
+        if (f.first_ms < 0 && bench::progress_has_frame(progress)) {
+            f.first_ms = (now_s() - start) * 1000;
+            plan.first = now_s();
         }
         plan.poll(flasher, beeper);
         pump(2);
     }
-    std::ifstream in(progress);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.compare(0, 11, "dup_frames=") == 0)
-            f.dup = std::atoi(line.c_str() + 11);
-        else if (line.compare(0, 12, "drop_frames=") == 0)
-            f.drop = std::atoi(line.c_str() + 12);
-    }
+    bench::progress_dup_drop(progress, f.dup, f.drop);
     std::remove(progress.c_str());
     f.cpu = bench::cpu_seconds(usage);
     // A repeated picture is no captured frame.
