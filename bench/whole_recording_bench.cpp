@@ -166,16 +166,18 @@ public:
         m_window.setGeometry(0, 0, 1920, 1080);
     }
 
-    // The beep first, the flash when the beep reaches the sink.
+    // The beep is queued and the window shown at the same instant. The
+    // player's own queue (reported by the sound server, not taken out)
+    // is printed beside the offsets.
     void flash(Beeper& beeper)
     {
-        const int delay = beeper.beep();
-        QTimer::singleShot(delay, &m_window, [this] {
-            m_window.show();
-            m_window.raise();
-            QTimer::singleShot(kFlashMs, &m_window, [this] { m_window.hide(); });
-        });
+        m_lastQueueMs = beeper.beep();
+        m_window.show();
+        m_window.raise();
+        QTimer::singleShot(kFlashMs, &m_window, [this] { m_window.hide(); });
     }
+
+    int m_lastQueueMs = 0;
 
 private:
     QWidget m_window;
@@ -246,7 +248,8 @@ Offsets measure_offsets(const QString& path)
         for (double b : beeps)
             if (std::fabs(b - t) < std::fabs(best))
                 best = b - t;
-        if (std::fabs(best) < 0.5)
+        // Any offset up to half the flashes' period pairs with its own beep.
+        if (std::fabs(best) < kFlashEveryMs / 2000.0)
             d.push_back(best * 1000);
     }
     if (d.empty())
@@ -497,6 +500,8 @@ void print(const char* who, const Figures& f, int fps)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Each figure as it comes, also into a file.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 15;
     const QStringList rows =
         QString::fromLatin1(argc > 2 ? argv[2] : "30,60,60load").split(',', Qt::SkipEmptyParts);
@@ -532,6 +537,7 @@ int main(int argc, char** argv)
         }
         print("recorder", ours, fps);
         print("ffmpeg", theirs, fps);
+        std::printf("  (the beep player's queue as the server reports it: %d ms)\n", flasher.m_lastQueueMs);
         if (ours.delivered > 0 && theirs.delivered > 0 && theirs.cpu > 0)
             std::printf("  ratio recorder/ffmpeg: cpu per frame %.2f, real frames %.3f (per frame due %.3f)\n",
                         (ours.cpu / ours.delivered) / (theirs.cpu / theirs.delivered),
@@ -539,7 +545,8 @@ int main(int argc, char** argv)
                         double(ours.delivered) / ours.due / (double(theirs.delivered) / theirs.due));
     }
     if (animation > 0) {
-        kill(animation, SIGTERM);
+        // The player does not always end on a request.
+        kill(animation, SIGKILL);
         waitpid(animation, nullptr, 0);
     }
     std::printf("files in %s\n", qPrintable(folder));
