@@ -14,3 +14,8 @@ endif()
 if(TARGET webcam_preview_bench)
   target_link_libraries(webcam_preview_bench PRIVATE PXApp Qt5::Widgets)
 endif()
+# The whole-recording benchmark flashes a window and plays beeps into the
+# system-sound sink while the recorder program records.
+if(TARGET whole_recording_bench)
+  target_link_libraries(whole_recording_bench PRIVATE Qt5::Widgets pulse-simple pulse)
+endif()

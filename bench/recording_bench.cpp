@@ -6,6 +6,7 @@
 // of frames due, peak memory, time from start to the first frame written.
 // Needs an X display and PulseAudio (the test session will do). Run by hand:
 //   build/tree/bench/recording_bench [seconds] [fps,fps...]
+#include "bench_process.h"
 #include "encode/encoder_video_x264.h"
 #include "muxer/muxer_ffmpeg.h"
 #include "capture/record_audio.h"
@@ -29,8 +30,6 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 using namespace am;
 using Clock = std::chrono::steady_clock;
 
@@ -52,20 +51,11 @@ struct Figures
     int drop = 0;            // dropped, to keep a constant rate
 };
 
-double cpu_seconds(const rusage& r)
-{
-    return r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6 + r.ru_stime.tv_sec + r.ru_stime.tv_usec / 1e6;
-}
-
-double peak_rss_mib(const std::string& status_path = "/proc/self/status")
-{
-    std::ifstream status(status_path);
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 6, "VmHWM:") == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
-}
+using bench::count_video_packets;
+using bench::cpu_seconds;
+using bench::peak_rss_mib;
+using bench::run;
+using bench::spawn;
 
 void reset_peak_rss()
 {
@@ -73,51 +63,6 @@ void reset_peak_rss()
     // figure is the recording's own.
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";
-}
-
-// Starts a program with an argument list; returns its pid or -1.
-pid_t spawn(const std::vector<std::string>& args, const char* out_file = nullptr)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_file ? out_file : "/dev/null", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-int run(const std::vector<std::string>& args)
-{
-    const pid_t pid = spawn(args);
-    if (pid < 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-int count_video_packets(const std::string& path)
-{
-    const std::string out = path + ".count";
-    const pid_t pid = spawn({"ffprobe", "-v", "error", "-select_streams", "v:0", "-count_packets", "-show_entries",
-                             "stream=nb_read_packets", "-of", "csv=p=0", path},
-                            out.c_str());
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) < 0)
-        return -1;
-    std::ifstream in(out);
-    int n = -1;
-    in >> n;
-    std::remove(out.c_str());
-    return n;
 }
 
 Figures record_with_writer(const std::string& path, int seconds, int fps)
@@ -225,29 +170,13 @@ Figures record_with_program(const std::string& path, int seconds, int fps)
         const pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid)
             break;
-        if (f.first_ms < 0) {
-            std::ifstream in(progress);
-            std::string line;
-            while (std::getline(in, line))
-                if (line.compare(0, 6, "frame=") == 0 && std::atoi(line.c_str() + 6) > 0) {
-                    f.first_ms = (av_gettime_relative() - start) / 1000.0;
-                    break;
-                }
-        }
+        if (f.first_ms < 0 && bench::progress_has_frame(progress))
+            f.first_ms = (av_gettime_relative() - start) / 1000.0;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    {
-        // The program keeps a constant rate by repeating and dropping
-        // pictures; its last report says how many.
-        std::ifstream in(progress);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.compare(0, 11, "dup_frames=") == 0)
-                f.dup = std::atoi(line.c_str() + 11);
-            else if (line.compare(0, 12, "drop_frames=") == 0)
-                f.drop = std::atoi(line.c_str() + 12);
-        }
-    }
+    // The program keeps a constant rate by repeating and dropping
+    // pictures; its last report says how many.
+    bench::progress_dup_drop(progress, f.dup, f.drop);
     std::remove(progress.c_str());
     f.cpu = cpu_seconds(usage);
     // A repeated picture is no captured frame delivered.

@@ -55,7 +55,10 @@ int encoder_video::put(const uint8_t* data, int data_len, AVFrame* frame)
         record = *frame;
     else
         memset(&record, 0, sizeof(record));
-    worker.post([&] { ring->put(data, data_len, record); });
+    worker.post([&] {
+        if (!ring->put(data, data_len, record))
+            ++_dropped;
+    });
     return AE_NO;
 }
 

@@ -45,6 +45,10 @@ public:
     // H.264 once initialised, else AV_CODEC_ID_NONE.
     virtual AVCodecID get_codec_id() = 0;
 
+    // Pictures put found no room in the queue and were dropped, since the
+    // encoder was made. Any thread.
+    int dropped_pictures() const { return _dropped.load(); }
+
     // Bytes of one YUV420P picture of the encoded size (alignment 1).
     int get_picture_size() const { return picture_size; }
     // The codec as opened, for reports of the settings it really runs with;
@@ -100,6 +104,7 @@ protected:
 
 private:
     std::atomic<bool> _flushed{false};
+    std::atomic<int> _dropped{0};
     codec_settings _settings{};
 };
 

@@ -8,10 +8,14 @@
 
 #include <QDebug>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 BaseHandler::BaseHandler(QObject* parent)
     : QThread(parent)
@@ -107,6 +111,26 @@ void BaseHandler::finishInBackground(const QString& recordFile, const QString& f
     m_post.Run(
         [=]() { return FinishRecordedFile(recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds, convert); },
         std::move(done));
+}
+
+void BaseHandler::runOffGuiThread(const std::function<void()>& work)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        work();
+        return;
+    }
+    QEventLoop loop;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        work();
+        done.exchange(true);
+        // Queued: a quit posted before the loop runs still ends it.
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    if (!done.load())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
 }
 
 void BaseHandler::sleepMsec(int ms)

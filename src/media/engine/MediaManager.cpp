@@ -38,9 +38,16 @@ MediaManager::MediaManager(QObject* parent)
     liveManagers().insert(this);
 }
 
+const int MediaManager::kFinishWaitMs = ScreenHandler::kExitWaitMs;
+
+bool MediaManager::IsFinishingInProcess()
+{
+    return PostProcessTracker::RunningInProcess() > 0;
+}
+
 bool MediaManager::IsBusyInProcess()
 {
-    if (PostProcessTracker::RunningInProcess() > 0)
+    if (IsFinishingInProcess())
         return true;
     for (const MediaManager* manager : liveManagers()) {
         if (manager->m_nState != kStateIdle)

@@ -122,6 +122,12 @@ public:
     // process: a manager that is not idle, or a stopped recording still being
     // cut or converted. GUI thread.
     static bool IsBusyInProcess();
+    // Whether a stopped recording is still being cut or converted anywhere
+    // in the process. Any thread.
+    static bool IsFinishingInProcess();
+    // How long a quit waits for that: the bound each handler waits for its
+    // own post-processing when it goes.
+    static const int kFinishWaitMs;
 
     int m_nState = kStateIdle;
 

@@ -10,6 +10,7 @@
 #include "capture/record_desktop_factory.h"
 
 #include <QColor>
+#include <QDebug>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -164,20 +165,49 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
 
 void ScreenHandler::ReleasePipeline(bool stop)
 {
-    if (m_pMuxer && stop)
-        m_pMuxer->stop();
-    // The writer goes first: it still holds the capture source and the
-    // sound sources until it is deleted.
-    delete m_pMuxer;
+    // Taken from the handler first: a stop, cancel or new recording asked
+    // for while this one is being stopped finds no pipeline to touch.
+    am::muxer_file* muxer = m_pMuxer;
+    am::record_desktop* desktop = m_pDesktop;
+    SourceHold borrowed = std::move(m_vecBorrowed);
     m_pMuxer = nullptr;
-    record_desktop_destroy(&m_pDesktop);
+    m_pDesktop = nullptr;
     m_vecBorrowed.clear();
+    // Stopping joins the capture and encodes what is queued: on a loaded
+    // machine that takes hundreds of milliseconds, too long for the windows
+    // to stand still.
+    runOffGuiThread([&] {
+        if (muxer && stop) {
+            muxer->stop();
+            logFrameCounts(muxer);
+        }
+        // The writer goes first: it still holds the capture source and the
+        // sound sources until it is deleted.
+        delete muxer;
+        record_desktop_destroy(&desktop);
+        borrowed.clear();
+    });
+}
+
+void ScreenHandler::logFrameCounts(const am::muxer_file* muxer)
+{
+    const auto* writer = dynamic_cast<const am::muxer_ffmpeg*>(muxer);
+    if (!writer)
+        return;
+    const am::muxer_ffmpeg::frame_counts counts = writer->get_frame_counts();
+    qInfo().noquote() << QStringLiteral("video frames: %1 captured; dropped: %2 at the capture, %3 at the converter, "
+                                        "%4 in the encoder queue")
+                             .arg(counts.captured)
+                             .arg(counts.capture_missed)
+                             .arg(counts.converter)
+                             .arg(counts.encoder_queue);
 }
 
 int ScreenHandler::StartRecord()
 {
     if (!m_pMuxer)
         return reported("StartRecord", -1);
+    m_bFirstFrameLogged.exchange(false);
     const int err = m_pMuxer->start();
     if (err != 0)
         ReleasePipeline(false);
@@ -267,5 +297,9 @@ void ScreenHandler::on_record_error(bool video, int error)
 
 void ScreenHandler::on_duration(long long seconds)
 {
+    // The first report comes with the first picture written: start-up
+    // latency is read off this line.
+    if (!m_bFirstFrameLogged.exchange(true))
+        qInfo("first video frame written");
     emit SignalVideoRecordDuration(int(seconds));
 }

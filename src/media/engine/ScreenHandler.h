@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <vector>
 
 namespace am {
@@ -76,6 +77,8 @@ private slots:
     void SlotTimeOut();
 
 private:
+    // The frames the writer took and lost, into the log. Any thread.
+    static void logFrameCounts(const am::muxer_file* muxer);
     void on_record_error(bool video, int error);
     void on_duration(long long seconds);
     QString RecordFilePath() const;
@@ -84,6 +87,8 @@ private:
 
     am::record_desktop* m_pDesktop = nullptr;
     am::muxer_file* m_pMuxer = nullptr;
+    // Set by the writer's thread at the first picture of a run.
+    std::atomic<bool> m_bFirstFrameLogged{false};
     QString m_strRecordSuffix;
     QMap<QString, QVariant> m_mapOption;
 

@@ -5,11 +5,14 @@
 #include "encode/encoder_video_factory.h"
 #include "common/error_define.h"
 #include "common/ffmpeg_register.h"
+#include "muxer/frame_handoff.h"
 #include "muxer/muxer_audio_part.h"
 #include "capture/record_audio.h"
 #include "capture/record_desktop.h"
 #include "convert/sws_helper.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace am {
@@ -33,6 +36,7 @@ void copy_extradata(AVCodecParameters* par, const uint8_t* data, int size)
 } // namespace
 
 muxer_ffmpeg::muxer_ffmpeg()
+    : _handoff(std::make_unique<frame_handoff>([this](AVFrame* frame) { convert_and_queue(frame); }))
 {
     ffmpeg_register_all();
 }
@@ -193,6 +197,7 @@ int muxer_ffmpeg::start()
         return AE_NEED_INIT;
 
     _clock.start(get_current_time());
+    _new_span.exchange(true);
     running.exchange(true);
     _accepting.exchange(!paused.load());
 
@@ -207,9 +212,12 @@ int muxer_ffmpeg::start()
         err = _a->part->start(own_sources);
         audio = err == AE_NO;
     }
-    if (err == AE_NO && _v && _v->source)
+    if (err == AE_NO && _v && _v->source) {
+        _handoff->start();
         err = _v->source->start();
+    }
     if (err != AE_NO) {
+        _handoff->stop();
         // Nothing was written yet: stop what runs and report.
         _accepting.exchange(false);
         running.exchange(false);
@@ -235,6 +243,8 @@ int muxer_ffmpeg::stop()
     _accepting.exchange(false);
     if (_v && _v->source)
         _v->source->stop();
+    // What the capture handed over is converted and queued for the encoder.
+    _handoff->stop();
     if (_a && _a->part)
         _a->part->stop_sources(own_sources, true);
     if (_a && _a->part)
@@ -266,8 +276,19 @@ int muxer_ffmpeg::resume()
     _clock.resume(get_current_time());
     // Only a running recording takes frames again.
     std::lock_guard<std::mutex> control(_control_lock);
+    _new_span.exchange(true);
     _accepting.exchange(running.load());
     return AE_NO;
+}
+
+muxer_ffmpeg::frame_counts muxer_ffmpeg::get_frame_counts() const
+{
+    frame_counts counts;
+    counts.captured = _captured.load();
+    counts.capture_missed = _missed_before.load() + _span_missed.load();
+    counts.converter = _converter_failed.load() + _handoff->dropped();
+    counts.encoder_queue = _v && _v->encoder ? _v->encoder->dropped_pictures() : 0;
+    return counts;
 }
 
 long long muxer_ffmpeg::get_record_duration()
@@ -325,14 +346,42 @@ void muxer_ffmpeg::on_desktop_data(AVFrame* frame)
 {
     if (!running.load() || !_accepting.load() || !_v || !_v->encoder || !_v->converter)
         return;
+    ++_captured;
+    count_missed_periods(frame);
+    _handoff->push(frame);
+}
+
+void muxer_ffmpeg::convert_and_queue(AVFrame* frame)
+{
+    if (!_v || !_v->encoder || !_v->converter)
+        return;
     unsigned char* yuv = nullptr;
     unsigned char* mask = nullptr;
     int size = 0;
-    if (_v->converter->convert(frame, &yuv, &mask, &size) != AE_NO || size <= 0 || !yuv)
+    if (_v->converter->convert(frame, &yuv, &mask, &size) != AE_NO || size <= 0 || !yuv) {
+        ++_converter_failed;
         return;
+    }
     _v->encoder->put(yuv, size, frame);
     if (cb_yuv && preview_enabled.load())
         cb_yuv(yuv, mask, size, _v->converter->output_width(), _v->converter->output_height(), 0);
+}
+
+void muxer_ffmpeg::count_missed_periods(const AVFrame* frame)
+{
+    if (!frame || frame->pts == AV_NOPTS_VALUE || _v->setting.v_frame_rate <= 0)
+        return;
+    const int64_t at = av_rescale_q(frame->pts, _v->source_tb, AVRational{1, 1000000});
+    if (_new_span.exchange(false)) {
+        _missed_before += _span_missed.exchange(0);
+        _span_first_us = at;
+        _span_frames = 0;
+    }
+    ++_span_frames;
+    // Against the periods since the span began, not the gap to the last
+    // picture: a picture served late and the next on time miss nothing.
+    const int64_t due = int64_t(std::llround(double(at - _span_first_us) * _v->setting.v_frame_rate / 1000000.0)) + 1;
+    _span_missed.exchange(int(std::max<int64_t>(0, due - _span_frames)));
 }
 
 void muxer_ffmpeg::on_desktop_error(int error)

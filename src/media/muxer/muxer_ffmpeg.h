@@ -7,9 +7,12 @@
 #include "muxer/pause_clock.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 namespace am {
+
+class frame_handoff;
 
 class encoder_video;
 class muxer_audio_part;
@@ -22,9 +25,10 @@ class sws_helper;
 // the path's suffix names, stamped with recording time (pauses taken out).
 //
 // Threads: the control thread calls init, start, stop, pause, resume and
-// the setters; the capture thread converts and queues pictures (and calls
-// cb_yuv), the encoder threads write packets (and call cb_duration); every
-// component's thread may call cb_error.
+// the setters; the capture thread hands pictures to the conversion thread,
+// which converts and queues them (and calls cb_yuv); the encoder threads
+// write packets (and call cb_duration); every component's thread may call
+// cb_error.
 class muxer_ffmpeg : public muxer_file
 {
 public:
@@ -61,6 +65,17 @@ public:
     void set_recognize(int code) override;
     void set_background(std::string path) override;
 
+    // What became of the source's pictures while frames were taken.
+    struct frame_counts
+    {
+        int captured = 0;       // pictures the source handed over
+        int capture_missed = 0; // periods the source skipped: no picture came
+        int converter = 0;      // pictures the converter refused
+        int encoder_queue = 0;  // pictures the encoder's full queue dropped
+    };
+    // Since init. Any thread; final once stop has returned.
+    frame_counts get_frame_counts() const;
+
     // The monotonic clock in microseconds.
     int64_t get_current_time();
     // Opens the file and writes the header: 0, 38 or 44.
@@ -74,6 +89,11 @@ private:
     void cleanup_audio();
 
     void on_desktop_data(AVFrame* frame);
+    // Capture thread.
+    void count_missed_periods(const AVFrame* frame);
+    // The hand-off's thread: converts a picture and queues it for the
+    // encoder.
+    void convert_and_queue(AVFrame* frame);
     void on_desktop_error(int error);
     void on_enc_264_data(AVPacket* packet);
     void on_enc_264_error(int error);
@@ -117,6 +137,18 @@ private:
     // Source frames are taken only while this is set: from start to stop,
     // outside pauses.
     std::atomic<bool> _accepting{false};
+    // Counts of on_desktop_data. Missed periods are counted per span of
+    // taking frames (a pause is no gap): the periods since the span's first
+    // picture that brought none. A new span begins where _new_span is set.
+    std::atomic<int> _captured{0};
+    std::atomic<int> _converter_failed{0};
+    std::atomic<int> _missed_before{0};
+    std::atomic<int> _span_missed{0};
+    std::atomic<bool> _new_span{true};
+    // Capture thread only.
+    int64_t _span_first_us = 0;
+    int64_t _span_frames = 0;
+    std::unique_ptr<frame_handoff> _handoff;
     std::mutex _write_lock;
     std::mutex _time_lock;
     std::mutex _control_lock;

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -25,6 +26,7 @@ class StepsHandler : public BaseHandler
 public:
     using BaseHandler::FinishRecordedFile;
     using BaseHandler::holdRunningSources;
+    using BaseHandler::runOffGuiThread;
     using BaseHandler::SourceHold;
     int InitRecord(const QMap<QString, QVariant>&) override { return 0; }
     int CancelRecord() override { return 0; }
@@ -213,6 +215,35 @@ private slots:
         handler.SetAudioHandle(nullptr, &kept);
         QCOMPARE(handler.holdRunningSources(sources, hold), 0);
         QVERIFY(hold.empty());
+    }
+
+    // A stop's wait keeps the GUI thread serving its events: the work here
+    // can only end once a timer of the GUI thread has fired.
+    void workOffTheGuiThreadLetsEventsRun()
+    {
+        std::atomic<bool> served{false};
+        std::atomic<bool> sawIt{false};
+        QTimer::singleShot(0, [&] { served.exchange(true); });
+        const std::thread::id gui = std::this_thread::get_id();
+        std::thread::id ranOn;
+        StepsHandler::runOffGuiThread([&] {
+            ranOn = std::this_thread::get_id();
+            QElapsedTimer clock;
+            clock.start();
+            while (!served.load() && clock.elapsed() < 30000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            sawIt.exchange(served.load());
+        });
+        QVERIFY(ranOn != gui);
+        QVERIFY(sawIt.load());
+
+        // Off the GUI thread the work runs in place.
+        std::thread other([&] {
+            StepsHandler::runOffGuiThread([&] { ranOn = std::this_thread::get_id(); });
+            sawIt.exchange(ranOn == std::this_thread::get_id());
+        });
+        other.join();
+        QVERIFY(sawIt.load());
     }
 };
 

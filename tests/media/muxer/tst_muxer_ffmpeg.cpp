@@ -172,6 +172,7 @@ void TestMuxerFfmpeg::screenWithSystemSoundAndMicrophone()
     QElapsedTimer wall;
     std::atomic<long long> lastDuration{-1};
     std::atomic<int> errors{0};
+    muxer_ffmpeg::frame_counts counts;
     {
         muxer_ffmpeg muxer;
         QCOMPARE(muxer.start(), int(AE_NEED_INIT));
@@ -191,6 +192,7 @@ void TestMuxerFfmpeg::screenWithSystemSoundAndMicrophone()
         QVERIFY(micPlayer.wait());
         QTest::qWait(300);
         QCOMPARE(muxer.stop(), 0);
+        counts = muxer.get_frame_counts();
     }
     const double recorded = wall.elapsed() / 1000.0;
     QCOMPARE(errors.load(), 0);
@@ -207,6 +209,13 @@ void TestMuxerFfmpeg::screenWithSystemSoundAndMicrophone()
 
     const QVector<double> v = PxTest::packetTimes(path, "v");
     const QVector<double> a = PxTest::packetTimes(path, "a");
+    // Every picture taken is in the file or counted where it was lost, and
+    // taken and missed pictures together fill at least the time recorded
+    // (a capture that fell behind catches up with pictures in a burst).
+    QCOMPARE(counts.captured - counts.converter - counts.encoder_queue, v.size());
+    const int periods = counts.captured + counts.capture_missed;
+    QVERIFY2(periods > (recorded - 1.5) * fps,
+             qPrintable(QStringLiteral("%1 + %2 periods in %3 s").arg(counts.captured).arg(counts.capture_missed).arg(recorded)));
     QVERIFY2(v.size() > fps, qPrintable(QString::number(v.size())));
     QVERIFY2(a.size() > 48000 / 1024, qPrintable(QString::number(a.size())));
     QVERIFY(PxTest::increasing(v));

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "shell/GuiLatenessProbe.h"
 #include "PXMainWindow.h"
 #include "shell/mainview/MainViewForm.h"
 
@@ -161,6 +162,10 @@ protected:
     void customEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Waits, with a notice, within the engine's bound for stopped
+    // recordings still being cut or converted, so their files reach the
+    // output folder before the program ends.
+    void FinishRecordingsBeforeQuit();
     void changeEvent(QEvent* event) override;
     void SlotApplicationActivate() override;
     void SlotApplicationQuit() override;
@@ -243,6 +248,10 @@ private:
     QSystemTrayIcon m_systemTray;
     QMenu m_trayMenu;
     bool m_bQuit = false;
+    // Set while a quit waits for a stopped recording still being finished.
+    bool m_bFinishing = false;
+    // Logs how long a start or stop by hot key held the GUI thread up.
+    GuiLatenessProbe m_latency;
     // A screenshot window is open; whether the main view was shown when it
     // opened, so that closing it brings the main view back.
     bool m_bScreenShot = false;

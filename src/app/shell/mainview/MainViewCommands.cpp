@@ -17,6 +17,8 @@
 #include "recordings/RecordListPanel.h"
 #include "settings/CSettingManager.h"
 #include "settings/dialog/CSettingsBox.h"
+#include "engine/MediaManager.h"
+#include "shell/FinishingNotice.h"
 #include "shell/ShortcutsTipBox.h"
 #include "screenshot/FreeSnapBox.h"
 #include "shell/mainview/MainView.h"
@@ -89,7 +91,8 @@ void MainView::SlotClickedMenu(QAction* action)
 void MainView::customEvent(QEvent* event)
 {
     // No hot key reaches the recorder while a screenshot window is open.
-    if (event->type() == PXEvent::eventType && !FreeSnapBox::m_bOpen) {
+    // Nor while the program waits at quit for a recording to be finished.
+    if (event->type() == PXEvent::eventType && !FreeSnapBox::m_bOpen && !m_bFinishing) {
         switch (static_cast<PXEvent*>(event)->m_nCommand) {
         case kStartStop: SlotShortcutsStartOrStop(); break;
         case kPause: SlotShortcutsPauseOrResume(); break;
@@ -122,10 +125,13 @@ void MainView::SlotShortcutsStartOrStop()
 {
     if (IsBusy() || IsExistModalWindow())
         return;
-    if (IsEngineBusy())
+    if (IsEngineBusy()) {
+        m_latency.Watch(QStringLiteral("stop"));
         SlotShortcutsStop();
-    else
+    } else {
+        m_latency.Watch(QStringLiteral("start"));
         SlotShortcutsStart();
+    }
 }
 
 void MainView::SlotShortcutsPauseOrResume()
@@ -195,6 +201,11 @@ void MainView::SlotMacSystemHasPoweredOn()
 
 void MainView::closeEvent(QCloseEvent* event)
 {
+    // A second close while the quit waits for a recording changes nothing.
+    if (m_bFinishing) {
+        event->ignore();
+        return;
+    }
     if (m_bQuit) {
         if (CheckToolsProcess()) {
             event->ignore();
@@ -218,6 +229,7 @@ void MainView::closeEvent(QCloseEvent* event)
         ShowMainWindow();
         ShowReview(QStringLiteral("unknown"));
         SwitchWebcamsOff();
+        FinishRecordingsBeforeQuit();
         event->accept();
         QCoreApplication::exit(0);
         return;
@@ -231,8 +243,23 @@ void MainView::closeEvent(QCloseEvent* event)
         return;
     }
     ShowReview(QStringLiteral("unknown"));
+    FinishRecordingsBeforeQuit();
     event->accept();
     QCoreApplication::exit(0);
+}
+
+void MainView::FinishRecordingsBeforeQuit()
+{
+    if (!MediaManager::IsFinishingInProcess())
+        return;
+    logInfo("Quit waits for a recording being finished");
+    m_bFinishing = true;
+    const bool done =
+        FinishingNotice::WaitWhile([] { return MediaManager::IsFinishingInProcess(); }, MediaManager::kFinishWaitMs,
+                                   this);
+    m_bFinishing = false;
+    if (!done)
+        logInfo("Quit goes on while a recording is still being finished; it stays in the record cache");
 }
 
 QString MainView::PopupSettingsBox(const QString& language, QMap<QString, QVariant>& languages, int page)

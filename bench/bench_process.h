@@ -1,0 +1,107 @@
+#pragma once
+// Child programs and process figures shared by the benchmarks that run a
+// peer program: started with argument lists, never through a shell.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace bench {
+
+inline double cpu_seconds(const rusage& r)
+{
+    return r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6 + r.ru_stime.tv_sec + r.ru_stime.tv_usec / 1e6;
+}
+
+// The high-water mark of resident memory (VmHWM) of a process, in MiB.
+inline double peak_rss_mib(const std::string& status_path = "/proc/self/status")
+{
+    std::ifstream status(status_path);
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+// Starts a program with an argument list, its output into out_file (or
+// nowhere); returns its pid or -1.
+inline pid_t spawn(const std::vector<std::string>& args, const char* out_file = nullptr)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out_file ? out_file : "/dev/null", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Runs a program to its end: its exit code, or -1.
+inline int run(const std::vector<std::string>& args, const char* out_file = nullptr)
+{
+    const pid_t pid = spawn(args, out_file);
+    if (pid < 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Video packets in a file, as ffprobe reads them; -1 when it cannot.
+inline int count_video_packets(const std::string& path)
+{
+    const std::string out = path + ".count";
+    if (run({"ffprobe", "-v", "error", "-select_streams", "v:0", "-count_packets", "-show_entries",
+             "stream=nb_read_packets", "-of", "csv=p=0", path},
+            out.c_str())
+        < 0)
+        return -1;
+    std::ifstream in(out);
+    int n = -1;
+    in >> n;
+    std::remove(out.c_str());
+    return n;
+}
+
+// The ffmpeg program's -progress file: whether a frame has been written
+// yet, and the pictures it repeated and dropped to keep a constant rate.
+inline bool progress_has_frame(const std::string& progress)
+{
+    std::ifstream in(progress);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, 6, "frame=") == 0 && std::atoi(line.c_str() + 6) > 0)
+            return true;
+    return false;
+}
+
+inline void progress_dup_drop(const std::string& progress, int& dup, int& drop)
+{
+    std::ifstream in(progress);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.compare(0, 11, "dup_frames=") == 0)
+            dup = std::atoi(line.c_str() + 11);
+        else if (line.compare(0, 12, "drop_frames=") == 0)
+            drop = std::atoi(line.c_str() + 12);
+    }
+}
+
+} // namespace bench

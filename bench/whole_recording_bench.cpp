@@ -1,0 +1,554 @@
+// The whole recording through the program against the ffmpeg program, in
+// one run: the built recorder from build/tree, started and stopped with its
+// hot key, records the full 1920x1080 screen (an animation) and the
+// system-sound sink; then the ffmpeg program records the same screen and
+// sink with the recorder's encoder settings. During both, a window flashes
+// white while a beep goes into the sink at the same instant.
+// Printed per row (30 fps, 60 fps, 60 fps with one busy process per core):
+// CPU seconds per delivered frame, real frames delivered of due (the ffmpeg
+// program's repeated pictures taken out), peak memory, time from the hot
+// key to the first frame written (the countdown is off), the GUI thread's
+// worst lateness during the start and the stop, the frames the recorder
+// dropped and where, and the flash-to-beep offset measured in each file.
+// Needs the test session (scripts/bench.sh). Run by hand:
+//   build/tree/bench/whole_recording_bench [seconds] [rows: 30,60,60load]
+#include "bench_process.h"
+#include "encode/encoder_video_x264.h"
+
+#include <pulse/simple.h>
+#include <signal.h>
+#include <time.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char kStartStop[] = "super+ctrl+z";
+// The recorder's own encoder settings (settings "Quality" original, the
+// fixed bit rate, two-second key frames), given to the ffmpeg program too.
+const int kVideoBitRate = 1280000;
+const int kQualityOriginal = 100;
+const int kKeySeconds = 2;
+const int kAudioRate = 48000;
+// A flash every kFlashEveryMs from kFirstFlashMs after the first frame.
+const int kFirstFlashMs = 2000;
+const int kFlashEveryMs = 2500;
+const int kFlashMs = 200;
+const int kBeepMs = 150;
+const int kBeepHz = 1000;
+// A frame whose mean luma passes this is the flash (the animation's is
+// about 122, white 235).
+const double kFlashLuma = 180.0;
+// The beep player writes blocks this long: shorter keeps its queue, and so
+// the delay to the sink, short.
+const int kBlockMs = 5;
+
+double now_s()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// Runs the event loop for ms, so that windows paint and timers fire.
+void pump(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Silence into the system-sound sink, a beep when asked.
+class Beeper
+{
+public:
+    bool start()
+    {
+        pa_sample_spec spec;
+        spec.format = PA_SAMPLE_S16LE;
+        spec.rate = kAudioRate;
+        spec.channels = 2;
+        pa_buffer_attr attr;
+        attr.maxlength = uint32_t(-1);
+        attr.tlength = uint32_t(pa_usec_to_bytes(20000, &spec));
+        attr.prebuf = uint32_t(-1);
+        attr.minreq = uint32_t(-1);
+        attr.fragsize = uint32_t(-1);
+        int error = 0;
+        // The default sink: where the system's own sounds go, and so the
+        // sink the recorder's system-sound device follows.
+        m_pa = pa_simple_new(nullptr, "whole_recording_bench", PA_STREAM_PLAYBACK, nullptr, "beeps", &spec,
+                             nullptr, &attr, &error);
+        if (!m_pa)
+            return false;
+        m_thread = std::thread([this] { loop(); });
+        return true;
+    }
+
+    ~Beeper()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_pa)
+            pa_simple_free(m_pa);
+    }
+
+    // Queues a beep; returns how long until it reaches the sink, in ms.
+    int beep()
+    {
+        m_beep = true;
+        return int(m_latencyUs.load() / 1000);
+    }
+
+private:
+    void loop()
+    {
+        const int frames = kAudioRate * kBlockMs / 1000;
+        std::vector<int16_t> block(size_t(frames) * 2);
+        int beepLeft = 0;
+        long long phase = 0;
+        while (!m_stop) {
+            if (m_beep.exchange(false))
+                beepLeft = kAudioRate * kBeepMs / 1000;
+            for (int i = 0; i < frames; ++i) {
+                int16_t v = 0;
+                if (beepLeft > 0) {
+                    v = int16_t(16000 * std::sin(2 * M_PI * kBeepHz * double(phase++) / kAudioRate));
+                    --beepLeft;
+                }
+                block[size_t(i) * 2] = block[size_t(i) * 2 + 1] = v;
+            }
+            int error = 0;
+            if (pa_simple_write(m_pa, block.data(), block.size() * sizeof(int16_t), &error) < 0)
+                break;
+            const pa_usec_t latency = pa_simple_get_latency(m_pa, &error);
+            if (latency != pa_usec_t(-1))
+                m_latencyUs = (long long)latency;
+        }
+    }
+
+    pa_simple* m_pa = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_beep{false};
+    std::atomic<long long> m_latencyUs{0};
+};
+
+// A white window over the whole screen, above everything, when flashing.
+class Flasher
+{
+public:
+    Flasher()
+    {
+        m_window.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint
+                                | Qt::WindowStaysOnTopHint | Qt::Tool);
+        m_window.setAutoFillBackground(true);
+        QPalette p = m_window.palette();
+        p.setColor(QPalette::Window, Qt::white);
+        m_window.setPalette(p);
+        m_window.setGeometry(0, 0, 1920, 1080);
+    }
+
+    // The beep is queued and the window shown at the same instant. The
+    // player's own queue (reported by the sound server, not taken out)
+    // is printed beside the offsets.
+    void flash(Beeper& beeper)
+    {
+        m_lastQueueMs = beeper.beep();
+        m_window.show();
+        m_window.raise();
+        QTimer::singleShot(kFlashMs, &m_window, [this] { m_window.hide(); });
+    }
+
+    int m_lastQueueMs = 0;
+
+private:
+    QWidget m_window;
+};
+
+// Fires the flashes at their times after a start, while a recording runs.
+struct FlashPlan
+{
+    double first = -1;
+    int done = 0;
+    void poll(Flasher& flasher, Beeper& beeper)
+    {
+        if (first < 0)
+            return;
+        if (now_s() >= first + (kFirstFlashMs + done * kFlashEveryMs) / 1000.0) {
+            flasher.flash(beeper);
+            ++done;
+        }
+    }
+};
+
+struct Offsets
+{
+    int pairs = 0;
+    double mean_ms = 0, min_ms = 0, max_ms = 0;
+};
+
+// Flash and beep onsets in a file: each flash's first white frame against
+// the end of the silence before the nearest beep. Positive: sound later.
+Offsets measure_offsets(const QString& path)
+{
+    Offsets o;
+    // Filter options take no spaces: the figures go beside the program's.
+    const QString v = QDir::tempPath() + "/whole_recording_bench.luma", a = QDir::tempPath() + "/whole_recording_bench.sound";
+    bench::run({"ffmpeg", "-nostdin", "-loglevel", "error", "-copyts", "-i", path.toStdString(), "-vf",
+                "signalstats,metadata=mode=print:key=lavfi.signalstats.YAVG:file=" + v.toStdString(), "-af",
+                "silencedetect=n=-40dB:d=0.3,ametadata=mode=print:file=" + a.toStdString(), "-f", "null", "-"});
+    std::vector<double> flashes, beeps;
+    {
+        QFile f(v);
+        f.open(QIODevice::ReadOnly);
+        double pts = 0, last = 0;
+        const QRegularExpression ptsRe("pts_time:([-0-9.e]+)");
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QRegularExpressionMatch m = ptsRe.match(QString::fromUtf8(line));
+            if (m.hasMatch())
+                pts = m.captured(1).toDouble();
+            else if (line.startsWith("lavfi.signalstats.YAVG=")) {
+                const double y = line.mid(23).toDouble();
+                if (y > kFlashLuma && last <= kFlashLuma)
+                    flashes.push_back(pts);
+                last = y;
+            }
+        }
+    }
+    {
+        QFile f(a);
+        f.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("lavfi.silence_end="))
+                beeps.push_back(line.mid(18).toDouble());
+    }
+    QFile::remove(v);
+    QFile::remove(a);
+    std::vector<double> d;
+    for (double t : flashes) {
+        double best = 1e9;
+        for (double b : beeps)
+            if (std::fabs(b - t) < std::fabs(best))
+                best = b - t;
+        // Any offset up to half the flashes' period pairs with its own beep.
+        if (std::fabs(best) < kFlashEveryMs / 2000.0)
+            d.push_back(best * 1000);
+    }
+    if (d.empty())
+        return o;
+    o.pairs = int(d.size());
+    o.min_ms = *std::min_element(d.begin(), d.end());
+    o.max_ms = *std::max_element(d.begin(), d.end());
+    for (double x : d)
+        o.mean_ms += x / d.size();
+    return o;
+}
+
+struct Figures
+{
+    double cpu = 0;
+    int delivered = 0;
+    int due = 0;
+    double peak_mib = 0;
+    double first_ms = -1;
+    int dup = 0, drop = 0;
+    QString late_start, late_stop, frame_line;
+    Offsets offsets;
+};
+
+double proc_cpu_seconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QString stat = QString::fromLatin1(f.readAll());
+    // Fields after the command name, which may hold spaces.
+    const QStringList fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
+void key(const char* combination)
+{
+    bench::run({"xdotool", "key", "--clearmodifiers", combination});
+}
+
+QStringList files_below(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+// The recorder's log lines, each "<seconds since boot> <message>".
+QStringList log_lines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+QString find_line(const QString& log, const QString& text, double* at = nullptr)
+{
+    for (const QString& line : log_lines(log))
+        if (line.contains(text)) {
+            if (at)
+                *at = line.section(' ', 0, 0, QString::SectionSkipEmpty).toDouble();
+            return line.section(' ', 1, -1, QString::SectionSkipEmpty);
+        }
+    return QString();
+}
+
+Figures record_with_recorder(const QString& folder, int fps, int seconds, Flasher& flasher)
+{
+    Figures f;
+    const QString home = folder + QStringLiteral("/home_%1").arg(fps);
+    const QString data = home + "/.local/share/VornCapture/VornCapture";
+    QDir().mkpath(data + "/cache/setting");
+    QDir().mkpath(data + "/record");
+    QDir().mkpath(home + "/Videos");
+    {
+        QFile s(data + "/cache/setting/setting.ini");
+        s.open(QIODevice::WriteOnly);
+        s.write(QStringLiteral("[General]\nDisable_Countdown=true\n\n[Video]\nFrame_Rate=%1\n").arg(fps).toUtf8());
+        QFile g(data + "/record/game.ini");
+        g.open(QIODevice::WriteOnly);
+        g.write("[General]\nShowGuid=true\n");
+    }
+    const QString log = folder + QStringLiteral("/recorder_%1.log").arg(fps);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");
+    env.insert("XDG_RUNTIME_DIR", home);
+    env.insert("QT_MESSAGE_PATTERN", "%{time boot} %{message}");
+    QProcess recorder;
+    recorder.setProcessEnvironment(env);
+    recorder.setStandardOutputFile(log);
+    recorder.setStandardErrorFile(log);
+    recorder.start(QStringLiteral(PX_TREE_DIR "/bin/recorder"), QStringList());
+    if (!recorder.waitForStarted()) {
+        std::printf("recorder: does not start\n");
+        return f;
+    }
+    const qint64 pid = recorder.processId();
+    const std::string pidText = std::to_string(pid);
+    for (int i = 0; i < 150; ++i) {
+        const std::string out = (folder + "/search").toStdString();
+        bench::run({"xdotool", "search", "--onlyvisible", "--pid", pidText}, out.c_str());
+        if (QFileInfo(QString::fromStdString(out)).size() > 0)
+            break;
+        pump(200);
+    }
+    // The hot keys are registered a moment after the view shows. The beeps
+    // start once the recorder has set up its system-sound device.
+    pump(2500);
+    Beeper beeper;
+    if (!beeper.start())
+        std::printf("recorder: the default sink does not open\n");
+
+    const double cpu0 = proc_cpu_seconds(pid);
+    const double pressed = now_s();
+    key(kStartStop);
+    FlashPlan plan;
+    double first = -1;
+    while (now_s() < pressed + 10 && find_line(log, "first video frame written", &first).isEmpty())
+        pump(5);
+    if (first < 0) {
+        std::printf("recorder: no first frame\n");
+        recorder.kill();
+        recorder.waitForFinished();
+        return f;
+    }
+    f.first_ms = (first - pressed) * 1000;
+    plan.first = first;
+    while (now_s() < first + seconds) {
+        plan.poll(flasher, beeper);
+        pump(2);
+    }
+    const double stopped = now_s();
+    key(kStartStop);
+    const QString out = home + "/Videos/Vorn Screen Recorder/Recording/video";
+    QString file;
+    while (now_s() < stopped + 30 && file.isEmpty()) {
+        pump(50);
+        const QStringList files = files_below(out);
+        if (!files.isEmpty())
+            file = files.first();
+    }
+    // From the hot key until the file is in the output folder.
+    f.cpu = proc_cpu_seconds(pid) - cpu0;
+    // The stop's lateness is logged when its watch ends.
+    while (now_s() < stopped + 15 && find_line(log, "during the stop").isEmpty())
+        pump(50);
+    f.peak_mib = bench::peak_rss_mib(QStringLiteral("/proc/%1/status").arg(pid).toStdString());
+    f.late_start = find_line(log, "during the start");
+    f.late_stop = find_line(log, "during the stop");
+    f.frame_line = find_line(log, "video frames:");
+    recorder.terminate();
+    if (!recorder.waitForFinished(10000)) {
+        recorder.kill();
+        recorder.waitForFinished();
+    }
+    if (file.isEmpty()) {
+        std::printf("recorder: no file\n");
+        return f;
+    }
+    f.delivered = bench::count_video_packets(file.toStdString());
+    f.due = int((stopped - first) * fps);
+    f.offsets = measure_offsets(file);
+    return f;
+}
+
+Figures record_with_program(const QString& folder, int fps, int seconds, Flasher& flasher)
+{
+    Figures f;
+    Beeper beeper;
+    if (!beeper.start())
+        std::printf("ffmpeg: the default sink does not open\n");
+    const std::string path = (folder + QStringLiteral("/ffmpeg_%1.mp4").arg(fps)).toStdString();
+    const std::string progress = path + ".progress";
+    const char* display = std::getenv("DISPLAY");
+    const std::string input = std::string(display ? display : ":0") + "+0,0";
+    const std::vector<std::string> args = {
+        "ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-stats_period", "0.02", "-progress", progress,
+        "-thread_queue_size", "64", "-f", "x11grab", "-framerate", std::to_string(fps), "-video_size", "1920x1080",
+        "-draw_mouse", "1", "-i", input, "-thread_queue_size", "64", "-f", "pulse", "-i", "@DEFAULT_MONITOR@",
+        "-t", std::to_string(seconds), "-c:v", "libx264", "-preset", "superfast", "-tune", "zerolatency",
+        "-threads", std::to_string(am::encoder_video_x264::kThreads), "-qmin", "30", "-qmax",
+        std::to_string(am::encoder_video_x264::qmax_for_quality(kQualityOriginal)), "-b:v",
+        std::to_string(kVideoBitRate), "-g", std::to_string(fps * kKeySeconds), "-bf", "0", "-rc-lookahead", "0",
+        "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-ar", std::to_string(kAudioRate), "-ac", "2", path};
+    std::remove(progress.c_str());
+    const double start = now_s();
+    const pid_t pid = bench::spawn(args);
+    if (pid < 0) {
+        std::printf("ffmpeg: does not start\n");
+        return f;
+    }
+    FlashPlan plan;
+    int status = 0;
+    rusage usage;
+    memset(&usage, 0, sizeof(usage));
+    const std::string child_status = "/proc/" + std::to_string(pid) + "/status";
+    while (true) {
+        f.peak_mib = std::max(f.peak_mib, bench::peak_rss_mib(child_status));
+        if (wait4(pid, &status, WNOHANG, &usage) == pid)
+            break;
+        if (f.first_ms < 0 && bench::progress_has_frame(progress)) {
+            f.first_ms = (now_s() - start) * 1000;
+            plan.first = now_s();
+        }
+        plan.poll(flasher, beeper);
+        pump(2);
+    }
+    bench::progress_dup_drop(progress, f.dup, f.drop);
+    std::remove(progress.c_str());
+    f.cpu = bench::cpu_seconds(usage);
+    // A repeated picture is no captured frame.
+    f.delivered = bench::count_video_packets(path) - f.dup;
+    f.due = seconds * fps;
+    f.offsets = measure_offsets(QString::fromStdString(path));
+    return f;
+}
+
+void print(const char* who, const Figures& f, int fps)
+{
+    std::printf("  %-8s cpu %6.2f s  %.2f ms/frame  frames %d of %d (%.1f %%)  peak %.0f MiB  first frame %.0f ms\n",
+                who, f.cpu, f.delivered > 0 ? f.cpu * 1000.0 / f.delivered : 0.0, f.delivered, f.due,
+                f.due > 0 ? 100.0 * f.delivered / f.due : 0.0, f.peak_mib, f.first_ms);
+    if (f.dup || f.drop)
+        std::printf("           (pictures repeated to keep the rate, not counted: %d; dropped: %d)\n", f.dup, f.drop);
+    if (!f.late_start.isEmpty() || !f.late_stop.isEmpty())
+        std::printf("           %s; %s\n", qPrintable(f.late_start), qPrintable(f.late_stop));
+    if (!f.frame_line.isEmpty())
+        std::printf("           %s\n", qPrintable(f.frame_line));
+    if (f.offsets.pairs > 0)
+        std::printf("           flash to beep: %d pairs, mean %+.0f ms, from %+.0f to %+.0f ms (spread %.0f ms, "
+                    "%.1f frames)\n",
+                    f.offsets.pairs, f.offsets.mean_ms, f.offsets.min_ms, f.offsets.max_ms,
+                    f.offsets.max_ms - f.offsets.min_ms, (f.offsets.max_ms - f.offsets.min_ms) * fps / 1000.0);
+    else
+        std::printf("           flash to beep: no pair found in the file\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // Each figure as it comes, also into a file.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 15;
+    const QStringList rows =
+        QString::fromLatin1(argc > 2 ? argv[2] : "30,60,60load").split(',', Qt::SkipEmptyParts);
+    char dir_template[] = "/tmp/whole_recording_bench.XXXXXX";
+    const char* dir = mkdtemp(dir_template);
+    if (!dir)
+        return 1;
+    const QString folder = QString::fromLocal8Bit(dir);
+    const unsigned cores = std::thread::hardware_concurrency();
+    std::printf("whole recording of %d s, 1920x1080, through the recorder's hot key against the ffmpeg program; "
+                "%u cores\n", seconds, cores);
+
+    Flasher flasher;
+    const pid_t animation =
+        bench::spawn({"ffplay", "-loglevel", "error", "-fs", "-an", "-f", "lavfi", "testsrc2=size=1920x1080:rate=60"});
+    pump(3000);
+
+    for (const QString& row : rows) {
+        const bool load = row.endsWith(QLatin1String("load"));
+        const int fps = row.left(row.size() - (load ? 4 : 0)).toInt();
+        std::vector<pid_t> busy;
+        if (load)
+            for (unsigned i = 0; i < cores; ++i)
+                busy.push_back(bench::spawn({"sh", "-c", "while :; do :; done"}));
+        std::printf("%d fps%s:\n", fps, load ? ", one busy process per core" : "");
+        const QString rowFolder = folder + "/" + row;
+        QDir().mkpath(rowFolder);
+        const Figures ours = record_with_recorder(rowFolder, fps, seconds, flasher);
+        const Figures theirs = record_with_program(rowFolder, fps, seconds, flasher);
+        for (pid_t pid : busy) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        print("recorder", ours, fps);
+        print("ffmpeg", theirs, fps);
+        std::printf("  (the beep player's queue as the server reports it: %d ms)\n", flasher.m_lastQueueMs);
+        if (ours.delivered > 0 && theirs.delivered > 0 && theirs.cpu > 0)
+            std::printf("  ratio recorder/ffmpeg: cpu per frame %.2f, real frames %.3f (per frame due %.3f)\n",
+                        (ours.cpu / ours.delivered) / (theirs.cpu / theirs.delivered),
+                        double(ours.delivered) / theirs.delivered,
+                        double(ours.delivered) / ours.due / (double(theirs.delivered) / theirs.due));
+    }
+    if (animation > 0) {
+        // The player does not always end on a request.
+        kill(animation, SIGKILL);
+        waitpid(animation, nullptr, 0);
+    }
+    std::printf("files in %s\n", qPrintable(folder));
+    return 0;
+}
