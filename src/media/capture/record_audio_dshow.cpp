@@ -8,6 +8,25 @@
 
 namespace am {
 
+namespace {
+
+// True when every stream's codec, rate and channels are known without
+// reading a packet (the decoder gives the sample format of raw PCM).
+bool streamsDescribed(const AVFormatContext* ctx)
+{
+    if (ctx->nb_streams == 0)
+        return false;
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        const AVCodecParameters* par = ctx->streams[i]->codecpar;
+        if (par->codec_type != AVMEDIA_TYPE_AUDIO || par->codec_id == AV_CODEC_ID_NONE || par->sample_rate <= 0
+            || par->ch_layout.nb_channels <= 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 record_audio_dshow::record_audio_dshow()
 {
     ffmpeg_register_all();
@@ -46,7 +65,11 @@ int record_audio_dshow::init(const std::string&, const std::string& id, bool inp
     }
     av_dict_free(&options);
 
-    if (err == AE_NO && avformat_find_stream_info(_fmt_ctx, nullptr) < 0)
+    // The sound server's input knows its format once opened, but its first
+    // packet waits for the server's timing report (about two seconds):
+    // probing would read it here, on the caller's thread, which is the GUI's
+    // when the level meters start. The capture thread reads it instead.
+    if (err == AE_NO && !streamsDescribed(_fmt_ctx) && avformat_find_stream_info(_fmt_ctx, nullptr) < 0)
         err = AE_FFMPEG_FIND_INFO_FAILED;
     if (err == AE_NO) {
         for (unsigned i = 0; i < _fmt_ctx->nb_streams; ++i) {
