@@ -80,20 +80,20 @@ class Beeper
 public:
     bool start()
     {
-        pa_sample_spec spec;
-        spec.format = PA_SAMPLE_S16LE;
-        spec.rate = kAudioRate;
-        spec.channels = 2;
+        pa_sample_spec pcm;
+        pcm.format = PA_SAMPLE_S16LE;
+        pcm.rate = kAudioRate;
+        pcm.channels = 2;
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(20000, &spec));
+        attr.tlength = uint32_t(pa_usec_to_bytes(20000, &pcm));
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
         int error = 0;
         // The default sink: where the system's own sounds go, and so the
         // sink the recorder's system-sound device follows.
-        m_pa = pa_simple_new(nullptr, "whole_recording_bench", PA_STREAM_PLAYBACK, nullptr, "beeps", &spec,
+        m_pa = pa_simple_new(nullptr, "whole_recording_bench", PA_STREAM_PLAYBACK, nullptr, "beeps", &pcm,
                              nullptr, &attr, &error);
         if (!m_pa)
             return false;

@@ -79,13 +79,13 @@ protected:
     // handler's) stays alive while a hold has it, even when sampling stops
     // meanwhile; one owned outright by its caller is only pointed to.
     using SourceHold = std::vector<std::shared_ptr<am::record_audio>>;
-    // The sources set with SetAudioHandle that are running, microphone first,
-    // into sources (room for two), each added to hold. Their count.
     // Runs work on a thread of its own and waits for it with the event loop
     // running, user input held back, so that a stop that takes a while does
     // not freeze the windows; it returns when work has. Off the GUI thread,
     // or without an application, runs work in place.
     static void runOffGuiThread(const std::function<void()>& work);
+    // The sources set with SetAudioHandle that are running, microphone first,
+    // into sources (room for two), each added to hold. Their count.
     int holdRunningSources(am::record_audio** sources, SourceHold& hold) const;
     // The microphone and system-sound filter flags onto the sources that are
     // set.
