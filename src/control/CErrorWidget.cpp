@@ -88,9 +88,17 @@ void CErrorWidget::ShowAnimation(bool bAnimation)
     if (!bAnimation)
         return;
 
-    m_pShowAnimation->setDirection(QAbstractAnimation::Forward);
-    m_pShowAnimation->setLoopCount(1);
-    m_pShowAnimation->start();
+    if (isWindow()) {
+        // A window of its own would fade through an offscreen picture with
+        // an alpha channel, which shows black where no compositing manager
+        // blends it: it appears at once instead.
+        if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect()))
+            effect->setOpacity(1.0);
+    } else {
+        m_pShowAnimation->setDirection(QAbstractAnimation::Forward);
+        m_pShowAnimation->setLoopCount(1);
+        m_pShowAnimation->start();
+    }
 
     if (!m_pHideTimer) {
         m_pHideTimer = new QTimer(this);

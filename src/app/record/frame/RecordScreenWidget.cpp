@@ -528,10 +528,6 @@ void RecordScreenWidget::PopupError(const QRect& anchor, const QString& text)
         m_pErrorWidget->setAttribute(Qt::WA_ShowWithoutActivating);
         m_pErrorWidget->setObjectName(QStringLiteral("widget_frame_toast"));
         m_pErrorWidget->SetErrLabelWrap(false);
-        // Its fade paints through an offscreen picture with an alpha
-        // channel, which a top-level window shows black where no
-        // compositing manager blends it: the toast appears at once.
-        m_pErrorWidget->setGraphicsEffect(nullptr);
     }
     if (text.isEmpty())
         return;
