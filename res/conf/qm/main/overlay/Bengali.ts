@@ -24,10 +24,6 @@
         <translation>সম্প্রতি ব্যবহৃত</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>কাস্টম</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>অনুপাত লক করুন</translation>
     </message>
@@ -40,34 +36,6 @@
         <translation>বাতিল</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ঠিক আছে</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>স্ক্রিনশট</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>পেন্সিল</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>আয়তক্ষেত্র</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>উপবৃত্ত</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>তীর</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>টেক্সট</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>পূর্বাবস্থা</translation>
     </message>
@@ -78,10 +46,6 @@
     <message>
         <source>Save</source>
         <translation>সংরক্ষণ</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>প্রস্থান</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>

@@ -24,10 +24,6 @@
         <translation>Terakhir digunakan</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Kustom</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>Kunci rasio aspek</translation>
     </message>
@@ -40,34 +36,6 @@
         <translation>Batal</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Tangkapan layar</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Pensil</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Persegi panjang</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elips</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Panah</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Teks</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Urungkan</translation>
     </message>
@@ -78,10 +46,6 @@
     <message>
         <source>Save</source>
         <translation>Simpan</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Keluar</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>

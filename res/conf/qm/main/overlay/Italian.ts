@@ -24,10 +24,6 @@
         <translation>Usati di recente</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Personalizzato</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>Blocca proporzioni</translation>
     </message>
@@ -40,34 +36,6 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Screenshot</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Matita</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rettangolo</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Ellisse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Freccia</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Annulla azione</translation>
     </message>
@@ -78,10 +46,6 @@
     <message>
         <source>Save</source>
         <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>

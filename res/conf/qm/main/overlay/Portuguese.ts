@@ -24,10 +24,6 @@
         <translation>Usados recentemente</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Personalizado</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>Bloquear proporção</translation>
     </message>
@@ -40,34 +36,6 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Captura de tela</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Lápis</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Retângulo</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elipse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Seta</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Desfazer</translation>
     </message>
@@ -78,10 +46,6 @@
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>

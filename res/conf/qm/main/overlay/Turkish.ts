@@ -24,10 +24,6 @@
         <translation>Son kullanılanlar</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Özel</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>En boy oranını kilitle</translation>
     </message>
@@ -40,34 +36,6 @@
         <translation>İptal</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Ekran görüntüsü</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Kalem</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Dikdörtgen</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elips</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Metin</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Geri al</translation>
     </message>
@@ -78,10 +46,6 @@
     <message>
         <source>Save</source>
         <translation>Kaydet</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>

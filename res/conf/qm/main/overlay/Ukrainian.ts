@@ -24,10 +24,6 @@
         <translation>Нещодавні</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Власний</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>Зафіксувати пропорції</translation>
     </message>
@@ -40,34 +36,6 @@
         <translation>Скасувати</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Знімок екрана</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Олівець</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Прямокутник</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Еліпс</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Стрілка</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Скасувати дію</translation>
     </message>
@@ -78,10 +46,6 @@
     <message>
         <source>Save</source>
         <translation>Зберегти</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Вийти</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
