@@ -231,7 +231,7 @@ void TestRenderView::shader_failure_leaves_a_black_view()
 
 // A clip made by ffmpeg from colour bars, in each range and matrix (tagged,
 // or left to the size), shown through the real player: the view's pixels
-// match ffmpeg's own decode of the same frame to RGB.
+// and its screenshot match ffmpeg's own decode of the same frame to RGB.
 void TestRenderView::colours_match_ffmpegs_decode_data()
 {
     QTest::addColumn<int>("width");
@@ -299,6 +299,11 @@ void TestRenderView::colours_match_ffmpegs_decode()
     QTRY_COMPARE(m_view->PictureRect(), QRect(0, 0, width, height));
     const QImage shown = grab();
     player.stop(true);
+    // The screenshot of the picture has the same colours.
+    const QString shot = m_dir.filePath("shot.png");
+    m_view->SaveAs(shot);
+    const QImage saved = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), QSize(width, height));
 
     for (int i = 0; i < kBars.size(); ++i) {
         const int x = i * barWidth + barWidth / 2;
@@ -308,6 +313,9 @@ void TestRenderView::colours_match_ffmpegs_decode()
         const QColor got = shown.pixelColor(x, y);
         QVERIFY2(near(got, want, 3), qPrintable(QString("bar %1 (%2): view %3, ffmpeg %4")
                                                     .arg(i).arg(kBars[i].name(), got.name(), want.name())));
+        const QColor inShot = saved.pixelColor(x, y);
+        QVERIFY2(near(inShot, want, 3), qPrintable(QString("bar %1 (%2): screenshot %3, ffmpeg %4")
+                                                       .arg(i).arg(kBars[i].name(), inShot.name(), want.name())));
     }
 }
 
