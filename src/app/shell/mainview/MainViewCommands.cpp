@@ -248,6 +248,28 @@ void MainView::closeEvent(QCloseEvent* event)
     QCoreApplication::exit(0);
 }
 
+void MainView::SlotQuitOnSignal(int signalNumber)
+{
+    PXBase::LoggerObject::info(QStringLiteral("Quit on signal %1").arg(signalNumber).toUtf8().constData());
+    // A quit that waits for a recording already ends the program.
+    if (m_bFinishing)
+        return;
+    if (IsEngineBusy())
+        StopRecordOfMode();
+    m_bFinishing = true;
+    // The stop may pass through the toolbar's own steps before the engine
+    // is idle and the file on its way.
+    FinishingNotice::WaitWhile([this] { return IsEngineBusy(); }, MediaManager::kFinishWaitMs, this);
+    m_bFinishing = false;
+    for (QWidget* tool : {m_pCompressor.data(), m_pEditor.data(), m_pDenoiser.data()}) {
+        if (tool)
+            tool->close();
+    }
+    SwitchWebcamsOff();
+    FinishRecordingsBeforeQuit();
+    QCoreApplication::exit(0);
+}
+
 void MainView::FinishRecordingsBeforeQuit()
 {
     if (!MediaManager::IsFinishingInProcess())
