@@ -2,19 +2,33 @@
 
 #include "PxTestEnv.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStorageInfo>
 
 namespace PxTest {
 
 ScopedTmpfs::ScopedTmpfs(qint64 bytes)
+    : m_path(m_dir.path())
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder");
         return;
     }
+    mount(bytes);
+}
+
+ScopedTmpfs::ScopedTmpfs(qint64 bytes, const QString& folder)
+    : m_path(folder)
+{
+    QDir().mkpath(folder);
+    mount(bytes);
+}
+
+void ScopedTmpfs::mount(qint64 bytes)
+{
     const ProgramResult r = runProgram(QStringLiteral("mount"),
-        {"-t", "tmpfs", "-o", QStringLiteral("size=%1").arg(bytes), "tmpfs", m_dir.path()});
+        {"-t", "tmpfs", "-o", QStringLiteral("size=%1").arg(bytes), "tmpfs", m_path});
     m_mounted = r.finished && r.exitCode == 0;
     if (!m_mounted)
         m_error = QString::fromLocal8Bit(r.err).trimmed();
@@ -23,12 +37,12 @@ ScopedTmpfs::ScopedTmpfs(qint64 bytes)
 ScopedTmpfs::~ScopedTmpfs()
 {
     if (m_mounted)
-        runProgram(QStringLiteral("umount"), {m_dir.path()});
+        runProgram(QStringLiteral("umount"), {m_path});
 }
 
 qint64 ScopedTmpfs::freeBytes() const
 {
-    return QStorageInfo(m_dir.path()).bytesAvailable();
+    return QStorageInfo(m_path).bytesAvailable();
 }
 
 double peakDb(const QString& path, double frequency, double fromSeconds)

@@ -13,19 +13,24 @@ class ScopedTmpfs
 {
 public:
     explicit ScopedTmpfs(qint64 bytes);
+    // Mounted on folder (made when missing) instead, over what it holds.
+    ScopedTmpfs(qint64 bytes, const QString& folder);
     ~ScopedTmpfs();
     ScopedTmpfs(const ScopedTmpfs&) = delete;
     ScopedTmpfs& operator=(const ScopedTmpfs&) = delete;
 
     bool ok() const { return m_mounted; }
     QString error() const { return m_error; }
-    QString path() const { return m_dir.path(); }
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    QString path() const { return m_path; }
+    QString filePath(const QString& name) const { return m_path + QLatin1Char('/') + name; }
     // The bytes still free on it.
     qint64 freeBytes() const;
 
 private:
+    void mount(qint64 bytes);
+
     QTemporaryDir m_dir;
+    QString m_path;
     bool m_mounted = false;
     QString m_error;
 };

@@ -580,6 +580,41 @@ private slots:
         QVERIFY(Script::calls.at(1).startsWith("init "));
     }
 
+    // An engine error ends the recording (saved) and says why: a write the
+    // disk refused is not a lost device.
+    void recordingErrorSaysWhy_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("device lost") << 30 << "Your microphone or audio is disconnected";
+        QTest::newRow("disk full") << 46 << "the disk may be full";
+    }
+
+    void recordingErrorSaysWhy()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        makePanel();
+        startRecording();
+        QString told;
+        QTimer answer;
+        answer.setInterval(50);
+        connect(&answer, &QTimer::timeout, [&told] {
+            auto* box = qobject_cast<PXMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QLabel* label : box->findChildren<QLabel*>())
+                told += label->text() + '\n';
+            box->reject();
+        });
+        answer.start();
+        m_panel->SlotRecordAudioError(error);
+        QVERIFY(!m_panel->IsRecording());
+        QVERIFY(Script::calls.contains("stop -1 0"));
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), AudioRecordPanel::kDisconnectMessageMs + 5000);
+        QVERIFY2(told.contains(text), qPrintable(told));
+    }
+
     void lostDeviceRefreshesOnlyWhenIdle_data()
     {
         QTest::addColumn<int>("error");
