@@ -11,6 +11,7 @@
 #include "shell/startup/SingleAppControl.h"
 #include "shell/startup/callback_SleepWake.h"
 #include "sleepwake/Notif_SleepWake.h"
+#include "termination/CTerminationSignals.h"
 
 namespace {
 const char kInstanceKey[] = "VornCap";
@@ -85,6 +86,11 @@ int main(int argc, char* argv[])
     view->AutoRun(autorun);
     app.m_pMainWindow = view;
     app.installNativeEventFilter(view);
+    // A logout, a shut-down or kill ends a recording as a stop does.
+    CTerminationSignals* terminations = CTerminationSignals::getInstance();
+    QObject::connect(terminations, &CTerminationSignals::SignalTerminationRequested, view,
+                     &MainView::SlotQuitOnSignal, Qt::QueuedConnection);
+    terminations->Install();
     // A later start brings this one to the front.
     single.Listen([&app](const QStringList&) { bringToFront(app.m_pMainWindow); });
 

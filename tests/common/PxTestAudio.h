@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -38,6 +39,31 @@ public:
 
 private:
     int m_module = -1;
+};
+
+// A sound server of the test's own, laid out as the test session's (a
+// "system_sound" sink, a "microphone" over the "mic_feed" sink), for the
+// tests that kill it: the shared one must survive them. Stopped when
+// destroyed.
+class PrivateSoundServer
+{
+public:
+    PrivateSoundServer();
+    ~PrivateSoundServer();
+    PrivateSoundServer(const PrivateSoundServer&) = delete;
+    PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
+
+    // Whether it answers.
+    bool ok() const { return m_ok; }
+    // The address for PULSE_SERVER.
+    QString address() const;
+    // Ends it at once, as a crash would.
+    void kill();
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    bool m_ok = false;
 };
 
 } // namespace PxTest

@@ -17,6 +17,8 @@
 #include "PXApplication.h"
 #include "PXMessageBox.h"
 #include "audio/AudioToolbar.h"
+#include "common/RecordingNotices.h"
+#include "common/error_define.h"
 #include "device/CDeviceMenu.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
@@ -69,14 +71,16 @@ void AudioRecordPanel::InitRecordManager(RecordManager* manager)
         connect(manager, SIGNAL(SignalSampleSpeakerError(int)), this, SLOT(SlotSampleSpeakerError(int)));
         connect(manager, SIGNAL(SignalRecordAudioError(int)), this, SLOT(SlotRecordAudioError(int)));
     }
+    // The page shown samples; a recording started meanwhile keeps the
+    // sources it took.
     QTimer::singleShot(kFirstMicroRefreshMs, this, [this] {
         UpdateMicroInfo();
-        if (IsSourceOn(Micro))
+        if (IsSourceOn(Micro) && MaySample())
             RestartSample(Micro);
     });
     QTimer::singleShot(kFirstSpeakerRefreshMs, this, [this] {
         UpdateSpeakerInfo();
-        if (IsSourceOn(Speaker))
+        if (IsSourceOn(Speaker) && MaySample())
             RestartSample(Speaker);
     });
 }
@@ -181,6 +185,11 @@ void AudioRecordPanel::SlotClickedRecord()
     QMap<QString, QVariant> options;
     CSettingManager::getInstance()->GetAudioRecordOption(options);
     options.insert(QStringLiteral("output_name"), MakeOutputName());
+    // A restart still waiting would leave the recording without its source.
+    for (Source source : {Micro, Speaker}) {
+        if (m_bStartPending[source])
+            StartSample(source);
+    }
     int ret = m_pRecordManager->InitRecordAudio(options);
     if (ret != 0) {
         emit SignalRecordFailed(ret);
@@ -343,10 +352,12 @@ void AudioRecordPanel::SlotRecordAudioError(int error)
         RestartSample(Micro);
     if (IsSourceOn(Speaker))
         RestartSample(Speaker);
-    QTimer::singleShot(kDisconnectMessageMs, this, [] {
+    const QString text = error == am::AE_FFMPEG_WRITE_FRAME_FAILED
+        ? RecordingNotices::DiskFullText()
+        : QObject::tr("Your microphone or audio is disconnected");
+    QTimer::singleShot(kDisconnectMessageMs, this, [text] {
         QWidget* window = mainWindow();
-        PXMessageBox::informationEx(window, QString(), QObject::tr("Your microphone or audio is disconnected"),
-                                    kButtonOk, kMessageWidth);
+        PXMessageBox::informationEx(window, QString(), text, kButtonOk, kMessageWidth);
         if (window)
             window->activateWindow();
     });

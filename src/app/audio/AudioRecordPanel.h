@@ -141,8 +141,12 @@ private:
     void SwitchSourceOn(Source source, bool on);
     void StopSample(Source source);
     void StartSample(Source source);
-    // Stop now, start again after kSampleRestartMs.
+    // Stop now, start again after kSampleRestartMs; nothing unless the
+    // engine is idle, since a recording's sources are fixed at its start.
     void RestartSample(Source source);
+    // Whether a restart on a timer may run: the engine idle and this page
+    // the one shown (the main view may be hidden in the status area).
+    bool MaySample() const;
     void SwitchOff(Source source);
     void ShowNone(Source source);
     void UpdateStars();
@@ -164,4 +168,6 @@ private:
     bool m_bRecording = false;
     // While the main view answers SignalStartRecordAudio.
     bool m_bStarting = false;
+    // A restart's start still waits, per source (Micro, Speaker).
+    bool m_bStartPending[2] = {false, false};
 };

@@ -189,9 +189,17 @@ void AudioRecordPanel::StopSample(Source source)
         m_pRecordManager->StopSampleSpeaker();
 }
 
+bool AudioRecordPanel::MaySample() const
+{
+    return m_pRecordManager && m_pRecordManager->m_nState == MediaManager::kStateIdle && isVisibleTo(window());
+}
+
 void AudioRecordPanel::RestartSample(Source source)
 {
+    if (!m_pRecordManager || m_pRecordManager->m_nState != MediaManager::kStateIdle)
+        return;
     StopSample(source);
+    m_bStartPending[source] = true;
     if (source == Micro)
         QTimer::singleShot(kSampleRestartMs, this, &AudioRecordPanel::SlotStartSampleMicro);
     else
@@ -216,6 +224,7 @@ void AudioRecordPanel::SlotStartSampleSpeaker()
 
 void AudioRecordPanel::StartSample(Source source)
 {
+    m_bStartPending[source] = false;
     if (!m_pRecordManager)
         return;
     CSettingManager* settings = CSettingManager::getInstance();

@@ -19,6 +19,8 @@
 #include "PXApplication.h"
 #include "PXMessageBox.h"
 #include "CStyleMenu.h"
+#include "common/RecordingNotices.h"
+#include "common/error_define.h"
 #include "game/GameSelectBox.h"
 #include "game/GameWindowRect.h"
 #include "overlay/SelectAreaWidget.h"
@@ -375,9 +377,9 @@ void ScreenRecordPanel::UpdateDevice()
     m_pRecordManager->StopSampleMicro();
     m_pRecordManager->StopSampleSpeaker();
     if (IsMicroOn())
-        QTimer::singleShot(kResampleDelayMs, this, &ScreenRecordPanel::SlotStartSampleMicro);
+        StartSampleLater(SourceMicro);
     if (IsSpeakerOn())
-        QTimer::singleShot(kResampleDelayMs, this, &ScreenRecordPanel::SlotStartSampleSpeaker);
+        StartSampleLater(SourceSpeaker);
 }
 
 void ScreenRecordPanel::ClearSelect()
@@ -619,6 +621,7 @@ int ScreenRecordPanel::SlotStartRecordScreen()
 
 int ScreenRecordPanel::StartEngine(const QMap<QString, QVariant>& options, const QString& failure)
 {
+    SampleSourcesOn();
     int code = m_pRecordManager->InitRecordScreen(options);
     if (code != 0) {
         PANEL_INFO(failure.arg(code));
@@ -783,15 +786,16 @@ void ScreenRecordPanel::StopRecordScreen(int cutSeconds, const QString& text, bo
     m_bSchedule = false;
 
     QTimer::singleShot(kResampleDelayMs, this, [this]() {
-        if (!m_pRecordManager)
+        // A recording started meanwhile holds the sources it took.
+        if (!MaySample())
             return;
         if (IsMicroOn()) {
             m_pRecordManager->StopSampleMicro();
-            QTimer::singleShot(kResampleDelayMs, this, &ScreenRecordPanel::SlotStartSampleMicro);
+            StartSampleLater(SourceMicro);
         }
         if (IsSpeakerOn()) {
             m_pRecordManager->StopSampleSpeaker();
-            QTimer::singleShot(kResampleDelayMs, this, &ScreenRecordPanel::SlotStartSampleSpeaker);
+            StartSampleLater(SourceSpeaker);
         }
     });
 }
@@ -866,7 +870,11 @@ void ScreenRecordPanel::SlotRecordScreenError(bool bVideo, int error)
         return;
     const bool webcamOnly = IsWebcamOnlyRecording();
     StopRecordScreen(-1, QString(), false);
-    if (webcamOnly)
+    // Unless told, the user would take the stopped recording for a running
+    // one, and the next press of the hot key for its stop.
+    if (error == am::AE_FFMPEG_WRITE_FRAME_FAILED)
+        QTimer::singleShot(kTipDelayMs, this, [this]() { Inform(RecordingNotices::DiskFullText()); });
+    else if (webcamOnly)
         QTimer::singleShot(kTipDelayMs, this, [this]() {
             Inform(QObject::tr("Your webcam might be occupied by other programs or has been disconnected."));
         });
@@ -874,6 +882,7 @@ void ScreenRecordPanel::SlotRecordScreenError(bool bVideo, int error)
 
 void ScreenRecordPanel::SlotStartSampleMicro()
 {
+    m_bMicroStartPending = false;
     if (!m_pRecordManager || m_pRecordManager->m_mapMicro.isEmpty())
         return;
     const QMap<QString, QVariant> device = m_pRecordManager->m_mapMicro;
@@ -884,6 +893,7 @@ void ScreenRecordPanel::SlotStartSampleMicro()
 
 void ScreenRecordPanel::SlotStartSampleSpeaker()
 {
+    m_bSpeakerStartPending = false;
     if (!m_pRecordManager || m_pRecordManager->m_mapSpeaker.isEmpty())
         return;
     const QMap<QString, QVariant> device = m_pRecordManager->m_mapSpeaker;

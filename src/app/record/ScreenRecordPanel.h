@@ -106,6 +106,9 @@ public:
     // True while a planned recording runs; the main view reads it when a
     // recording stops or fails.
     bool m_bSchedule = false;
+    // A restart's start of the microphone or the system sound still waits.
+    bool m_bMicroStartPending = false;
+    bool m_bSpeakerStartPending = false;
 
 signals:
     void SignalStartRecordScreen(QRect rect, bool& bOK, int nScreenIndex);
@@ -208,7 +211,16 @@ private:
     void SoundDeviceLost(SoundSource source, int code);
     void TestSound(SoundSource source);
     // Stops the sampling at once; on, it starts again after kResampleDelayMs.
+    // Nothing while a recording runs: its sources are fixed at its start.
     void RestartSample(SoundSource source, bool on);
+    // The sources that are on and wait for a restart's start sampled now,
+    // so that the recording about to start has them.
+    void SampleSourcesOn();
+    // The start of a source's sampling after kResampleDelayMs.
+    void StartSampleLater(SoundSource source);
+    // Whether the sampling may be restarted: the engine idle and this page
+    // the one shown.
+    bool MaySample() const;
     void UpdateFilterStars();
     void SwitchMicroOff();
     void SwitchMicroOn();

@@ -230,7 +230,7 @@ void ScreenRecordPanel::RestartSample(SoundSource source, bool on)
     const bool micro = source == SourceMicro;
     if (!on)
         (micro ? ui.progress_micro : ui.progress_speaker)->setValue(0);
-    if (!m_pRecordManager)
+    if (!m_pRecordManager || m_pRecordManager->m_nState != MediaManager::kStateIdle)
         return;
     if (micro)
         m_pRecordManager->StopSampleMicro();
@@ -239,9 +239,35 @@ void ScreenRecordPanel::RestartSample(SoundSource source, bool on)
     if (!on)
         return;
     if (micro)
-        QTimer::singleShot(kResampleDelayMs, this, &ScreenRecordPanel::SlotStartSampleMicro);
+        StartSampleLater(SourceMicro);
     else
+        StartSampleLater(SourceSpeaker);
+}
+
+void ScreenRecordPanel::SampleSourcesOn()
+{
+    if (m_bMicroStartPending && IsMicroOn())
+        SlotStartSampleMicro();
+    if (m_bSpeakerStartPending && IsSpeakerOn())
+        SlotStartSampleSpeaker();
+}
+
+void ScreenRecordPanel::StartSampleLater(SoundSource source)
+{
+    if (source == SourceMicro) {
+        m_bMicroStartPending = true;
+        QTimer::singleShot(kResampleDelayMs, this, &ScreenRecordPanel::SlotStartSampleMicro);
+    } else {
+        m_bSpeakerStartPending = true;
         QTimer::singleShot(kResampleDelayMs, this, &ScreenRecordPanel::SlotStartSampleSpeaker);
+    }
+}
+
+bool ScreenRecordPanel::MaySample() const
+{
+    // The main view may be hidden in the status area: a page is shown when
+    // it would be visible with its window.
+    return m_pRecordManager && m_pRecordManager->m_nState == MediaManager::kStateIdle && isVisibleTo(window());
 }
 
 void ScreenRecordPanel::SlotWebcamClicked()

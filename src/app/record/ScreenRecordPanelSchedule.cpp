@@ -73,6 +73,7 @@ int ScreenRecordPanel::StartScheduleRecord(const QString& name, const QRect& glo
                        PXBase::CPublicFunction::ScaledRect(local, PXBase::CPublicFunction::GetDpiScale()));
         outFile = settings->GetOutputPath() + QStringLiteral("/video/") + QFileInfo(outputName).fileName()
             + QStringLiteral(".") + options.value(QStringLiteral("output_suffix")).toString();
+        SampleSourcesOn();
         int code = m_pRecordManager->InitRecordScreen(options);
         if (code != 0) {
             LogInfo(QStringLiteral("Record Screen Failed:%1").arg(code));

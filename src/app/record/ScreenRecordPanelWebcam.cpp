@@ -101,6 +101,7 @@ int ScreenRecordPanel::SlotStartRecordWebcam()
     }
     if (!m_pWebcamPreview)
         return -1;
+    SampleSourcesOn();
     const int code =
         m_pWebcamPreview->StartRecordWebcam(UniqueVideoOutputName(CSettingManager::MakeVideoOutputName()));
     if (code != 0) {

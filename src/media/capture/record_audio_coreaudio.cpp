@@ -67,6 +67,14 @@ int record_audio_coreaudio::init(const std::string& name, const std::string& id,
         release_capture();
         return AE_FFMPEG_OPEN_CODEC_FAILED;
     }
+    _capture->setLostHandler([this] {
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            _lost = true;
+            _data_ready = true;
+        }
+        _wake.notify_all();
+    });
 
     sample_rate = rate;
     channel_num = channels;
@@ -108,6 +116,7 @@ int record_audio_coreaudio::start()
         _queue.clear();
         _queue_head = 0;
         _data_ready = false;
+        _lost = false;
     }
     _start_time = av_gettime_relative();
     paused.exchange(false);
@@ -187,11 +196,16 @@ void record_audio_coreaudio::deliver_loop()
     const size_t block_bytes = size_t(kBlockFrames) * size_t(_bytes_per_frame);
     std::vector<uint8_t> block(block_bytes);
     std::unique_lock<std::mutex> lock(_lock);
+    bool lost = false;
     while (running.load()) {
         while (!_data_ready && running.load())
             _wake.wait_for(lock, kWaitRound);
         if (!running.load())
             break;
+        if (_lost) {
+            lost = true;
+            break;
+        }
         while (_queue.size() - _queue_head >= block_bytes) {
             memcpy(block.data(), _queue.data() + _queue_head, block_bytes);
             _queue_head += block_bytes;
@@ -219,6 +233,10 @@ void record_audio_coreaudio::deliver_loop()
     }
     lock.unlock();
     av_frame_free(&frame);
+    if (lost) {
+        running.exchange(false);
+        deliver_error(AE_FFMPEG_READ_FRAME_FAILED);
+    }
 }
 
 } // namespace am

@@ -32,7 +32,9 @@ public:
     // 29 (the capture cannot be set up).
     int init(const std::string& device_name, const std::string& device_id, bool is_input) override;
     // 0; 4 before init; 30 when the capture does not start. Old sound left
-    // from an earlier run is thrown away first.
+    // from an earlier run is thrown away first. A capture that ends by
+    // itself later (the sound server went away) is reported as error 30
+    // from the delivery thread, and the source stops running.
     int start() override;
     // While paused nothing new is queued; what is queued is still delivered.
     int pause() override;
@@ -61,6 +63,7 @@ private:
     std::vector<uint8_t> _queue;
     size_t _queue_head = 0; // bytes at the front already delivered
     bool _data_ready = false;
+    bool _lost = false; // the capture ended by itself
 
     int64_t _start_time = 0;
     int _bytes_per_frame = 8;

@@ -156,22 +156,24 @@ void AudioHandler::RetireSource(am::record_audio*& source, std::shared_ptr<am::r
 {
     if (!source)
         return;
-    source->stop();
+    // A recording's sources are fixed at its start: one a writer holds keeps
+    // running for it, without the meters, and stops when the last writer
+    // lets go of it.
+    if (owner.use_count() <= 1)
+        source->stop();
     source->cb_sample_data = nullptr;
     source->cb_sample_error = nullptr;
     source = nullptr;
-    // Deleted now, or by the last writer that still holds it.
     owner.reset();
 }
 
 int AudioHandler::StopSampleMicro()
 {
-    if (m_pMicro)
-        m_pMicro->stop();
-    // The source no longer feeds the filter once stopped.
+    // The source no longer feeds the filter once its sampling callbacks are
+    // gone; a source still running waits for the callback under way.
+    RetireSource(m_pMicro, m_spMicro);
     delete m_pResample;
     m_pResample = nullptr;
-    RetireSource(m_pMicro, m_spMicro);
     return 0;
 }
 

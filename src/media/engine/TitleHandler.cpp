@@ -72,29 +72,14 @@ QSize evenSize(int width, int height)
     return QSize(w, h);
 }
 
-// The container's duration in microseconds, or -1 when the file does not
-// open as a media file.
-qint64 mediaDurationUs(const QString& path)
-{
-    AVFormatContext* ctx = nullptr;
-    const QByteArray utf8 = path.toUtf8();
-    if (avformat_open_input(&ctx, utf8.constData(), nullptr, nullptr) < 0)
-        return -1;
-    qint64 duration = -1;
-    if (avformat_find_stream_info(ctx, nullptr) >= 0 && ctx->duration != AV_NOPTS_VALUE)
-        duration = ctx->duration;
-    avformat_close_input(&ctx);
-    return duration;
-}
-
 // A merge cut off at its time limit leaves a file that opens but stops
 // short; only a whole one may replace its inputs.
 bool mergeComplete(const QString& input, const QString& merged)
 {
     if (QFileInfo(merged).size() <= 0)
         return false;
-    const qint64 in = mediaDurationUs(input);
-    const qint64 out = mediaDurationUs(merged);
+    const qint64 in = FFmpegTool::MediaDurationUs(input);
+    const qint64 out = FFmpegTool::MediaDurationUs(merged);
     return out >= 0 && (in < 0 || out + kMergeSlackUs >= in);
 }
 

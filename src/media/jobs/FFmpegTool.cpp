@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // How a job treats the program's console output.
@@ -20,22 +22,73 @@ enum class Output {
 // log short; shorter shows progress sooner.
 const int kLogIntervalMs = 30000;
 
-void logOutput(QProcess& process)
+void logOutput(const QByteArray& out, const QByteArray& err)
 {
-    const QByteArray out = process.readAllStandardOutput();
-    const QByteArray err = process.readAllStandardError();
     if (out.isEmpty() && err.isEmpty())
         return;
     qDebug().noquote() << "FFmpeg output:" << QString::fromLocal8Bit(out);
     qDebug().noquote() << "FFmpeg error:" << QString::fromLocal8Bit(err);
 }
 
-// Runs the located program with "-nostdin", "-y" and the job's arguments and
-// waits for its end without a time-out. Success: a normal exit with code 0
-// and a non-empty output file.
-bool runJob(const QStringList& jobArguments, const QString& output, Output mode = Output::Discard)
+// How much shorter than its input a job's output may be and still hold the
+// whole recording: containers round their lengths and encoders pad or trim a
+// frame or two. More lets a file cut short by a few seconds pass; less
+// fails sound-only conversions whose packet lengths round differently.
+const qint64 kDurationSlackUs = 1000000;
+
+// What the program writes when the output could not be completed, even on
+// the runs where it still exits with 0.
+const char* const kWriteFailureLines[] = {"Error writing trailer", "Error closing file", "No space left on device"};
+
+// What a job's output must hold: as long as input (when input is a media
+// file), or limitUs when that is shorter and not negative.
+struct Expected
 {
-    QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-y")};
+    QString input;
+    qint64 limitUs = -1;
+};
+
+QString lengthText(qint64 us)
+{
+    return QString::number(us / 1000000.0, 'f', 1) + QStringLiteral(" s");
+}
+
+// Why the finished output does not hold the recording, empty when it does.
+QString incompleteReason(const QString& output, const Expected& expected, const QByteArray& errors)
+{
+    for (const char* line : kWriteFailureLines) {
+        const int at = errors.indexOf(line);
+        if (at >= 0) {
+            const int eol = errors.indexOf('\n', at);
+            return QString::fromLocal8Bit(errors.mid(at, eol < 0 ? -1 : eol - at)).trimmed();
+        }
+    }
+    if (expected.input.isEmpty())
+        return QString();
+    qint64 want = FFmpegTool::MediaDurationUs(expected.input);
+    // An input that is no media file (or none) leaves nothing to compare.
+    if (want < 0)
+        return QString();
+    if (expected.limitUs >= 0)
+        want = std::min(want, expected.limitUs);
+    const qint64 got = FFmpegTool::MediaDurationUs(output);
+    if (got < 0)
+        return QStringLiteral("the output does not open as a media file");
+    if (got + kDurationSlackUs < want)
+        return QStringLiteral("the output holds %1 of %2").arg(lengthText(got), lengthText(want));
+    return QString();
+}
+
+// Runs the located program with "-nostdin", "-y", "-xerror" and the job's
+// arguments and waits for its end without a time-out. Success: a normal
+// exit with code 0, a non-empty output file, no write failure among the
+// program's messages and an output as long as expected says.
+bool runJob(const QStringList& jobArguments, const QString& output, const Expected& expected,
+            Output mode = Output::Discard)
+{
+    // "-xerror": a failed write of the trailer ends the run with an error
+    // instead of the success the program reports for it otherwise.
+    QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-xerror")};
     arguments += jobArguments;
 
     QProcess process;
@@ -44,28 +97,37 @@ bool runJob(const QStringList& jobArguments, const QString& output, Output mode 
     // With no input to read, a question from the program ends it instead of
     // waiting for an answer that never comes.
     process.setStandardInputFile(QProcess::nullDevice());
-    if (mode == Output::Discard) {
+    if (mode == Output::Discard)
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-    }
     process.start();
     if (!process.waitForStarted(-1))
         return false;
 
+    QByteArray errors;
     if (mode == Output::LogAsItComes) {
         while (!process.waitForFinished(kLogIntervalMs)) {
             if (process.state() == QProcess::NotRunning)
                 break;
-            logOutput(process);
+            const QByteArray out = process.readAllStandardOutput();
+            const QByteArray err = process.readAllStandardError();
+            errors += err;
+            logOutput(out, err);
         }
     } else {
         process.waitForFinished(-1);
     }
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    errors += err;
 
-    const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+    const bool ran = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
         && QFileInfo(output).size() > 0;
+    const QString reason = ran ? incompleteReason(output, expected, errors) : QString();
+    const bool ok = ran && reason.isEmpty();
     if (mode == Output::LogAsItComes || (mode == Output::LogOnFailure && !ok))
-        logOutput(process);
+        logOutput(out, err);
+    if (ran && !ok)
+        qWarning().noquote() << "ffmpeg job incomplete:" << output << "-" << reason;
     return ok;
 }
 
@@ -85,40 +147,40 @@ bool FFmpegTool::CutMediaFile(const QString& input, const QString& output, int s
 {
     return runJob({QStringLiteral("-i"), input, QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-t"),
                    number(seconds), QStringLiteral("-copyts"), output},
-                  output);
+                  output, Expected{input, qint64(seconds) * 1000000});
 }
 
 bool FFmpegTool::AudioChangeFormat(const QString& input, const QString& output)
 {
-    return runJob({QStringLiteral("-i"), input, output}, output);
+    return runJob({QStringLiteral("-i"), input, output}, output, Expected{input});
 }
 
 bool FFmpegTool::VideoChangeFormat(const QString& input, const QString& output)
 {
     return runJob({QStringLiteral("-i"), input, QStringLiteral("-c:v"), QStringLiteral("copy"), QStringLiteral("-c:a"),
                    QStringLiteral("copy"), output},
-                  output);
+                  output, Expected{input});
 }
 
 bool FFmpegTool::VideoToASF(const QString& input, const QString& output)
 {
     return runJob({QStringLiteral("-i"), input, QStringLiteral("-c:v"), QStringLiteral("h264"), QStringLiteral("-c:a"),
                    QStringLiteral("aac"), output},
-                  output);
+                  output, Expected{input});
 }
 
 bool FFmpegTool::VideoToAVI(const QString& input, const QString& output)
 {
     return runJob({QStringLiteral("-i"), input, QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-q:v"),
                    QStringLiteral("0"), QStringLiteral("-c:a"), QStringLiteral("copy"), output},
-                  output);
+                  output, Expected{input});
 }
 
 bool FFmpegTool::VideoToMPEG(const QString& input, const QString& output)
 {
     return runJob({QStringLiteral("-i"), input, QStringLiteral("-c:v"), QStringLiteral("mpeg2video"),
                    QStringLiteral("-q:v"), QStringLiteral("0"), QStringLiteral("-c:a"), QStringLiteral("mp2"), output},
-                  output);
+                  output, Expected{input});
 }
 
 void FFmpegTool::MergeAudioFiles(const QString&, const QString&, const QString&)
@@ -131,14 +193,14 @@ bool FFmpegTool::MergeVideoFiles(const QString& first, const QString& second, co
 {
     return runJob({QStringLiteral("-i"), first, QStringLiteral("-i"), second, QStringLiteral("-filter_complex"),
                    QStringLiteral("pad=3840:1080[x0];[x0][0:v]overlay=0[x1];[x1][1:v]overlay=w"), output},
-                  output);
+                  output, Expected{first});
 }
 
 bool FFmpegTool::MergeVideoAudio(const QString& video, const QString& audio, const QString& output)
 {
     return runJob({QStringLiteral("-i"), video, QStringLiteral("-i"), audio, QStringLiteral("-c"), QStringLiteral("copy"),
                    output},
-                  output);
+                  output, Expected{video});
 }
 
 bool FFmpegTool::MergeTwoVideoFiles(const QString& first, const QString& second, const QString& output)
@@ -147,7 +209,7 @@ bool FFmpegTool::MergeTwoVideoFiles(const QString& first, const QString& second,
                    QStringLiteral("pad=1920:1080[x0];[0:v]scale=w=1920:h=1080[scale0];[x0][scale0]overlay=0[x1];"
                                   "[1:v]scale=w=640:h=360[scale1];[x1][scale1]overlay=1280:0"),
                    output},
-                  output);
+                  output, Expected{first});
 }
 
 QString FFmpegTool::MergeGraph(const QSize& firstSize, const QSize& secondSize, int corner)
@@ -184,21 +246,21 @@ bool FFmpegTool::MergeTwoVideoFiles(const QString& first, const QSize& firstSize
 {
     return runJob({QStringLiteral("-i"), first, QStringLiteral("-i"), second, QStringLiteral("-filter_complex"),
                    MergeGraph(firstSize, secondSize, corner), output},
-                  output);
+                  output, Expected{first});
 }
 
 bool FFmpegTool::AddImageWaterMark(const QString& video, const QString& output, const QString& picture)
 {
     return runJob({QStringLiteral("-i"), video, QStringLiteral("-i"), picture, QStringLiteral("-filter_complex"),
                    QStringLiteral("overlay=0:0"), output},
-                  output);
+                  output, Expected{video});
 }
 
 bool FFmpegTool::RemoveWaterMark(const QString& input, const QString& output)
 {
     return runJob({QStringLiteral("-i"), input, QStringLiteral("-vf"),
                    QStringLiteral("delogo=x=10:y=10:w=100:h=50:show=0"), output},
-                  output, Output::LogOnFailure);
+                  output, Expected{input}, Output::LogOnFailure);
 }
 
 QString FFmpegTool::CropFilter(const QRect& rect)
@@ -210,14 +272,14 @@ QString FFmpegTool::CropFilter(const QRect& rect)
 
 bool FFmpegTool::CropVideo(const QString& input, const QString& output, const QRect& rect)
 {
-    return runJob({QStringLiteral("-i"), input, QStringLiteral("-vf"), CropFilter(rect), output}, output);
+    return runJob({QStringLiteral("-i"), input, QStringLiteral("-vf"), CropFilter(rect), output}, output, Expected{input});
 }
 
 bool FFmpegTool::CompressVideoFile(const QString& input, const QString& output, int crf)
 {
     return runJob({QStringLiteral("-i"), input, QStringLiteral("-preset"), QStringLiteral("veryfast"),
                    QStringLiteral("-crf"), number(crf), output},
-                  output, Output::LogAsItComes);
+                  output, Expected{input}, Output::LogAsItComes);
 }
 
 bool FFmpegTool::CompressMediaFileBySize(const QString& input, const QString& output, int factor)
@@ -226,12 +288,12 @@ bool FFmpegTool::CompressMediaFileBySize(const QString& input, const QString& ou
     if (!info.exists())
         return false;
     const qint64 bitRate = info.size() * qint64(factor) / 3000;
-    return runJob({QStringLiteral("-i"), input, QStringLiteral("-b:v"), QString::number(bitRate), output}, output);
+    return runJob({QStringLiteral("-i"), input, QStringLiteral("-b:v"), QString::number(bitRate), output}, output, Expected{input});
 }
 
 bool FFmpegTool::CompressAudioFile(const QString& input, const QString& output, int quality)
 {
-    return runJob({QStringLiteral("-i"), input, QStringLiteral("-q:a"), number(quality), output}, output,
+    return runJob({QStringLiteral("-i"), input, QStringLiteral("-q:a"), number(quality), output}, output, Expected{input},
                   Output::LogAsItComes);
 }
 

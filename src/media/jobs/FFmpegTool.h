@@ -16,8 +16,10 @@
 // the GUI thread. Each job runs the located program (GetFFmpegExecutable)
 // with an argument list, never a shell, with "-nostdin" and "-y" so that an
 // existing output is overwritten instead of waiting on a prompt, and
-// succeeds only when the program exits normally with code 0 and leaves a
-// non-empty output file. A failed job leaves its inputs untouched.
+// succeeds only when the output holds the recording: the program exits
+// normally with code 0, reports no failed write, and leaves a non-empty
+// output as long as its (first) input, or as the cut asks, give or take a
+// second. A failed job leaves its inputs untouched.
 class FFmpegTool : public QObject
 {
     Q_OBJECT
@@ -84,6 +86,11 @@ public:
     // The duration in whole seconds of a file that has a sound stream
     // (a video with sound too); written only when true. Any thread.
     static bool getAudioDuration(const QString& path, long long& duration);
+
+    // The length of a media file in microseconds, counted from its packets
+    // where the container only guesses it; -1 when the file does not open as
+    // a media file. Any thread.
+    static qint64 MediaDurationUs(const QString& path);
 
     // Whole seconds of a container duration in microseconds: below one
     // second rounds up (a short clip still shows 1), from one second on

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -178,3 +179,36 @@ bool FFmpegTool::getAudioDuration(const QString& path, long long& duration)
     avformat_close_input(&input);
     return false;
 }
+
+qint64 FFmpegTool::MediaDurationUs(const QString& path)
+{
+    FFmpegBase::InitFFmpeg();
+    AVFormatContext* input = nullptr;
+    const QByteArray name = path.toUtf8();
+    if (avformat_open_input(&input, name.constData(), nullptr, nullptr) < 0)
+        return -1;
+    qint64 duration = -1;
+    if (avformat_find_stream_info(input, nullptr) >= 0) {
+        // A raw stream (ADTS, an MP3 without its header frame) has its length
+        // guessed from the first packets' bit rate, which quiet passages
+        // throw off: its packets are counted instead.
+        if (input->duration != AV_NOPTS_VALUE && input->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) {
+            duration = input->duration;
+        } else {
+            AVPacket* packet = av_packet_alloc();
+            while (packet && av_read_frame(input, packet) >= 0) {
+                const AVStream* stream = input->streams[packet->stream_index];
+                const int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+                if (packet->pts != AV_NOPTS_VALUE) {
+                    const int64_t end = packet->pts - start + std::max<int64_t>(packet->duration, 0);
+                    duration = std::max<qint64>(duration, av_rescale_q(end, stream->time_base, AVRational{1, 1000000}));
+                }
+                av_packet_unref(packet);
+            }
+            av_packet_free(&packet);
+        }
+    }
+    avformat_close_input(&input);
+    return duration;
+}
+

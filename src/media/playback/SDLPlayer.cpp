@@ -41,6 +41,9 @@ std::mutex& sdlLock()
 SDL_AudioDeviceID openDevice(const SDL_AudioSpec& want)
 {
     std::lock_guard<std::mutex> guard(sdlLock());
+    // The program's own handlers end a recording on SIGTERM and SIGINT;
+    // SDL's would swallow them until SDL quits.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         qDebug() << "SDL_Init error" << SDL_GetError();
         return 0;

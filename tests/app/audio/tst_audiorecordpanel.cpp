@@ -533,6 +533,97 @@ private slots:
         QTRY_COMPARE(Script::calls, (QStringList{"stop sample micro", "sample micro Microphone Two"}));
     }
 
+    // The first listing after binding restarts the sampling on timers: only
+    // on the page shown, and never under a recording, whose sources are
+    // fixed at its start.
+    void firstSamplingWaitsForAnIdleShownPage_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<QStringList>("sampling");
+        const QStringList restart{"stop sample micro", "sample micro Microphone One", "stop sample speaker",
+                                  "sample speaker Default Audio Device"};
+        QTest::newRow("shown, idle") << true << false << restart;
+        QTest::newRow("hidden, idle") << false << false << QStringList();
+        QTest::newRow("shown, recording") << true << true << QStringList();
+    }
+
+    void firstSamplingWaitsForAnIdleShownPage()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, recording);
+        QFETCH(QStringList, sampling);
+        makePanel();
+        if (shown) {
+            m_panel->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_panel));
+        }
+        if (recording)
+            startRecording();
+        const auto samplingCalls = [] {
+            QStringList seen;
+            for (const QString& call : Script::calls)
+                if (call.contains("sample"))
+                    seen << call;
+            return seen;
+        };
+        const int lastStartMs = AudioRecordPanel::kFirstSpeakerRefreshMs + AudioRecordPanel::kSampleRestartMs;
+        if (!sampling.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(samplingCalls(), sampling, lastStartMs + 5000);
+        QTest::qWait(shown && !recording ? 300 : lastStartMs + 300);
+        QCOMPARE(samplingCalls(), sampling);
+    }
+
+    // A start while a restart waits samples first, so the recording has
+    // its source.
+    void startDuringARestartSamplesFirst()
+    {
+        makePanel();
+        actionNamed(m_panel->MicroMenu(), "Microphone Two")->trigger();
+        QCOMPARE(Script::calls, QStringList{"stop sample micro"});
+        Script::calls.clear();
+        m_panel->SlotClickedRecord();
+        QVERIFY(m_panel->IsRecording());
+        QVERIFY2(Script::calls.size() > 2, qPrintable(Script::calls.join(", ")));
+        QCOMPARE(Script::calls.first(), QStringLiteral("sample micro Microphone Two"));
+        QVERIFY(Script::calls.at(1).startsWith("init "));
+    }
+
+    // An engine error ends the recording (saved) and says why: a write the
+    // disk refused is not a lost device.
+    void recordingErrorSaysWhy_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("device lost") << 30 << "Your microphone or audio is disconnected";
+        QTest::newRow("disk full") << 46 << "the disk may be full";
+    }
+
+    void recordingErrorSaysWhy()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        makePanel();
+        startRecording();
+        QString told;
+        QTimer answer;
+        answer.setInterval(50);
+        connect(&answer, &QTimer::timeout, [&told] {
+            auto* box = qobject_cast<PXMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QLabel* label : box->findChildren<QLabel*>())
+                told += label->text() + '\n';
+            box->reject();
+        });
+        answer.start();
+        m_panel->SlotRecordAudioError(error);
+        QVERIFY(!m_panel->IsRecording());
+        QVERIFY(Script::calls.contains("stop -1 0"));
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), AudioRecordPanel::kDisconnectMessageMs + 5000);
+        QVERIFY2(told.contains(text), qPrintable(told));
+    }
+
     void lostDeviceRefreshesOnlyWhenIdle_data()
     {
         QTest::addColumn<int>("error");

@@ -14,6 +14,7 @@
 #include "AppTestMain.h"
 #include "CPublicFunction.h"
 #include "PxTestAudio.h"
+#include "PxTestDisk.h"
 #include "PxTestEnv.h"
 #include "PXMessageBox.h"
 #include "record/ScreenRecordPanel.h"
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void refusedStartCancelsWithoutFailure();
     void recordsTheScreenWithSystemSound();
     void audioErrorGoesOnVideoErrorKeepsTheFile();
+    void aFullCacheStopsTheRecordingAndSaysSo();
 
 private:
     QTemporaryDir m_dir;
@@ -328,6 +330,52 @@ void tst_ScreenRecordPanel::audioErrorGoesOnVideoErrorKeepsTheFile()
     QCOMPARE(stopped.first().first().toBool(), false);
     QVERIFY(finished.wait(60000) || !finished.isEmpty());
     QVERIFY(QFileInfo(finished.first().first().toString()).size() > 0);
+}
+
+// The record cache fills during a screen recording (a small disk of its
+// own): the recording stops, what was written is kept and announced, and
+// the user is told, so the next hot key is not taken for a stop.
+void tst_ScreenRecordPanel::aFullCacheStopsTheRecordingAndSaysSo()
+{
+    if (!PxTest::hasDisplay())
+        QSKIP("needs the test session's display");
+    const QString tone = m_dir.filePath("full disk tone.wav");
+    QVERIFY(PxTest::makeTone(tone, 440, 0.5, 60));
+    PxTest::ScopedTmpfs disk(256 * 1024, CSettingManager::GetRecordCachePath() + "/video");
+    if (!disk.ok())
+        QSKIP(qPrintable("no tmpfs: " + disk.error()));
+    RecordManager manager;
+    manager.InitMultiMedia();
+    manager.InitDefaultDevice();
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    panel.InitRecordManager(&manager);
+    SetSound(panel, false, true);
+    QSignalSpy finished(&manager, &MediaManager::SignalVideoOperateFinished);
+    QStringList told;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, [&told]() {
+        auto* box = qobject_cast<PXMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QStringList lines;
+        for (QLabel* label : box->findChildren<QLabel*>())
+            lines << label->text();
+        told << lines.join('\n');
+        box->done(PXMessageBox::ResultThird);
+    });
+    answer.start();
+    PxTest::TonePlayer player;
+    QVERIFY(player.play("system_sound", tone));
+    QCOMPARE(panel.SlotStartRecordScreen(), 0);
+    QVERIFY(panel.RecordWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.RecordWidget(), 90000);
+    QCOMPARE(manager.m_nState, int(MediaManager::kStateIdle));
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 10000);
+    QVERIFY2(told.first().contains("the disk may be full"), qPrintable(told.first()));
+    QVERIFY(finished.wait(60000) || !finished.isEmpty());
+    QVERIFY(QFileInfo(finished.first().first().toString()).size() > 0);
+    QFile::remove(finished.first().first().toString());
 }
 
 PX_APP_TEST_MAIN(tst_ScreenRecordPanel, "tst_screenrecordpanel")

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -155,6 +157,7 @@ private Q_SLOTS:
     void lostDeviceEmptiesMeterAndRebuildsMenu_data();
     void lostDeviceEmptiesMeterAndRebuildsMenu();
     void lostDeviceDuringRecordingTellsTheFrame();
+    void killedSoundServerTellsTheFrame();
     void levelToMeter_data();
     void levelToMeter();
     void choosingDevicesRestartsSampling();
@@ -333,6 +336,54 @@ void tst_ScreenRecordPanelDevices::lostDeviceDuringRecordingTellsTheFrame()
     QTRY_COMPARE(MeterOf(panel, true)->value(), 0);
     manager.StopSampleMicro();
     manager.StopSampleSpeaker();
+}
+
+// The sound server dies during a recording (on a server of the test's own:
+// the session's must survive): the video goes on, and the frame says which
+// sound is gone.
+void tst_ScreenRecordPanelDevices::killedSoundServerTellsTheFrame()
+{
+    if (!PxTest::hasDisplay())
+        QSKIP("needs the test session's display");
+    PxTest::PrivateSoundServer server;
+    QVERIFY(server.ok());
+    const QByteArray sessionServer = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    QString file;
+    {
+        RecordManager manager;
+        manager.InitMultiMedia();
+        ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+        panel.InitRecordManager(&manager);
+        panel.UpdateDevice();
+        QSignalSpy finished(&manager, &MediaManager::SignalVideoOperateFinished);
+        QCOMPARE(panel.SlotStartRecordScreen(), 0);
+        QVERIFY(panel.RecordWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(panel.RecordWidget()->GetRecordDuration() >= 2, 20000);
+        QCOMPARE(ToastText(panel.RecordWidget()), QString());
+
+        server.kill();
+        QTRY_VERIFY_WITH_TIMEOUT(ToastText(panel.RecordWidget()).contains("Your audio is disconnected"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(ToastText(panel.RecordWidget()).contains("Your microphone is disconnected"), 15000);
+        QCOMPARE(manager.m_nState, int(MediaManager::kStateRecording));
+        const int lost = panel.RecordWidget()->GetRecordDuration();
+        QTRY_VERIFY_WITH_TIMEOUT(panel.RecordWidget()->GetRecordDuration() >= lost + 2, 20000);
+        panel.SlotStopRecordScreen(false);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        file = finished.first().first().toString();
+        manager.StopSampleMicro();
+        manager.StopSampleSpeaker();
+    }
+    qputenv("PULSE_SERVER", sessionServer);
+    // The video holds the whole recording, the sound what came before.
+    const QJsonObject probe = PxTest::probe(file);
+    double video = -1, audio = -1;
+    for (const QJsonValue& s : probe.value("streams").toArray()) {
+        const QJsonObject stream = s.toObject();
+        (stream.value("codec_type").toString() == "video" ? video : audio) = stream.value("duration").toString().toDouble();
+    }
+    QFile::remove(file);
+    QVERIFY2(video >= 3.5 && audio > 0.0 && audio < video - 1.0, qPrintable(QString("video %1, sound %2").arg(video).arg(audio)));
 }
 
 void tst_ScreenRecordPanelDevices::levelToMeter_data()

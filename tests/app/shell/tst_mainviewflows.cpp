@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -56,6 +57,8 @@ private slots:
     void missingPermissionOpensTheDialogOnce();
     void finishedFileNeverOverwrites();
     void failedMoveKeepsTheRecordingAndSaysWhere();
+    void unconvertedRecordingIsListedAndSaysWhere_data();
+    void unconvertedRecordingIsListedAndSaysWhere();
 
 private:
     std::unique_ptr<MainView> m_view;
@@ -202,6 +205,54 @@ void tst_MainViewFlows::failedMoveKeepsTheRecordingAndSaysWhere()
     QVERIFY(QFile::exists(root.filePath("cache/take.mp4")));
     QVERIFY(m_view->ErrorToast());
     QTRY_VERIFY(m_view->ErrorToast()->isVisible());
+}
+
+void tst_MainViewFlows::unconvertedRecordingIsListedAndSaysWhere_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QString>("announced");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("TS asked, MP4 kept") << true << "TS" << "take.mp4" << true;
+    QTest::newRow("MP3 asked, AAC kept") << false << "MP3" << "voice.aac" << true;
+    QTest::newRow("as asked") << true << "MP4" << "take.mp4" << false;
+}
+
+// A conversion that could not be completed (a full disk) announces the
+// recording as it was recorded: it is listed, and the user told why it is
+// not in the format asked for and where it is.
+void tst_MainViewFlows::unconvertedRecordingIsListedAndSaysWhere()
+{
+    QFETCH(bool, video);
+    QFETCH(QString, wanted);
+    QFETCH(QString, announced);
+    QFETCH(bool, told);
+    QTemporaryDir root;
+    CSettingManager* settings = CSettingManager::getInstance();
+    settings->SetOutputPath(root.filePath("out"));
+    (video ? settings->m_videoMap : settings->m_audioMap).insert(QStringLiteral("Output_Format"), wanted);
+    writeFile(root.filePath("cache/" + announced), "recording");
+    if (m_view->ErrorToast())
+        m_view->ErrorToast()->hide();
+    if (video)
+        m_view->SlotVideoOperateFinished(root.filePath("cache/" + announced));
+    else
+        m_view->SlotAudioOperateFinished(root.filePath("cache/" + announced));
+    const QString kept = settings->GetOutputPath() + (video ? "/video/" : "/audio/") + announced;
+    QCOMPARE(readFile(kept), QByteArray("recording"));
+    if (!told) {
+        QTest::qWait(300);
+        QVERIFY(!m_view->ErrorToast() || !m_view->ErrorToast()->isVisible());
+        return;
+    }
+    QVERIFY(m_view->ErrorToast());
+    QTRY_VERIFY(m_view->ErrorToast()->isVisible());
+    QStringList lines;
+    for (QLabel* label : m_view->ErrorToast()->findChildren<QLabel*>())
+        lines << label->text();
+    const QString text = lines.join('\n');
+    QVERIFY2(text.contains("could not be converted to " + wanted) && text.contains(QDir::toNativeSeparators(kept)),
+             qPrintable(text));
 }
 
 PX_APP_TEST_MAIN(tst_MainViewFlows, "tst_mainviewflows")

@@ -4,9 +4,11 @@
 #include "capture/record_audio.h"
 
 #include "PxTestAudio.h"
+#include "PxTestDisk.h"
 #include "PxTestEnv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -304,6 +306,43 @@ private slots:
         QCOMPARE(h.StopRecord(-1, QString(), false), 0);
         QVERIFY(QTest::qWaitFor([&] { return !r.finished.isEmpty(); }, kFinishWaitMs));
         QVERIFY(QFileInfo(r.finished.first()).size() > 0);
+    }
+
+    // The pages restart their sampling on timers of their own (a device
+    // refresh, the first listing after start-up): a recording running then
+    // keeps the source it started with, and the meters get the new one.
+    void aRecordingKeepsItsSourceThroughASamplingRestart()
+    {
+        if (!PxTest::hasPulse())
+            QSKIP("no PulseAudio server in this session");
+        const QString tone = m_dir.filePath("long tone.wav");
+        QVERIFY(PxTest::makeTone(tone, 660, 0.5, 8));
+        AudioHandler h;
+        Reports r(h);
+        QCOMPARE(h.StartSampleSpeaker(QString(), QString()), 0);
+        PxTest::TonePlayer player;
+        QVERIFY(player.play("system_sound", tone));
+        const int heard = r.speaker.count;
+        QVERIFY(QTest::qWaitFor([&] { return r.speaker.count > heard; }, 15000));
+        QCOMPARE(h.InitRecord(options("kept", "aac")), 0);
+        QCOMPARE(h.StartRecord(), 0);
+        QTest::qWait(1000);
+        QCOMPARE(h.StopSampleSpeaker(), 0);
+        QTest::qWait(500);
+        QCOMPARE(h.StartSampleSpeaker(QString(), QString()), 0);
+        const int restarted = r.speaker.count;
+        QVERIFY(QTest::qWaitFor([&] { return r.speaker.count > restarted; }, 15000));
+        QTest::qWait(1500);
+        QCOMPARE(h.StopRecord(-1, QString(), false), 0);
+        QVERIFY(QTest::qWaitFor([&] { return !r.finished.isEmpty(); }, kFinishWaitMs));
+        const QString file = r.finished.first();
+        const double d = PxTest::probeDuration(PxTest::probe(file));
+        QVERIFY2(d > 2.5, qPrintable(QString::number(d)));
+        // Well after the restart, the tone is still in the file.
+        const double peak = PxTest::peakDb(file, 660, 2.0);
+        QVERIFY2(peak > -30, qPrintable(QString::number(peak)));
+        player.wait();
+        QFile::remove(tone);
     }
 
     void reRecordStartsAgain()

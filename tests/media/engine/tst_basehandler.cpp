@@ -5,7 +5,9 @@
 #include "engine/PostProcessTracker.h"
 #include "capture/record_audio.h"
 
+#include "PxTestDisk.h"
 #include "PxTestEnv.h"
+#include "jobs/FFmpegTool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,6 +26,7 @@ namespace {
 class StepsHandler : public BaseHandler
 {
 public:
+    using BaseHandler::convertVideo;
     using BaseHandler::FinishRecordedFile;
     using BaseHandler::holdRunningSources;
     using BaseHandler::runOffGuiThread;
@@ -158,6 +161,69 @@ private slots:
 
         // The same name: nothing to rename.
         QCOMPARE(StepsHandler::FinishRecordedFile(rec, rec, "mp4", "mp4", 0, failing), rec);
+    }
+
+    // The program reports success for an output whose end it could not
+    // write (a full disk): the recording must outlive such a step.
+    void stepsOntoAFullDiskKeepTheRecording_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<QStringList>("make");
+        // The file that then holds the whole recording.
+        QTest::addColumn<QString>("kept");
+        const QStringList sound{"-f", "lavfi", "-i", "sine=f=440:d=30", "-c:a", "aac", "-b:a", "64k"};
+        const QStringList video{"-f", "lavfi", "-i", "testsrc=size=640x480:rate=25:d=8", "-f", "lavfi", "-i",
+                                "sine=f=440:d=8", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                                "-c:a", "aac"};
+        QTest::newRow("sound into mp3") << "aac" << "mp3" << 0 << sound << "rec.aac";
+        QTest::newRow("video into ts") << "mp4" << "ts" << 0 << video << "rec.mp4";
+        QTest::newRow("video into avi") << "mp4" << "avi" << 0 << video << "rec.mp4";
+        // A cut that fails leaves the whole recording under the final name.
+        QTest::newRow("video cut") << "mp4" << "mp4" << 4 << video << "final.mp4";
+    }
+
+    void stepsOntoAFullDiskKeepTheRecording()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(QString, wanted);
+        QFETCH(int, cut);
+        QFETCH(QStringList, make);
+        QFETCH(QString, kept);
+        QTemporaryDir room;
+        const QString source = room.filePath("source." + recorded);
+        const PxTest::ProgramResult made =
+            PxTest::runProgram(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-nostdin", "-y"} + make + QStringList{source});
+        QVERIFY2(made.exitCode == 0, made.err.constData());
+        const qint64 size = QFileInfo(source).size();
+        const double length = PxTest::probeDuration(PxTest::probe(source));
+        const auto convert = [&](const QString& in, const QString& out) {
+            return recorded == QLatin1String("aac") ? FFmpegTool::AudioChangeFormat(in, out)
+                                                    : StepsHandler::convertVideo(wanted, in, out, true);
+        };
+
+        // With room enough, the step goes through.
+        QString result =
+            StepsHandler::FinishRecordedFile(source, room.filePath("final." + wanted), recorded, wanted, cut, convert);
+        QCOMPARE(result, room.filePath("final." + wanted));
+
+        // The recording on a disk with a few pages left after it.
+        const qint64 page = 4096;
+        PxTest::ScopedTmpfs disk((size + page - 1) / page * page + 2 * page);
+        if (!disk.ok())
+            QSKIP(qPrintable("no tmpfs: " + disk.error()));
+        const QString rec = disk.filePath("rec." + recorded);
+        const PxTest::ProgramResult again =
+            PxTest::runProgram(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-nostdin", "-y"} + make + QStringList{rec});
+        QVERIFY2(again.exitCode == 0 && QFileInfo(rec).size() == size, again.err.constData());
+        QVERIFY(disk.freeBytes() < 4 * page);
+
+        result = StepsHandler::FinishRecordedFile(rec, disk.filePath("final." + wanted), recorded, wanted, cut, convert);
+        QCOMPARE(result, disk.filePath(kept));
+        QCOMPARE(filesIn(disk.path()), QStringList{kept});
+        QCOMPARE(QFileInfo(result).size(), size);
+        QCOMPARE(PxTest::probeDuration(PxTest::probe(result)), length);
     }
 
     void trackerAnnouncesWhileItsOwnerLives()

@@ -25,7 +25,9 @@ const char* const kChildFlag = "PX_FAKE_FFMPEG_CHILD";
 
 // Appends its arguments (one a line, then "<end>") to $FAKE_FFMPEG_LOG,
 // leaves in its last argument what $FAKE_FFMPEG_OUTPUT asks for ("data",
-// "empty" or "none") and exits with $FAKE_FFMPEG_EXIT. Like the real program
+// "empty", "none", "trailer": data and the message of a trailer the disk
+// refused, as the real program prints it before exiting with 0, or "copy":
+// a copy of $FAKE_FFMPEG_SOURCE) and exits with $FAKE_FFMPEG_EXIT. Like the real program
 // without "-y", it sits waiting for an answer when its output exists.
 const char* const kFakeScript = R"(#!/bin/sh
 for a in "$@"; do printf '%s\n' "$a" >> "$FAKE_FFMPEG_LOG"; done
@@ -36,6 +38,9 @@ if [ -e "$out" ] && [ $yes = 0 ]; then sleep 60; exit 1; fi
 case "${FAKE_FFMPEG_OUTPUT:-data}" in
   data) printf 'written' > "$out" ;;
   empty) : > "$out" ;;
+  trailer) printf 'written' > "$out"
+           printf 'Error writing trailer of %s: No space left on device\n' "$out" >&2 ;;
+  copy) cat "$FAKE_FFMPEG_SOURCE" > "$out" ;;
 esac
 exit "${FAKE_FFMPEG_EXIT:-0}"
 )";
@@ -98,7 +103,68 @@ private slots:
         QFile::remove(m_log);
         qunsetenv("FAKE_FFMPEG_EXIT");
         qunsetenv("FAKE_FFMPEG_OUTPUT");
+        qunsetenv("FAKE_FFMPEG_SOURCE");
         QFile::remove(path(QStringLiteral("out.mkv")));
+    }
+
+    // A clip of the given length made by the real program on the search
+    // path (the stand-in is only beside the executable).
+    QString clip(const QString& name, int seconds)
+    {
+        const QString file = path(name);
+        const PxTest::ProgramResult r = PxTest::runProgram(QStringLiteral("ffmpeg"),
+            {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", QStringLiteral("sine=f=440:d=%1").arg(seconds),
+             "-c:a", "aac", file});
+        return r.exitCode == 0 ? file : QString();
+    }
+
+    // An exit with 0 and a non-empty output is not enough: the output must
+    // hold the recording.
+    void outputsThatDoNotHoldTheRecording_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("ok");
+        for (const int job : {0, 1, 2, 9, 15}) {
+            const QByteArray name = "job " + QByteArray::number(job);
+            QTest::newRow(name + ", the trailer refused") << job << "trailer" << "" << false;
+            QTest::newRow(name + ", a third of the recording") << job << "copy" << "short.m4a" << false;
+            QTest::newRow(name + ", not a media file") << job << "data" << "" << false;
+            QTest::newRow(name + ", the whole recording") << job << "copy" << "long.m4a" << true;
+        }
+    }
+
+    void outputsThatDoNotHoldTheRecording()
+    {
+        QFETCH(int, job);
+        QFETCH(QString, output);
+        QFETCH(QString, source);
+        QFETCH(bool, ok);
+        const QString in = clip(QStringLiteral("long.m4a"), 6);
+        QVERIFY(!in.isEmpty());
+        QVERIFY(!clip(QStringLiteral("short.m4a"), 2).isEmpty());
+        qputenv("FAKE_FFMPEG_OUTPUT", output.toUtf8());
+        qputenv("FAKE_FFMPEG_SOURCE", QFile::encodeName(path(source)));
+        const QString out = path(QStringLiteral("out.m4a"));
+        const auto run = [&]() -> bool {
+            switch (job) {
+            case 0: return FFmpegTool::CutMediaFile(in, out, 30);
+            case 1: return FFmpegTool::AudioChangeFormat(in, out);
+            case 2: return FFmpegTool::VideoChangeFormat(in, out);
+            case 9: return FFmpegTool::MergeTwoVideoFiles(in, QSize(64, 64), in, QSize(16, 16), out, 3);
+            case 15: return FFmpegTool::CompressAudioFile(in, out, 4);
+            }
+            return false;
+        };
+        bool finished = false;
+        QCOMPARE(runBounded(run, &finished), ok);
+        QVERIFY(finished);
+        // The cut asks for no more than it was given.
+        if (job == 0 && source == QLatin1String("short.m4a")) {
+            const auto cutShort = [&] { return FFmpegTool::CutMediaFile(in, out, 2); };
+            QVERIFY(runBounded(cutShort, &finished));
+        }
     }
 
     void theProgramBesideTheExecutableIsUsed()
@@ -115,7 +181,7 @@ private slots:
         const QString in = m_in;
         const QString out = path(QStringLiteral("out.mkv"));
         const QString second = path(QStringLiteral("second.mp4"));
-        const QStringList head{QStringLiteral("-nostdin"), QStringLiteral("-y")};
+        const QStringList head{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-xerror")};
         QTest::newRow("cut") << 0 << head + QStringList{"-i", in, "-c", "copy", "-t", "30", "-copyts", out};
         QTest::newRow("audio format") << 1 << head + QStringList{"-i", in, out};
         QTest::newRow("video format") << 2 << head + QStringList{"-i", in, "-c:v", "copy", "-c:a", "copy", out};

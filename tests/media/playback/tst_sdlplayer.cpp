@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <csignal>
 #include <memory>
 #include <vector>
 #include <cstring>
@@ -28,6 +29,7 @@ private slots:
     void interruption_stops_playback();
     void another_sdl_device_keeps_playing();
     void players_started_together();
+    void termination_signals_stay_the_programs();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes);
@@ -215,6 +217,32 @@ void TestSDLPlayer::players_started_together()
         for (auto& player : players)
             QVERIFY(player->wait(60000));
     }
+}
+
+// The program ends a recording on SIGTERM and SIGINT: SDL, started for the
+// player, must not take these signals over.
+void TestSDLPlayer::termination_signals_stay_the_programs()
+{
+    struct sigaction none = {};
+    none.sa_handler = SIG_DFL;
+    sigemptyset(&none.sa_mask);
+    for (int sig : {SIGTERM, SIGINT})
+        QCOMPARE(::sigaction(sig, &none, nullptr), 0);
+    const QString path = writeFile(QStringLiteral("long.pcm"), pcm(80 * SDLPlayer::kChunkBytes));
+    QVERIFY(!path.isEmpty());
+    QFile::remove(m_diskFile);
+    SDLPlayer player;
+    player.SetFilePath(path);
+    player.start();
+    // The device plays: SDL is up.
+    QVERIFY(waitFor([this] { return QFileInfo(m_diskFile).size() > 0; }, 30000));
+    for (int sig : {SIGTERM, SIGINT}) {
+        struct sigaction now = {};
+        QCOMPARE(::sigaction(sig, nullptr, &now), 0);
+        QVERIFY2(now.sa_handler == SIG_DFL, qPrintable(QString("signal %1 taken over").arg(sig)));
+    }
+    player.requestInterruption();
+    QVERIFY(player.wait(60000));
 }
 
 QTEST_GUILESS_MAIN(TestSDLPlayer)

@@ -152,6 +152,10 @@ public slots:
     void SlotAudioOperateFinished(QString path);
     void SlotPopupAuthorize();
     void SlotSwitchKeyboardOn(bool bOn);
+    // A termination signal: a running recording ends as a stop ends it and
+    // reaches the output folder, then the program quits, asking nothing
+    // (nobody may be there to answer).
+    void SlotQuitOnSignal(int signalNumber);
 
 protected:
     // Whether the desktop shows status items. Without one a hidden main

@@ -19,6 +19,7 @@
 #include "settings/dialog/CSettingsBox.h"
 #include "engine/MediaManager.h"
 #include "shell/FinishingNotice.h"
+#include "shell/RecordManager.h"
 #include "shell/ShortcutsTipBox.h"
 #include "screenshot/FreeSnapBox.h"
 #include "shell/mainview/MainView.h"
@@ -245,6 +246,34 @@ void MainView::closeEvent(QCloseEvent* event)
     ShowReview(QStringLiteral("unknown"));
     FinishRecordingsBeforeQuit();
     event->accept();
+    QCoreApplication::exit(0);
+}
+
+void MainView::SlotQuitOnSignal(int signalNumber)
+{
+    PXBase::LoggerObject::info(QStringLiteral("Quit on signal %1").arg(signalNumber).toUtf8().constData());
+    // A quit that waits for a recording already ends the program.
+    if (m_bFinishing)
+        return;
+    if (IsEngineBusy())
+        StopRecordOfMode();
+    m_bFinishing = true;
+    // The stop may pass through the toolbar's own steps before the engine
+    // is idle and the file on its way. A recording only prepared (its
+    // countdown running) has nothing to keep: the quit cancels it.
+    FinishingNotice::WaitWhile(
+        [this] {
+            const int state = m_pRecordManager->m_nState;
+            return state == MediaManager::kStateRecording || state == MediaManager::kStatePaused;
+        },
+        MediaManager::kFinishWaitMs, this);
+    m_bFinishing = false;
+    for (QWidget* tool : {m_pCompressor.data(), m_pEditor.data(), m_pDenoiser.data()}) {
+        if (tool)
+            tool->close();
+    }
+    SwitchWebcamsOff();
+    FinishRecordingsBeforeQuit();
     QCoreApplication::exit(0);
 }
 

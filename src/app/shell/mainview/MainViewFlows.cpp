@@ -20,6 +20,8 @@
 #include "PXMessageBox.h"
 #include "authorize/UIAuthorize.h"
 #include "common/error_define.h"
+#include "common/RecordingNotices.h"
+#include "engine/RecordOptionKeys.h"
 #include "recordings/RecordListPanel.h"
 #include "settings/CSettingManager.h"
 #include "keys/FullKeyPanel.h"
@@ -240,8 +242,7 @@ QString MainView::FailureText(int nRet)
     // A write the disk refused ended the recording; what was written is
     // kept and comes to the list like any finished recording.
     if (nRet == am::AE_FFMPEG_WRITE_FRAME_FAILED)
-        return QObject::tr("The recording stopped because it could not be written: the disk may be full. "
-                           "What was recorded until then is saved in the output folder.");
+        return RecordingNotices::DiskFullText();
     return QObject::tr("Recording failed. Please restart the program and try recording again.");
 }
 
@@ -295,6 +296,16 @@ void MainView::FileFinished(const QString& path, int type)
         return;
     }
     AddRecordItem(target, type);
+    // A conversion that could not be completed (on a full disk, say) leaves
+    // the recording as it was recorded: it is listed, and the user told.
+    QString wanted = m_pSettingManager->GetVideoSuffix();
+    if (type != 0) {
+        QMap<QString, QVariant> options;
+        m_pSettingManager->GetAudioRecordOption(options);
+        wanted = options.value(RecordOptionKey::output_suffix).toString();
+    }
+    if (QFileInfo(target).suffix().compare(wanted, Qt::CaseInsensitive) != 0)
+        SlotShowErrWidget(RecordingNotices::NotConvertedText(wanted, target));
 }
 
 void MainView::SlotVideoOperateFinished(QString path)

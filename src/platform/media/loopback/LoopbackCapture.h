@@ -20,6 +20,7 @@ class LoopbackCapture
 {
 public:
     using RenderFn = std::function<void(const uint8_t* data, size_t bytes)>;
+    using LostFn = std::function<void()>;
 
     virtual ~LoopbackCapture() = default;
 
@@ -33,6 +34,10 @@ public:
     virtual bool prepare(int rate, int channels, RenderFn render) = 0;
     virtual bool start() = 0;
     virtual void stop() = 0;
+    // Called on the I/O thread when a started capture ends by itself (the
+    // sound server went away); never after stop() has returned. A back-end
+    // that cannot lose its device never calls it.
+    virtual void setLostHandler(LostFn lost) { (void)lost; }
     virtual void close() = 0;
     // The device found by open(), as the audio system names it.
     virtual std::string deviceName() const = 0;

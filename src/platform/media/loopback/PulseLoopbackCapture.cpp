@@ -123,6 +123,9 @@ bool PulseLoopbackCapture::start()
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         m_session->lock();
     }
+    // From here on a failed stream is a lost server, not a failed start.
+    if (ready)
+        pa_stream_set_state_callback(m_stream, &PulseLoopbackCapture::onState, this);
     m_session->unlock();
     if (!ready)
         stop();
@@ -137,6 +140,7 @@ void PulseLoopbackCapture::stop()
     // be running or come later.
     m_session->lock();
     pa_stream_set_read_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
     pa_stream_disconnect(m_stream);
     pa_stream_unref(m_stream);
     m_stream = nullptr;
@@ -150,6 +154,19 @@ void PulseLoopbackCapture::close()
     m_render = nullptr;
     m_rate = 0;
     m_channels = 0;
+}
+
+void PulseLoopbackCapture::setLostHandler(LostFn lost)
+{
+    m_lost = std::move(lost);
+}
+
+void PulseLoopbackCapture::onState(pa_stream* stream, void* self)
+{
+    auto* me = static_cast<PulseLoopbackCapture*>(self);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if ((state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) && me->m_lost)
+        me->m_lost();
 }
 
 std::string PulseLoopbackCapture::deviceName() const

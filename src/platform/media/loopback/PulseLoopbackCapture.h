@@ -27,6 +27,7 @@ public:
     bool start() override;
     void stop() override;
     void close() override;
+    void setLostHandler(LostFn lost) override;
     std::string deviceName() const override;
 
     // Blocks arrive about this often: shorter keeps the level meters lively,
@@ -37,6 +38,7 @@ public:
 
 private:
     static void onRead(pa_stream* stream, size_t bytes, void* self);
+    static void onState(pa_stream* stream, void* self);
     void deliver(const uint8_t* data, size_t bytes);
 
     std::unique_ptr<PulseSession> m_session;
@@ -46,6 +48,7 @@ private:
     int m_rate = 0;
     int m_channels = 0;
     RenderFn m_render;
+    LostFn m_lost;
     pa_stream* m_stream = nullptr;
 };
 

@@ -230,6 +230,9 @@ void VideoPlayer::readVideoFile()
 {
     {
         std::lock_guard<std::mutex> guard(sdlLock());
+        // The program's own handlers end a recording on SIGTERM and SIGINT;
+        // SDL's would swallow them until SDL quits.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         mSdlSubsystemTaken = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
     if (!mSdlSubsystemTaken) {

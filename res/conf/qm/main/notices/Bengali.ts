@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bn">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The recording could not be converted to %1. It is kept as it was recorded: %2</source>
+        <translation>রেকর্ডিংটি %1-এ রূপান্তর করা যায়নি। এটি যেভাবে রেকর্ড করা হয়েছিল সেভাবেই রাখা আছে: %2</translation>
+    </message>
+</context>
+</TS>

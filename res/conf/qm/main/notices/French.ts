@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The recording could not be converted to %1. It is kept as it was recorded: %2</source>
+        <translation>L'enregistrement n'a pas pu être converti en %1. Il est conservé tel qu'il a été enregistré : %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The recording could not be converted to %1. It is kept as it was recorded: %2</source>
+        <translation>No se pudo convertir la grabación a %1. Se conserva tal como se grabó: %2</translation>
+    </message>
+</context>
+</TS>

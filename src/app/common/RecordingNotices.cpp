@@ -1,0 +1,20 @@
+#include "common/RecordingNotices.h"
+
+#include <QDir>
+#include <QObject>
+
+namespace RecordingNotices {
+
+QString DiskFullText()
+{
+    return QObject::tr("The recording stopped because it could not be written: the disk may be full. "
+                       "What was recorded until then is saved in the output folder.");
+}
+
+QString NotConvertedText(const QString& format, const QString& kept)
+{
+    return QObject::tr("The recording could not be converted to %1. It is kept as it was recorded: %2")
+        .arg(format.toUpper(), QDir::toNativeSeparators(kept));
+}
+
+} // namespace RecordingNotices
