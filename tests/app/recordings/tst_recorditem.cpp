@@ -34,7 +34,11 @@ class FakeFileManager : public PXBase::IFileManager
 {
 public:
     QStringList shown;
-    void ShowItem(const QString& path) override { shown << path; }
+    bool ShowItem(const QString& path) override
+    {
+        shown << path;
+        return true;
+    }
 };
 
 // Texts of a menu as the user reads them: "-" a separator, a submenu as

@@ -169,8 +169,10 @@ void CExportWidget::SetExportProcess(int n)
     m_pPercent->setText(percentText(n));
 }
 
-void CExportWidget::SetExportFailed()
+void CExportWidget::SetExportFailed(JobFailure cause)
 {
+    m_enFailure = cause;
+    UpdateFailureText();
     m_pMinButton->hide();
     m_pStack->setCurrentIndex(FailurePage);
 }
@@ -179,6 +181,18 @@ void CExportWidget::SetExportSucess()
 {
     m_pMinButton->hide();
     m_pStack->setCurrentIndex(SuccessPage);
+}
+
+void CExportWidget::UpdateFailureText()
+{
+    const QString cause = JobFailureText(m_enFailure);
+    const QString text = QObject::tr(ToolExportPanelTexts().failure);
+    m_pFailureMessage->setText(cause.isEmpty() ? text : text + QLatin1Char('\n') + cause);
+}
+
+QString CExportWidget::FailureMessage() const
+{
+    return m_pFailureMessage->text();
 }
 
 int CExportWidget::CurrentPage() const
@@ -207,7 +221,7 @@ void CExportWidget::UpdateText()
     const ExportPanelTexts& texts = ToolExportPanelTexts();
     m_pTitle->setText(QObject::tr(texts.title));
     m_pProgressMessage->setText(QObject::tr(texts.progress));
-    m_pFailureMessage->setText(QObject::tr(texts.failure));
+    UpdateFailureText();
     m_pSuccessMessage->setText(QObject::tr(texts.success));
     m_pProgressCancel->setText(QObject::tr("Cancel"));
     m_pFailureCancel->setText(QObject::tr("Cancel"));

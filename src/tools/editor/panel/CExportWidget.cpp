@@ -158,9 +158,16 @@ QWidget* CExportWidget::NewChoicePage(const char* iconName, QLabel*& message, QP
 
 void CExportWidget::SetExportStart()
 {
+    m_pProgressCancel->setEnabled(true);
     m_pStack->setCurrentIndex(PageProgress);
     m_pProgress->setValue(0);
     m_pPercent->setText(QString("(%1%)").arg(0));
+}
+
+void CExportWidget::SetExportStopping()
+{
+    m_pProgressCancel->setEnabled(false);
+    m_pStack->setCurrentIndex(PageProgress);
 }
 
 void CExportWidget::SetExportProcess(int n)
@@ -169,14 +176,28 @@ void CExportWidget::SetExportProcess(int n)
     m_pPercent->setText(QString("(%1%)").arg(n));
 }
 
-void CExportWidget::SetExportFailed()
+void CExportWidget::SetExportFailed(JobFailure cause)
 {
+    m_enFailure = cause;
+    UpdateFailureText();
     m_pStack->setCurrentIndex(PageFailed);
 }
 
 void CExportWidget::SetExportSucess()
 {
     m_pStack->setCurrentIndex(PageSuccess);
+}
+
+void CExportWidget::UpdateFailureText()
+{
+    const QString cause = JobFailureText(m_enFailure);
+    const QString text = QObject::tr("Failed to export, please try again.");
+    m_pFailedText->setText(cause.isEmpty() ? text : text + QLatin1Char('\n') + cause);
+}
+
+QString CExportWidget::FailureMessage() const
+{
+    return m_pFailedText->text();
 }
 
 int CExportWidget::CurrentPage() const
@@ -224,7 +245,7 @@ void CExportWidget::UpdateText()
     m_pTitle->setText(QObject::tr("Export"));
     m_pProgressText->setText(QObject::tr("Exporting, please wait..."));
     m_pProgressCancel->setText(QObject::tr("Cancel"));
-    m_pFailedText->setText(QObject::tr("Failed to export, please try again."));
+    UpdateFailureText();
     m_pFailedCancel->setText(QObject::tr("Cancel"));
     m_pRetry->setText(QObject::tr("Retry"));
     m_pSuccessText->setText(QObject::tr("Export successful!"));
