@@ -421,7 +421,8 @@ void TestEditorWindow::export_with_a_blank_out_area_and_gallery()
     saveShot(w.get(), "editor-player-de.png");
     w->OpenExportWidget();
     saveShot(w.get(), "editor-export-progress-de.png");
-    w->ExportWidget()->SetExportFailed(JobFailure::NoSpace);
+    w->ExportWidget()->SetFailureCause(JobFailure::NoSpace);
+    w->ExportWidget()->SetExportFailed();
     saveShot(w.get(), "editor-export-failed-de.png");
     QCoreApplication::removeTranslator(&german);
 }

@@ -139,7 +139,10 @@ QWidget* CExportWidget::NewResultPage(const char* iconName, QLabel** message, QP
     row->addWidget(icon, 0, Qt::AlignVCenter);
     row->addWidget(*message, 1, Qt::AlignVCenter);
     layout->addLayout(row);
-    layout->addSpacing(36);
+    // A message of three lines (the failure and its cause, in a longer
+    // language) takes some of the room above the buttons.
+    layout->addSpacing(12);
+    layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     buttons->setContentsMargins(0, 0, 0, 0);

@@ -143,7 +143,10 @@ QWidget* CExportWidget::NewChoicePage(const char* iconName, QLabel*& message, QP
     row->addWidget(icon, 0, Qt::AlignVCenter);
     row->addWidget(message, 1, Qt::AlignVCenter);
     layout->addLayout(row);
-    layout->addSpacing(36);
+    // A message of three lines (the failure and its cause, in a longer
+    // language) takes some of the room above the buttons.
+    layout->addSpacing(12);
+    layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -176,10 +179,14 @@ void CExportWidget::SetExportProcess(int n)
     m_pPercent->setText(QString("(%1%)").arg(n));
 }
 
-void CExportWidget::SetExportFailed(JobFailure cause)
+void CExportWidget::SetFailureCause(JobFailure cause)
 {
     m_enFailure = cause;
     UpdateFailureText();
+}
+
+void CExportWidget::SetExportFailed()
+{
     m_pStack->setCurrentIndex(PageFailed);
 }
 

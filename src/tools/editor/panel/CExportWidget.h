@@ -25,8 +25,11 @@ public:
     // The progress page without its cancel button while a stop is awaited.
     void SetExportStopping();
     void SetExportProcess(int n);
-    // The failure page; a known cause is named on a second line.
-    void SetExportFailed(JobFailure cause = JobFailure::None);
+    // The failure page; the cause set before is named on a second line.
+    // (Not one call with the cause: the compressor's panel, of the same
+    // class name, has that one, and the gallery program links both.)
+    void SetExportFailed();
+    void SetFailureCause(JobFailure cause);
     void SetExportSucess();
     void UpdateText();
 

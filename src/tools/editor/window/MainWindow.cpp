@@ -648,8 +648,10 @@ void MainWindow::SlotEditFinished(bool bSuccess, bool bDelete)
             m_pExportWidget->SetExportSucess();
     } else {
         ReportUsage("Export_Failed");
-        if (m_pExportWidget)
-            m_pExportWidget->SetExportFailed(m_pVideoEditor->Failure());
+        if (m_pExportWidget) {
+            m_pExportWidget->SetFailureCause(m_pVideoEditor->Failure());
+            m_pExportWidget->SetExportFailed();
+        }
     }
 }
 
