@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -55,16 +56,28 @@ private:
     RenderView* m_view;
 };
 
+// Runs the event loop until cond holds, looking every kPollMs: the loop
+// sleeps in between, so the benchmark's own waiting is not billed to the
+// view (polling processEvents would spin a core).
+constexpr int kPollMs = 20;
+
 bool waitUntil(const std::function<bool()>& cond, int timeoutMs)
 {
+    if (cond())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
     QElapsedTimer t;
     t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    bool met = false;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+        met = cond();
+        if (met || t.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    poll.start(kPollMs);
+    loop.exec();
+    return met;
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QThread>
 
+#include <libyuv/convert_argb.h>
+#include <libyuv/planar_functions.h>
+#include <libyuv/scale.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include <cstring>
 #include <vector>
@@ -89,49 +91,46 @@ QImage YuvWidgetMac::buildRgbImageLocked(const QSize& pixels) const
         return QImage();
     const int fw = m_nWidth;
     const int fh = m_nHeight;
-    uchar* frame = reinterpret_cast<uchar*>(const_cast<char*>(m_frame.constData()));
-    uchar* mask = reinterpret_cast<uchar*>(const_cast<char*>(m_mask.constData()));
+    const uint8_t* frame = reinterpret_cast<const uint8_t*>(m_frame.constData());
+    const uint8_t* mask = m_nMaskMode == 1 && !m_mask.isEmpty() ? reinterpret_cast<const uint8_t*>(m_mask.constData())
+                                                                 : nullptr;
     const bool smaller = pixels.width() > 0 && pixels.height() > 0 && pixels.width() < fw && pixels.height() < fh;
     // I420 wants even sides: an odd size is converted one pixel larger and
     // cut, so that the picture is painted without any further scaling.
     const int tw = smaller ? qMin(fw, (pixels.width() + 1) & ~1) : fw;
     const int th = smaller ? qMin(fh, (pixels.height() + 1) & ~1) : fh;
-    cv::Mat yuv(fh + fh / 2, fw, CV_8UC1, frame);
-    cv::Mat alpha;
-    if (m_nMaskMode == 1 && !m_mask.isEmpty())
-        alpha = cv::Mat(fh, fw, CV_8UC1, mask);
+    const uint8_t* y = frame;
+    const uint8_t* u = frame + size_t(fw) * fh;
+    const uint8_t* v = u + size_t(fw / 2) * (fh / 2);
     if (tw != fw || th != fh) {
-        // Each plane scaled on its own: the chroma planes keep half the
-        // luma's sides, as I420 lays them out.
-        cv::Mat scaled(th + th / 2, tw, CV_8UC1);
-        const size_t fLuma = size_t(fw) * fh;
-        const size_t tLuma = size_t(tw) * th;
-        cv::resize(cv::Mat(fh, fw, CV_8UC1, frame), cv::Mat(th, tw, CV_8UC1, scaled.data), cv::Size(tw, th), 0, 0,
-                   cv::INTER_LINEAR);
-        for (int plane = 0; plane < 2; ++plane)
-            cv::resize(cv::Mat(fh / 2, fw / 2, CV_8UC1, frame + fLuma + plane * fLuma / 4),
-                       cv::Mat(th / 2, tw / 2, CV_8UC1, scaled.data + tLuma + plane * tLuma / 4),
-                       cv::Size(tw / 2, th / 2), 0, 0, cv::INTER_LINEAR);
-        yuv = scaled;
-        if (!alpha.empty()) {
-            cv::Mat small;
-            cv::resize(alpha, small, cv::Size(tw, th), 0, 0, cv::INTER_LINEAR);
-            alpha = small;
+        // libyuv scales each plane on the GUI thread itself: no worker pool
+        // is woken (and left spinning) for a picture of a few hundred rows.
+        const size_t luma = size_t(tw) * th;
+        m_scaled.resize(luma + 2 * (luma / 4) + (mask ? luma : 0));
+        uint8_t* sy = m_scaled.data();
+        uint8_t* su = sy + luma;
+        uint8_t* sv = su + luma / 4;
+        libyuv::I420Scale(y, fw, u, fw / 2, v, fw / 2, fw, fh, sy, tw, su, tw / 2, sv, tw / 2, tw, th,
+                          libyuv::kFilterBilinear);
+        if (mask) {
+            uint8_t* sm = sv + luma / 4;
+            libyuv::ScalePlane(mask, fw, fw, fh, sm, tw, tw, th, libyuv::kFilterBilinear);
+            mask = sm;
         }
+        y = sy;
+        u = su;
+        v = sv;
     }
     // Converted straight into the image's own pixels, in the 32-bit layout
-    // the window's backing store has (B, G, R, A in memory), so painting
-    // it is a plain copy: one pass, no copy, no format conversion.
-    QImage image(tw, th, alpha.empty() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    cv::Mat bgra(th, tw, CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
-    cv::cvtColor(yuv, bgra, cv::COLOR_YUV2BGRA_I420);
-    if (!alpha.empty()) {
-        for (int y = 0; y < th; ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            const uchar* a = alpha.ptr<uchar>(y);
-            for (int x = 0; x < tw; ++x)
-                line[x] = (line[x] & 0x00FFFFFFu) | (QRgb(a[x]) << 24);
-        }
+    // the window's backing store has (B, G, R, A in memory); with a mask the
+    // alpha is premultiplied, the form the painter blends without converting.
+    QImage image(tw, th, mask ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    uint8_t* argb = image.bits();
+    const int stride = image.bytesPerLine();
+    libyuv::I420ToARGB(y, tw, u, tw / 2, v, tw / 2, argb, stride, tw, th);
+    if (mask) {
+        libyuv::ARGBCopyYToAlpha(mask, tw, argb, stride, tw, th);
+        libyuv::ARGBAttenuate(argb, stride, argb, stride, tw, th);
     }
     if (smaller && (tw != pixels.width() || th != pixels.height()))
         image = image.copy(0, 0, qMin(tw, pixels.width()), qMin(th, pixels.height()));
@@ -172,15 +171,22 @@ bool YuvWidgetMac::SaveAs(const QString& strFileName)
         logSaveFailure(strFileName, "no frame");
         return false;
     }
-    const cv::Mat yuv(m_nHeight + m_nHeight / 2, m_nWidth, CV_8UC1, m_frame.data());
-    cv::Mat bgr;
-    cv::cvtColor(yuv, bgr, cv::COLOR_YUV2BGR_I420);
-    cv::Mat picture = bgr;
-    if (!m_mask.isEmpty()) {
-        std::vector<cv::Mat> channels;
-        cv::split(bgr, channels);
-        channels.push_back(cv::Mat(m_nHeight, m_nWidth, CV_8UC1, m_mask.data()));
-        cv::merge(channels, picture);
+    const int w = m_nWidth;
+    const int h = m_nHeight;
+    const uint8_t* y = reinterpret_cast<const uint8_t*>(m_frame.constData());
+    const uint8_t* u = y + size_t(w) * h;
+    const uint8_t* v = u + size_t(w / 2) * (h / 2);
+    // BGR, or BGRA with the mask as alpha: OpenCV's channel order, which
+    // libyuv's RGB24 and ARGB are in memory.
+    cv::Mat picture;
+    if (m_mask.isEmpty()) {
+        picture.create(h, w, CV_8UC3);
+        libyuv::I420ToRGB24(y, w, u, w / 2, v, w / 2, picture.data, int(picture.step), w, h);
+    } else {
+        picture.create(h, w, CV_8UC4);
+        libyuv::I420ToARGB(y, w, u, w / 2, v, w / 2, picture.data, int(picture.step), w, h);
+        libyuv::ARGBCopyYToAlpha(reinterpret_cast<const uint8_t*>(m_mask.constData()), w, picture.data,
+                                 int(picture.step), w, h);
     }
     bool written = false;
     try {

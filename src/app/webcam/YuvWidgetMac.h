@@ -5,6 +5,9 @@
 #include <QMutex>
 #include <QWidget>
 
+#include <cstdint>
+#include <vector>
+
 // The video surface of the webcam previews: holds the latest frame (planar
 // YUV 4:2:0 in I420 order, with an optional 8-bit mask of the same size) and
 // paints it scaled to fit on black. Frames come from the capture thread and
@@ -58,4 +61,6 @@ private:
     QByteArray m_mask;
     QImage m_cached;
     QSize m_cachedFor;
+    // The planes (and mask) scaled to the painted size; GUI thread only.
+    mutable std::vector<uint8_t> m_scaled;
 };

@@ -4,6 +4,7 @@
 #include "EditorTestClips.h"
 #include "PxCraftedMedia.h"
 #include "PxSmallVolume.h"
+#include "common/TimeText.h"
 #include "PxTestEnv.h"
 #include "entry/PXEditor.h"
 #include "PXMessageBox.h"
@@ -109,6 +110,7 @@ private slots:
     void closing_with_changes_asks_to_save();
     void screenshot_is_saved_with_a_tip();
     void reopening_a_playing_file_settles();
+    void released_trim_handle_shows_its_own_frame();
 
 private:
     std::unique_ptr<AnsweredWindow> openWindow(const QString& clip);
@@ -505,6 +507,55 @@ void TestEditorWindow::reopening_a_playing_file_settles()
     QTRY_VERIFY_WITH_TIMEOUT(w->Player()->state() == Paused && w->Ui().button_play->isEnabled(), 10000);
     for (int i = 0; i < 25; ++i) {
         QTest::qWait(100);
+        QCOMPARE(w->Player()->state(), Paused);
+    }
+}
+
+// Every move of a trim handle seeks; decoding up to each position takes a
+// while (one key frame in the whole clip), so seeks overtake each other. The
+// picture left after the release is the handle's, and the time label says
+// the picture's time.
+void TestEditorWindow::released_trim_handle_shows_its_own_frame()
+{
+    const QString clip = m_dir.filePath("one-key-frame.mp4");
+    QVERIFY(EditorTest::makeClip(clip, 640, 360, 10.0, true));
+    auto w = openWindow(clip);
+    QVERIFY(w);
+    RenderView* view = w->Ui().videoView;
+    QTRY_VERIFY_WITH_TIMEOUT(view->PictureTimeUs() >= 0, 10000);
+    DoubleHandleSlider* slider = w->Ui().slider_range;
+    QLabel* handle = slider->findChild<QLabel*>("label_min");
+    const qint64 frameUs = 1000000 / 25;
+    const int y = DoubleHandleSlider::kTrackTop + 4;
+    int x = handle->x() + DoubleHandleSlider::kHandleWidth / 2;
+    for (const double to : {0.8, 0.3, 0.55}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &press);
+        const int target = int(slider->width() * to);
+        const int step = target > x ? 6 : -6;
+        for (; (step > 0 && x < target) || (step < 0 && x > target); x += step) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, y), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(slider, &move);
+            // A hand's pace: the player gets each seek while the last decodes.
+            QTest::qWait(8);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &release);
+        qint64 start = 0;
+        qint64 end = 0;
+        slider->GetSliderMinMax(start, end);
+        QVERIFY2(qAbs(start - qint64(to * 10000000)) < 1000000, qPrintable(QString::number(start)));
+        auto shown = [&]() {
+            const qint64 t = view->PictureTimeUs();
+            return t >= start - 1000 && t < start + frameUs;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shown(), qPrintable(QString("handle at %1 us, picture at %2 us")
+                                                          .arg(start).arg(view->PictureTimeUs())),
+                                  10000);
+        QTRY_COMPARE(w->Ui().label_current->text(), formatTimeDuration(view->PictureTimeUs(), false));
+        // No picture of an earlier seek comes after it.
+        QTest::qWait(500);
+        QVERIFY2(shown(), qPrintable(QString("handle at %1 us, picture at %2 us").arg(start).arg(view->PictureTimeUs())));
         QCOMPARE(w->Player()->state(), Paused);
     }
 }

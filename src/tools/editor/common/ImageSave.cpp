@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-void saveYuv420pToImage(const unsigned char* yuv, int width, int height, QString path)
+void saveYuv420pToImage(const unsigned char* yuv, int width, int height, bool fullRange, bool bt709, QString path)
 {
     if (!yuv || width <= 0 || height <= 0)
         return;
@@ -36,6 +36,8 @@ void saveYuv420pToImage(const unsigned char* yuv, int width, int height, QString
                              SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!sws)
             break;
+        const int* table = sws_getCoefficients(bt709 ? SWS_CS_ITU709 : SWS_CS_ITU601);
+        sws_setColorspaceDetails(sws, table, fullRange ? 1 : 0, table, 1, 0, 1 << 16, 1 << 16);
         sws_scale(sws, src->data, src->linesize, 0, height, dst->data, dst->linesize);
 
         const QImage image(dst->data[0], width, height, dst->linesize[0], QImage::Format_RGBA8888);

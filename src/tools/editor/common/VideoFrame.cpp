@@ -50,5 +50,5 @@ void VideoFrame::setVbuf(const unsigned char* buf)
 void VideoFrame::SaveAs(const QString& path) const
 {
     if (m_buffer)
-        saveYuv420pToImage(m_buffer, m_width, m_height, path);
+        saveYuv420pToImage(m_buffer, m_width, m_height, m_fullRange, isBt709(), path);
 }

@@ -27,6 +27,22 @@ public:
     // nothing without a buffer.
     void SaveAs(const QString& path) const;
 
+    // How the samples map to colours: the range of the luma and chroma
+    // (limited 16-235/240 or full 0-255) and the matrix. A picture told
+    // nothing is limited range, BT.709 from 720 lines up and BT.601 below,
+    // as video is made where its stream says nothing.
+    enum Matrix { MatrixBySize, MatrixBt601, MatrixBt709 };
+    void setColor(bool fullRange, Matrix matrix)
+    {
+        m_fullRange = fullRange;
+        m_matrix = matrix;
+    }
+    bool isFullRange() const { return m_fullRange; }
+    bool isBt709() const { return m_matrix == MatrixBt709 || (m_matrix == MatrixBySize && m_height >= 720); }
+    // Where the picture lies in its stream, in microseconds (-1: unknown).
+    void setTimeUs(long long us) { m_timeUs = us; }
+    long long timeUs() const { return m_timeUs; }
+
     unsigned char* buffer() const { return m_buffer; }
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -45,4 +61,7 @@ private:
     unsigned char* m_buffer = nullptr;
     int m_width = 0;
     int m_height = 0;
+    bool m_fullRange = false;
+    Matrix m_matrix = MatrixBySize;
+    long long m_timeUs = -1;
 };

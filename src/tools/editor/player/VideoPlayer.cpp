@@ -34,8 +34,10 @@ const char kFlushText[] = "FLUSH";
 constexpr int kFlushPacketBytes = 10;
 
 // The marker a seek leaves in a queue: the decoder behind it drops what it
-// holds of the old position.
-AVPacket* newFlushPacket()
+// holds of the old position. It carries the seek's serial (in pos) and its
+// target in microseconds (in pts), so the decoder knows which pictures
+// belong to the position it now decodes.
+AVPacket* newFlushPacket(int serial, int64_t targetUs)
 {
     AVPacket* pkt = av_packet_alloc();
     if (!pkt)
@@ -47,6 +49,8 @@ AVPacket* newFlushPacket()
     std::memset(pkt->data, 0, kFlushPacketBytes);
     std::memcpy(pkt->data, kFlushText, sizeof(kFlushText));
     pkt->stream_index = -1;
+    pkt->pos = serial;
+    pkt->pts = targetUs;
     return pkt;
 }
 
@@ -86,9 +90,32 @@ struct VideoOutputState
     int swsWidth = 0;
     int swsHeight = 0;
     int swsFormat = -2;
+    bool swsFullRange = false;
+    bool swsBt709 = false;
 };
 
 thread_local VideoOutputState* t_output = nullptr;
+
+bool isFullRangeFormat(int format)
+{
+    return format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P
+        || format == AV_PIX_FMT_YUVJ440P || format == AV_PIX_FMT_YUVJ411P;
+}
+
+// The matrix the stream names; other tags (and none) leave it to the size.
+VideoFrame::Matrix matrixOf(const AVFrame* frame)
+{
+    switch (frame->colorspace) {
+    case AVCOL_SPC_BT709:
+        return VideoFrame::MatrixBt709;
+    case AVCOL_SPC_BT470BG:
+    case AVCOL_SPC_SMPTE170M:
+    case AVCOL_SPC_FCC:
+        return VideoFrame::MatrixBt601;
+    default:
+        return VideoFrame::MatrixBySize;
+    }
+}
 
 } // namespace
 
@@ -183,11 +210,10 @@ bool VideoPlayer::stop(bool bWait)
 
 void VideoPlayer::seek(long long pos)
 {
-    int expected = 0;
-    if (mIsSeekRequested.load() != 0)
-        return;
+    // The position first: the reading thread clears the request before it
+    // reads the position, so it never misses the latest one.
     mSeekPosition = pos;
-    mIsSeekRequested.compare_exchange_strong(expected, 1);
+    mIsSeekRequested = 1;
 }
 
 long long VideoPlayer::getCurrentTime() const
@@ -224,7 +250,6 @@ void VideoPlayer::readVideoFile()
     mAudioStream = nullptr;
     mIsSeekRequested = 0;
     mSeekFlagAudio = 0;
-    mSeekFlagVideo = 0;
     mIsSeekPreview = false;
     mAudioBufferSize = 0;
     mAudioBufferIndex = 0;
@@ -384,7 +409,7 @@ void VideoPlayer::readLoop()
 {
     AVPacket* pkt = av_packet_alloc();
     while (!mIsQuit) {
-        if (mIsSeekRequested) {
+        if (mIsSeekRequested.exchange(0) != 0) {
             AVStream* videoStream = mVideoStream;
             AVStream* audioStream = mAudioStream;
             AVStream* st = videoStream ? videoStream : audioStream;
@@ -399,30 +424,35 @@ void VideoPlayer::readLoop()
             // packet of it reaches them.
             mSeekTime = pos / 1000000.0;
             mSeekFlagAudio = 1;
-            mSeekFlagVideo = 1;
             if (av_seek_frame(mFormatCtx, index, target, AVSEEK_FLAG_BACKWARD) < 0) {
                 fprintf(stderr, "%s: error while seeking\n", mFilePath.c_str());
             } else {
                 mIsReadFinished = false;
-                ++mSeekSerial;
+                const int serial = ++mSeekSerial;
                 if (audioStream) {
                     clearAudioQuene();
-                    pushFlush(mAudioPacketQueue, mAudioQueueCond);
+                    pushFlush(mAudioPacketQueue, mAudioQueueCond, serial, pos);
                     mAudioClock = mSeekTime.load();
                 }
                 if (videoStream) {
                     clearVideoQuene();
-                    pushFlush(mVideoPacketQueue, mVideoQueueCond);
+                    pushFlush(mVideoPacketQueue, mVideoQueueCond, serial, pos);
                     mVideoClock = 0;
                 }
                 mVideoStartTime = av_gettime() - pos;
                 mPauseStartTime = av_gettime();
             }
-            if (mIsPause) {
-                mIsSeekPreview = true;
-                mIsPause = false;
+            {
+                // A seek while paused shows the one picture at the new
+                // position; one that comes while an earlier preview still
+                // decodes takes that preview over.
+                std::lock_guard<std::mutex> guard(mPreviewLock);
+                if (mIsPause || mIsSeekPreview) {
+                    mIsSeekPreview = true;
+                    mIsPause = false;
+                    mPreviewSerial = mSeekSerial;
+                }
             }
-            mIsSeekRequested = 0;
         }
 
         if (playbackEnded()) {
@@ -512,6 +542,11 @@ void VideoPlayer::decodeVideoThread()
     AVFrame* frame = av_frame_alloc();
     VideoOutputState output;
     t_output = &output;
+    // The seek the decoder's packets belong to, and the target of that seek
+    // while the pictures before it are still passed over.
+    int serial = mSeekSerial;
+    bool skipping = false;
+    double skipUntil = 0;
 
     while (!mIsQuit && frame) {
         if (mIsPause) {
@@ -522,24 +557,27 @@ void VideoPlayer::decodeVideoThread()
         // decoder gets the next one.
         int ret = avcodec_receive_frame(mVideoCodecCtx, frame);
         if (ret == 0) {
-            const int serial = mSeekSerial;
+            // A picture of a position a newer seek has left behind: its
+            // flush marker is on the way, nothing of it is shown.
+            if (serial != mSeekSerial) {
+                av_frame_unref(frame);
+                continue;
+            }
             AVStream* st = mVideoStream;
             const int64_t ts = frame->best_effort_timestamp;
             const double t = (ts == AV_NOPTS_VALUE || !st) ? 0 : ts * av_q2d(st->time_base);
             mVideoClock = t;
             bool show = true;
-            if (mSeekFlagVideo) {
-                if (t < mSeekTime)
+            if (skipping) {
+                if (t < skipUntil)
                     show = false;
                 else
-                    mSeekFlagVideo = 0;
+                    skipping = false;
             }
             if (show) {
                 waitForClock(serial);
-                if (!mIsQuit && serial == mSeekSerial && filterAndShow(frame) && mIsSeekPreview) {
-                    mIsSeekPreview = false;
-                    mIsPause = true;
-                }
+                if (!mIsQuit && serial == mSeekSerial && filterAndShow(frame))
+                    endPreview(serial, t);
             }
             av_frame_unref(frame);
             continue;
@@ -564,6 +602,9 @@ void VideoPlayer::decodeVideoThread()
         mVideoDrained = false;
         if (isFlushPacket(pkt)) {
             avcodec_flush_buffers(mVideoCodecCtx);
+            serial = int(pkt->pos);
+            skipping = true;
+            skipUntil = pkt->pts / 1000000.0;
         } else {
             int sent = avcodec_send_packet(mVideoCodecCtx, pkt);
             if (sent == AVERROR_EOF) {
@@ -583,6 +624,18 @@ void VideoPlayer::decodeVideoThread()
     av_frame_free(&frame);
     mIsVideoThreadFinished = true;
     fprintf(stderr, "%s finished \n", "decodeVideoThread");
+}
+
+void VideoPlayer::endPreview(int serial, double pictureTime)
+{
+    std::lock_guard<std::mutex> guard(mPreviewLock);
+    if (mIsSeekPreview && mPreviewSerial == serial) {
+        mIsSeekPreview = false;
+        mIsPause = true;
+        // The sound went on decoding (muted) while the picture was found:
+        // the paused clock is the picture's, which the window shows.
+        mAudioClock = pictureTime;
+    }
 }
 
 void VideoPlayer::waitForClock(int seekSerial)
@@ -659,17 +712,32 @@ void VideoPlayer::doDisplayVideo(AVFrame* frame)
     const int size = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, w, h, 1);
     if (size != VideoFrame::bufferSize(w, h))
         return;
+    // YUV pictures keep their range and matrix through the conversion to
+    // 4:2:0; RGB ones are made limited range with the matrix their size
+    // gives, which the view then applies back.
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
+    const bool rgb = desc && (desc->flags & AV_PIX_FMT_FLAG_RGB);
+    const bool fullRange = !rgb && (frame->color_range == AVCOL_RANGE_JPEG || isFullRangeFormat(frame->format));
+    picture->setColor(fullRange, matrixOf(frame));
     if (frame->format == AV_PIX_FMT_YUV420P) {
         av_image_copy_to_buffer(picture->buffer(), size, frame->data, frame->linesize, AV_PIX_FMT_YUV420P, w, h, 1);
     } else {
         VideoOutputState& out = *t_output;
-        if (!out.sws || out.swsWidth != w || out.swsHeight != h || out.swsFormat != frame->format) {
+        if (!out.sws || out.swsWidth != w || out.swsHeight != h || out.swsFormat != frame->format
+            || out.swsFullRange != fullRange || out.swsBt709 != picture->isBt709()) {
             sws_freeContext(out.sws);
             out.sws = sws_getContext(w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
                                      nullptr, nullptr, nullptr);
             out.swsWidth = w;
             out.swsHeight = h;
             out.swsFormat = frame->format;
+            out.swsFullRange = fullRange;
+            out.swsBt709 = picture->isBt709();
+            if (out.sws) {
+                const int* table = sws_getCoefficients(picture->isBt709() ? SWS_CS_ITU709 : SWS_CS_ITU601);
+                sws_setColorspaceDetails(out.sws, table, fullRange ? 1 : 0, table, fullRange ? 1 : 0, 0, 1 << 16,
+                                         1 << 16);
+            }
         }
         if (!out.sws)
             return;
@@ -678,6 +746,9 @@ void VideoPlayer::doDisplayVideo(AVFrame* frame)
         av_image_fill_arrays(planes, linesizes, picture->buffer(), AV_PIX_FMT_YUV420P, w, h, 1);
         sws_scale(out.sws, frame->data, frame->linesize, 0, h, planes, linesizes);
     }
+    AVStream* st = mVideoStream;
+    if (frame->best_effort_timestamp != AV_NOPTS_VALUE && st)
+        picture->setTimeUs(av_rescale_q(frame->best_effort_timestamp, st->time_base, AVRational{1, AV_TIME_BASE}));
     mVideoPlayerCallBack->onDisplayVideo(picture);
 }
 
@@ -964,9 +1035,9 @@ void VideoPlayer::inputVideoQuene(AVPacket* pkt)
     enqueue(mVideoPacketQueue, mVideoQueueCond, pkt);
 }
 
-void VideoPlayer::pushFlush(std::list<AVPacket*>& queue, Cond& cond)
+void VideoPlayer::pushFlush(std::list<AVPacket*>& queue, Cond& cond, int serial, int64_t targetUs)
 {
-    AVPacket* pkt = newFlushPacket();
+    AVPacket* pkt = newFlushPacket(serial, targetUs);
     enqueue(queue, cond, pkt);
     av_packet_free(&pkt);
 }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <list>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,7 +75,9 @@ public:
     // torn everything down and reported Stopped. Also ends a file that is
     // still being opened.
     bool stop(bool bWait);
-    // Microseconds; dropped while an earlier seek is still pending.
+    // Microseconds. Seeks that come faster than the file can follow are
+    // merged: the last one always wins, and no picture of an earlier one is
+    // shown after it. Any thread.
     void seek(long long pos);
 
     // Microseconds. Any thread.
@@ -101,7 +104,7 @@ private:
     void closeSDL();
 
     static void enqueue(std::list<AVPacket*>& queue, Cond& cond, AVPacket* pkt);
-    static void pushFlush(std::list<AVPacket*>& queue, Cond& cond);
+    static void pushFlush(std::list<AVPacket*>& queue, Cond& cond, int serial, int64_t targetUs);
     void inputAudioQuene(AVPacket* pkt);
     void inputVideoQuene(AVPacket* pkt);
     void clearAudioQuene();
@@ -121,6 +124,9 @@ private:
     // comes out; false when the picture had to be skipped.
     bool filterAndShow(AVFrame* frame);
     void waitForClock(int seekSerial);
+    // Pauses again after the preview picture of that seek was shown, the
+    // clock at the picture's time (seconds). The video decoding thread.
+    void endPreview(int serial, double pictureTime);
 
     std::string mFilePath;
     std::atomic<VideoPlayerState> mPlayerState{Stopped};
@@ -128,7 +134,6 @@ private:
     std::atomic<int> mIsSeekRequested{0};
     std::atomic<int64_t> mSeekPosition{0};
     std::atomic<int> mSeekFlagAudio{0};
-    std::atomic<int> mSeekFlagVideo{0};
     std::atomic<double> mSeekTime{0};
     // Grows with every seek carried out, so a picture waiting for its time
     // learns that the clock it waits for has jumped.
@@ -136,6 +141,10 @@ private:
 
     std::atomic<bool> mIsVideoFile{false};
     std::atomic<bool> mIsSeekPreview{false};
+    // The seek whose picture the preview waits for. Starting and ending a
+    // preview take the lock, so an ending preview never swallows a newer one.
+    std::mutex mPreviewLock;
+    int mPreviewSerial = 0;
     std::atomic<bool> mIsPause{false};
     std::atomic<bool> mIsQuit{false};
     std::atomic<bool> mIsReadFinished{false};

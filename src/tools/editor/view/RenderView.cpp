@@ -24,7 +24,8 @@ const char* const kVertexShader =
     "    textureOut = textureIn;\n"
     "}\n";
 
-// Full-range luma: no offset of 16 is taken off.
+// The samples less their zero points, turned to RGB by the picture's own
+// matrix and range (set per picture from the frame's description).
 const char* const kFragmentShader =
     "#version 330\n"
     "in vec2 textureOut;\n"
@@ -32,16 +33,43 @@ const char* const kFragmentShader =
     "uniform sampler2D tex_y;\n"
     "uniform sampler2D tex_u;\n"
     "uniform sampler2D tex_v;\n"
+    "uniform mat3 yuv_to_rgb;\n"
+    "uniform vec3 yuv_offset;\n"
     "void main(void)\n"
     "{\n"
-    "    float y = texture(tex_y, textureOut).r;\n"
-    "    float u = texture(tex_u, textureOut).r - 0.5;\n"
-    "    float v = texture(tex_v, textureOut).r - 0.5;\n"
-    "    float r = y + 1.28033 * v;\n"
-    "    float g = y - 0.21482 * u - 0.38059 * v;\n"
-    "    float b = y + 2.12798 * u;\n"
-    "    fragColor = vec4(r, g, b, 1.0);\n"
+    "    vec3 yuv = vec3(texture(tex_y, textureOut).r, texture(tex_u, textureOut).r,\n"
+    "                    texture(tex_v, textureOut).r) - yuv_offset;\n"
+    "    fragColor = vec4(clamp(yuv_to_rgb * yuv, 0.0, 1.0), 1.0);\n"
     "}\n";
+
+// The conversion of one picture: a column-major matrix (as glUniformMatrix3fv
+// takes it) over (Y, U, V) less the offsets, all in 0..1 texture units.
+struct YuvConversion
+{
+    GLfloat matrix[9];
+    GLfloat offset[3];
+};
+
+YuvConversion conversionFor(bool fullRange, bool bt709)
+{
+    // Kr and Kb of the two matrices; the rest follows from them.
+    const double kr = bt709 ? 0.2126 : 0.299;
+    const double kb = bt709 ? 0.0722 : 0.114;
+    const double kg = 1.0 - kr - kb;
+    // Limited range spreads 219 (luma) and 224 (chroma) steps over the
+    // whole scale; full range takes the samples as they are.
+    const double ys = fullRange ? 1.0 : 255.0 / 219.0;
+    const double cs = fullRange ? 1.0 : 255.0 / 224.0;
+    const double rv = 2.0 * (1.0 - kr) * cs;
+    const double bu = 2.0 * (1.0 - kb) * cs;
+    const double gu = -bu * kb / kg;
+    const double gv = -rv * kr / kg;
+    YuvConversion c = {{GLfloat(ys), GLfloat(ys), GLfloat(ys),      // Y column
+                        0.0f, GLfloat(gu), GLfloat(bu),             // U column
+                        GLfloat(rv), GLfloat(gv), 0.0f},            // V column
+                       {GLfloat(fullRange ? 0.0 : 16.0 / 255.0), GLfloat(128.0 / 255.0), GLfloat(128.0 / 255.0)}};
+    return c;
+}
 
 const char* s_fragmentShaderForTests = nullptr;
 
@@ -111,6 +139,7 @@ void RenderView::takeFrame(const std::shared_ptr<VideoFrame>& frame)
     m_nVideoW = frame->width();
     m_nVideoH = frame->height();
     m_frame = frame;
+    ++m_nFrameSerial;
     if (sizeChanged) {
         if (m_pWaterFrame)
             m_pWaterFrame->SetVideoSize(QSize(m_nVideoW, m_nVideoH));
@@ -227,6 +256,8 @@ void RenderView::initializeGL()
     m_texUniforms[0] = glGetUniformLocation(m_program, "tex_y");
     m_texUniforms[1] = glGetUniformLocation(m_program, "tex_u");
     m_texUniforms[2] = glGetUniformLocation(m_program, "tex_v");
+    m_matrixUniform = glGetUniformLocation(m_program, "yuv_to_rgb");
+    m_offsetUniform = glGetUniformLocation(m_program, "yuv_offset");
 
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
@@ -239,6 +270,10 @@ void RenderView::initializeGL()
     glVertexAttribPointer(kTextureInLocation, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<void*>(8));
     glEnableVertexAttribArray(kTextureInLocation);
 
+    // A new context (the view moved to another window) starts without
+    // textures.
+    m_nTextureW = 0;
+    m_nTextureH = 0;
     glGenTextures(3, m_textures);
     for (GLuint tex : m_textures) {
         glBindTexture(GL_TEXTURE_2D, tex);
@@ -290,20 +325,38 @@ void RenderView::paintGL()
 
     const int cw = VideoFrame::chromaWidth(w);
     const int ch = VideoFrame::chromaHeight(h);
-    const unsigned char* planes[3] = {m_frame->buffer(), m_frame->buffer() + w * h,
-                                      m_frame->buffer() + w * h + cw * ch};
     const int widths[3] = {w, cw, cw};
     const int heights[3] = {h, ch, ch};
+    // The textures are made once per picture size and filled in place
+    // after; a repaint of the same picture (an expose, a resize) uploads
+    // nothing.
+    const bool resized = w != m_nTextureW || h != m_nTextureH;
+    const bool upload = resized || m_nUploadedSerial != m_nFrameSerial;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int i = 0; i < 3; ++i) {
         glActiveTexture(GL_TEXTURE0 + GLenum(i));
         glBindTexture(GL_TEXTURE_2D, m_textures[i]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, widths[i], heights[i], 0, GL_RED, GL_UNSIGNED_BYTE, planes[i]);
+        if (resized)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, widths[i], heights[i], 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         glUniform1i(m_texUniforms[i], i);
     }
+    if (upload) {
+        const unsigned char* planes[3] = {m_frame->buffer(), m_frame->buffer() + w * h,
+                                          m_frame->buffer() + w * h + cw * ch};
+        for (int i = 0; i < 3; ++i) {
+            glActiveTexture(GL_TEXTURE0 + GLenum(i));
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, widths[i], heights[i], GL_RED, GL_UNSIGNED_BYTE, planes[i]);
+        }
+        m_nTextureW = w;
+        m_nTextureH = h;
+        m_nUploadedSerial = m_nFrameSerial;
+    }
+    const YuvConversion conversion = conversionFor(m_frame->isFullRange(), m_frame->isBt709());
+    glUniformMatrix3fv(m_matrixUniform, 1, GL_FALSE, conversion.matrix);
+    glUniform3fv(m_offsetUniform, 1, conversion.offset);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    if (m_frame.get() != m_pLastPainted) {
-        m_pLastPainted = m_frame.get();
+    if (m_nFrameSerial != m_nPaintedSerial) {
+        m_nPaintedSerial = m_nFrameSerial;
         ++m_nPaintedFrames;
     }
     glActiveTexture(GL_TEXTURE0);

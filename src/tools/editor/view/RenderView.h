@@ -13,7 +13,7 @@
 class WaterFrame;
 
 // The editor's picture: planar YUV 4:2:0 frames drawn by a small OpenGL 3.3
-// core shader, fitted to the widget with the aspect ratio kept and black
+// core shader (by each picture's range and matrix), fitted to the widget with the aspect ratio kept and black
 // bars around. Owns the blank-out layer, kept exactly over the picture.
 class RenderView : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core
 {
@@ -47,6 +47,9 @@ public:
     // Pictures that reached the screen: repaints are merged, so a picture
     // replaced before the next repaint is never drawn.
     long long PaintedFrames() const { return m_nPaintedFrames; }
+    // Where the picture shown lies in its stream, in microseconds; -1
+    // before the first picture or when the player did not say.
+    long long PictureTimeUs() const { return m_frame ? m_frame->timeUs() : -1; }
 
 Q_SIGNALS:
     void SignalWaterMarkChanged();
@@ -62,7 +65,10 @@ private:
     void takeFrame(const std::shared_ptr<VideoFrame>& frame);
 
     std::shared_ptr<VideoFrame> m_frame;
-    const VideoFrame* m_pLastPainted = nullptr;
+    // Counts the pictures taken: a new picture may reuse the address of the
+    // one it replaces, so pictures are told apart by number.
+    quint64 m_nFrameSerial = 0;
+    quint64 m_nPaintedSerial = 0;
     long long m_nPaintedFrames = 0;
     int m_nVideoW = 0;
     int m_nVideoH = 0;
@@ -77,4 +83,10 @@ private:
     GLuint m_vbo = 0;
     GLuint m_textures[3] = {0, 0, 0};
     GLint m_texUniforms[3] = {-1, -1, -1};
+    GLint m_matrixUniform = -1;
+    GLint m_offsetUniform = -1;
+    // The size the textures were made for and the picture they hold.
+    int m_nTextureW = 0;
+    int m_nTextureH = 0;
+    quint64 m_nUploadedSerial = 0;
 };
