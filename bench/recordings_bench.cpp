@@ -1,8 +1,12 @@
 // The recordings page on a folder of 1,000 recordings (500 short clips,
-// 500 screenshots): the time until the first rows show, until the list is
-// complete, and the longest time the GUI thread was kept from its own
-// timer during scan and fill. The peer is the ffmpeg program making one
-// thumbnail (the eleventh frame) of a clip, per file, in the same run.
+// 250 sound files, 250 screenshots), none of them read before: each file is
+// written anew and dropped from the page cache, and no thumbnail is kept
+// between runs. Figures: the time until the first rows show, until every
+// count is right, until the list is complete; the longest time the GUI
+// thread was kept from its own timer during scan and fill; how long a click
+// on a filter button, posted every 250 ms during the load, waited for its
+// answer. The peer is the ffmpeg program making one thumbnail (the eleventh
+// frame) of a clip, per file, in the same run.
 //
 //   recordings_bench [--files N]   (needs a display: run under Xvfb)
 #include <QApplication>
@@ -14,7 +18,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QAbstractButton>
+#include <QMouseEvent>
+
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "recordings/RecordItem.h"
 #include "recordings/RecordListPanel.h"
@@ -27,6 +37,18 @@ bool ffmpeg(const QStringList& args)
     QProcess p;
     p.start("ffmpeg", QStringList { "-nostdin", "-y", "-loglevel", "error" } + args);
     return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Writes the file's pages out and drops them from the page cache, so that
+// the page reads it from the disk as after a reboot.
+void dropFromCache(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
 }
 
 } // namespace
@@ -45,6 +67,7 @@ int main(int argc, char** argv)
 
     const QString out = home.path() + "/out";
     QDir().mkpath(out + "/video");
+    QDir().mkpath(out + "/audio");
     QDir().mkpath(out + "/screenshot");
     const QString clip = home.path() + "/clip.mp4";
     if (!ffmpeg({ "-f", "lavfi", "-i", "testsrc=size=640x360:rate=25", "-t", "1", "-c:v", "mpeg4", clip })) {
@@ -55,9 +78,22 @@ int main(int argc, char** argv)
     shot.fill(QColor(40, 90, 140));
     const QString png = home.path() + "/shot.png";
     shot.save(png);
+    const QString tone = home.path() + "/tone.mp3";
+    if (!ffmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=2", tone })) {
+        std::fprintf(stderr, "ffmpeg could not make the sound file\n");
+        return 1;
+    }
+    // Even positions clips, the others sound files and screenshots in turn.
+    int counts[3] = { 0, 0, 0 };
     for (int i = 0; i < files; ++i) {
-        const bool video = i % 2 == 0;
-        QFile::copy(video ? clip : png, QStringLiteral("%1/%2/r%3.%4").arg(out, video ? "video" : "screenshot").arg(i, 4, 10, QLatin1Char('0')).arg(video ? "mp4" : "png"));
+        const int type = i % 2 == 0 ? 0 : (i % 4 == 1 ? 1 : 2);
+        static const char* const folders[] = { "video", "audio", "screenshot" };
+        static const char* const suffixes[] = { "mp4", "mp3", "png" };
+        const QString source = type == 0 ? clip : (type == 1 ? tone : png);
+        const QString target = QStringLiteral("%1/%2/r%3.%4").arg(out, folders[type]).arg(i, 4, 10, QLatin1Char('0')).arg(suffixes[type]);
+        QFile::copy(source, target);
+        dropFromCache(target);
+        ++counts[type];
     }
 
     // The peer: the ffmpeg program decoding to the eleventh frame and
@@ -97,6 +133,49 @@ int main(int argc, char** argv)
         if (firstRows < 0 && !panel.Rows().isEmpty() && panel.Rows().first()->isVisible())
             firstRows = clock.elapsed();
     });
+    // A click on a filter button posted as the window system would, every
+    // 250 ms of the load; its wait is the time until the button's handler
+    // has run.
+    qint64 longestClickWait = -1;
+    int clicks = 0;
+    qint64 clickPosted = -1;
+    const int filterCycle[] = { RecordListPanel::FilterAudio, RecordListPanel::FilterVideo, RecordListPanel::FilterImage, RecordListPanel::FilterAll };
+    for (int id = 0; id < 4; ++id) {
+        QObject::connect(panel.FilterButton(id), &QAbstractButton::clicked, [&]() {
+            if (clickPosted < 0)
+                return;
+            // Answered once the page's own handler, which runs after this
+            // one, has returned to the event loop.
+            QTimer::singleShot(0, [&]() {
+                longestClickWait = std::max(longestClickWait, clock.elapsed() - clickPosted);
+                clickPosted = -1;
+            });
+        });
+    }
+    QTimer clicker;
+    clicker.setInterval(250);
+    QObject::connect(&clicker, &QTimer::timeout, [&]() {
+        if (clickPosted >= 0)
+            return;
+        QAbstractButton* button = panel.FilterButton(filterCycle[clicks++ % 4]);
+        const QPointF centre = QRectF(button->rect()).center();
+        clickPosted = clock.elapsed();
+        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    });
+
+    // Every count right: the buttons show the numbers of files written.
+    qint64 countsRight = -1;
+    const QString audioText = QStringLiteral("(%1)").arg(counts[1]);
+    QTimer countWatch;
+    countWatch.setInterval(1);
+    QObject::connect(&countWatch, &QTimer::timeout, [&]() {
+        if (countsRight < 0 && panel.FilterButton(RecordListPanel::FilterAudio)->text().endsWith(audioText)
+            && panel.FilterButton(RecordListPanel::FilterVideo)->text().endsWith(QStringLiteral("(%1)").arg(counts[0]))
+            && panel.FilterButton(RecordListPanel::FilterImage)->text().endsWith(QStringLiteral("(%1)").arg(counts[2])))
+            countsRight = clock.elapsed();
+    });
+
     qint64 scanned = -1;
     QObject::connect(&panel, &RecordListPanel::SignalLoadFinished, [&]() { scanned = clock.elapsed(); });
     QObject::connect(&panel, &RecordListPanel::SignalStopLoadList, [&]() {
@@ -107,14 +186,18 @@ int main(int argc, char** argv)
         clock.start();
         watch.start();
         firstWatch.start();
+        countWatch.start();
+        clicker.start();
         panel.SlotRefreshRecordList();
     });
     QTimer::singleShot(600000, &app, &QApplication::quit);
     app.exec();
 
     const double scanMsPerFile = complete > 0 ? double(complete) / files : -1;
-    std::printf("recordings: %d files (%d clips, %d screenshots), %d rows\n", files, (files + 1) / 2, files / 2, int(panel.Rows().size()));
+    std::printf("recordings: %d files (%d clips, %d sound files, %d screenshots), %d rows\n", files, counts[0], counts[1], counts[2], int(panel.Rows().size()));
     std::printf("first rows shown: %lld ms (target 300 ms)\n", static_cast<long long>(firstRows));
+    std::printf("every count right: %lld ms\n", static_cast<long long>(countsRight));
+    std::printf("filter clicks during the load: %d, longest wait for the answer: %lld ms (target 100 ms)\n", clicks, static_cast<long long>(longestClickWait));
     std::printf("scan done: %lld ms; list complete: %lld ms (target 10000 ms)\n", static_cast<long long>(scanned), static_cast<long long>(complete));
     std::printf("longest GUI-thread block: %.1f ms (target 50 ms)\n", longestBlock / 1e6);
     std::printf("ffmpeg program, one thumbnail: %.1f ms a file; page: %.2f ms a file (ratio %.3f)\n",

@@ -97,7 +97,8 @@ public:
     // characters; else whether the rest after 3 characters avoids : * ? " < > |.
     static bool CheckFilePathValid(const QString& path);
     // Shows the file's folder in the file manager with the file selected.
-    static void OpenFolderAndSelectFile(QString path);
+    // False when nothing could show the file or its folder.
+    static bool OpenFolderAndSelectFile(QString path);
     // Lower-case hexadecimal MD5 of the whole file (of nothing when unreadable).
     static QString GetFileMd5(const QString& path);
     // Lower-case hexadecimal MD5 of the text's UTF-8 bytes.

@@ -187,9 +187,9 @@ bool CPublicFunction::CheckFilePathValid(const QString& path)
     return !path.mid(3).contains(filePathExpression());
 }
 
-void CPublicFunction::OpenFolderAndSelectFile(QString path)
+bool CPublicFunction::OpenFolderAndSelectFile(QString path)
 {
-    CFileManager::ShowItem(path);
+    return CFileManager::ShowItem(path);
 }
 
 QString CPublicFunction::GetFileMd5(const QString& path)

@@ -1,6 +1,7 @@
 // The compressor's and the denoiser's windows: drop page, settings page, and
 // the export panel's three pages over the window.
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -11,15 +12,22 @@
 
 namespace {
 
+// The failure page with its cause named (the compressor's only: the page
+// is set from here, where the compressor's panel code is the one reached).
+const int kFailureNoSpace = 100;
+
 // A file for the windows to open, in a folder that lives as long as the
-// gallery.
+// gallery: a one-second clip, as the windows probe what they open.
 QString sampleFile(const QString& name)
 {
     static QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write("x");
+    if (!QFile::exists(path)) {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                                                "testsrc=size=64x48:rate=25", "-f", "lavfi", "-i", "sine", "-t", "1", path});
+        ffmpeg.waitForFinished(60000);
+    }
     return path;
 }
 
@@ -49,6 +57,8 @@ Window* withPanel(const QString& name, int page)
         panel->SetExportProcess(42);
     } else if (page == CExportWidget::SuccessPage) {
         panel->SetExportSucess();
+    } else if (page == kFailureNoSpace) {
+        panel->SetExportFailed(JobFailure::NoSpace);
     }
     return window;
 }
@@ -64,6 +74,8 @@ PX_GALLERY_SHOT(QStringLiteral("compressor_progress"),
                 [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, CExportWidget::ProgressPage)); });
 PX_GALLERY_SHOT(QStringLiteral("compressor_failure"),
                 [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, CExportWidget::FailurePage)); });
+PX_GALLERY_SHOT(QStringLiteral("compressor_failure_no_space"),
+                [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, kFailureNoSpace)); });
 PX_GALLERY_SHOT(QStringLiteral("compressor_success"),
                 [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, CExportWidget::SuccessPage)); });
 PX_GALLERY_SHOT(QStringLiteral("denoiser_drop"), [] { return static_cast<QWidget*>(new DenoiseWindow); });

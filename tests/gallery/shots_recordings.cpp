@@ -1,7 +1,9 @@
 // The recordings page with its rows, a row's menu, the rename box and the
 // tools page.
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -53,6 +55,11 @@ RecordListPanel* filledList()
     panel->AddRecordItem(root + "/audio/20261226_103000_audio.wav", CRecord::Audio, false);
     panel->AddRecordItem(root + "/video/20261226_101500_video.mp4", CRecord::Video, false);
     panel->AddRecordItem(root + "/screenshot/20261226_104500_screenshot.png", CRecord::Image, false);
+    // The files are read off the GUI thread.
+    QElapsedTimer waited;
+    waited.start();
+    while (panel->PendingAdds() > 0 && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     // Only the newest keeps its tag, as after a recording.
     for (int i = 1; i < panel->Rows().size(); ++i)
         panel->Rows().at(i)->SetNewFlagVisible(false);

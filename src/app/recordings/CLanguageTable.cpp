@@ -1,5 +1,8 @@
 #include "recordings/CLanguageTable.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QDebug>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -53,4 +56,12 @@ void CLanguageTable::ClearHover(QWidget* button)
     button->setAttribute(Qt::WA_UnderMouse, false);
     QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1));
     QCoreApplication::sendEvent(button, &leave);
+}
+
+QString CLanguageTable::NothingOpened(const QString& path, bool folder)
+{
+    if (folder)
+        return QObject::tr("No file manager could show the folder %1.")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    return QObject::tr("No program could open %1.").arg(QFileInfo(path).fileName());
 }

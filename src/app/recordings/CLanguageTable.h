@@ -32,4 +32,7 @@ public:
     // https addresses are opened, so a table can never start a local
     // program or file. Returns whether it was handed on.
     static bool OpenWebLink(const QString& url);
+    // Where the desktop opened nothing for a file (its program) or for its
+    // folder (the file manager): what the user is told.
+    static QString NothingOpened(const QString& path, bool folder);
 };

@@ -2,8 +2,10 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "jobs/FFmpegTool.h"
+#include "jobs/MediaProbe.h"
 
 bool CRecord::ParseRecordFile(const QString& path, RecordType type)
 {
@@ -39,7 +41,14 @@ bool CRecord::ParseAudioFile(const QString& path)
 
 bool CRecord::ParseImageFile(const QString& path)
 {
-    QImage image(path);
+    // The header's size first: a crafted picture may declare gigabytes.
+    QImageReader reader(path);
+    const QSize declared = reader.size();
+    if (MediaProbe::PictureTooLarge(declared.width(), declared.height())) {
+        qWarning() << "Refused a picture of" << declared.width() << "x" << declared.height() << "in" << path;
+        return false;
+    }
+    const QImage image = reader.read();
     if (image.isNull()) {
         qDebug() << "Cannot load the picture" << path;
         return false;

@@ -67,7 +67,7 @@ struct Candidate
 
 } // namespace
 
-bool CRecordScan::Run(const QString& outputFolder, const Ticket& ticket, const Sink& sink)
+bool CRecordScan::Run(const QString& outputFolder, const Ticket& ticket, const Sink& sink, const ListedSink& listed)
 {
     QList<Candidate> candidates;
     for (CRecord::RecordType type : { CRecord::Video, CRecord::Audio, CRecord::Image }) {
@@ -83,6 +83,12 @@ bool CRecordScan::Run(const QString& outputFolder, const Ticket& ticket, const S
     // Newest first; files of the same time keep folder and name order.
     std::stable_sort(candidates.begin(), candidates.end(),
         [](const Candidate& a, const Candidate& b) { return b.time < a.time; });
+    if (listed) {
+        Counts counts { 0, 0, 0 };
+        for (const Candidate& candidate : candidates)
+            ++counts[candidate.type];
+        listed(counts);
+    }
 
     QList<CRecord> batch;
     QElapsedTimer sinceFlush;
@@ -136,11 +142,28 @@ int CRecordScan::ScanWorkers()
     return std::max(1, std::min(kMaxScanWorkers, QThread::idealThreadCount() / 2));
 }
 
-void CRecordScan::Start(const QString& outputFolder, std::shared_ptr<Ticket> ticket, ReceiverSink sink)
+void CRecordScan::Start(const QString& outputFolder, std::shared_ptr<Ticket> ticket, ReceiverSink sink, ReceiverListed listed)
 {
-    std::thread([outputFolder, ticket, sink]() {
+    std::thread([outputFolder, ticket, sink, listed]() {
+        ListedSink onListed;
+        if (listed)
+            onListed = [&ticket, listed](const Counts& counts) {
+                ticket->Deliver([listed, counts](QObject* receiver) { listed(receiver, counts); });
+            };
         Run(outputFolder, *ticket, [&ticket, sink](QList<CRecord> batch, bool last) {
             ticket->Deliver([sink, batch = std::move(batch), last](QObject* receiver) { sink(receiver, batch, last); });
-        });
+        }, onListed);
     }).detach();
+}
+
+void CRecordScan::ParseOne(QThreadPool& pool, const QString& path, CRecord::RecordType type, std::shared_ptr<Ticket> ticket,
+    ReceiverParsed done)
+{
+    pool.start([path, type, ticket, done]() {
+        if (ticket->IsStopped())
+            return;
+        CRecord record;
+        const bool usable = record.ParseRecordFile(path, type);
+        ticket->Deliver([done, record, usable](QObject* receiver) { done(receiver, record, usable); });
+    });
 }

@@ -213,9 +213,11 @@ void RecordItem::SlotClickedPlay()
     if (!CheckItemValid())
         return;
     CLanguageTable::ClearHover(ui.buttonPlay);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_record.m_strPath));
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(m_record.m_strPath));
     SetHover(false);
     HideButtons();
+    if (!opened)
+        CLanguageTable::ShowMessage(this, CLanguageTable::NothingOpened(m_record.m_strPath, false), CLanguageTable::kOk);
 }
 
 void RecordItem::SlotClickedEdit()
@@ -243,9 +245,11 @@ void RecordItem::SlotClickedFolder()
 {
     if (!CheckItemValid())
         return;
-    PXBase::CPublicFunction::OpenFolderAndSelectFile(m_record.m_strPath);
+    const bool shown = PXBase::CPublicFunction::OpenFolderAndSelectFile(m_record.m_strPath);
     SetHover(false);
     HideButtons();
+    if (!shown)
+        CLanguageTable::ShowMessage(this, CLanguageTable::NothingOpened(m_record.m_strPath, true), CLanguageTable::kOk);
 }
 
 void RecordItem::SlotClickedRename()

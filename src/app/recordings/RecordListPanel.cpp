@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "recordings/CLanguageTable.h"
 #include "recordings/RecordItem.h"
 #include "settings/CSettingManager.h"
@@ -28,6 +30,31 @@ constexpr int kFillBudgetMs = 8;
 constexpr int kSwitchClickMs = 100;
 constexpr int kVisibleMargin = 50;
 
+// Rows placed or moved in bulk: the list is laid out and painted once at
+// the end instead of after every row, which with hundreds of rows kept the
+// window from answering for a second.
+class LayoutBatch
+{
+public:
+    LayoutBatch(QWidget* content, QLayout* layout)
+        : m_content(content)
+        , m_layout(layout)
+    {
+        m_content->setUpdatesEnabled(false);
+        m_layout->setEnabled(false);
+    }
+    ~LayoutBatch()
+    {
+        m_layout->setEnabled(true);
+        m_layout->activate();
+        m_content->setUpdatesEnabled(true);
+    }
+
+private:
+    QWidget* m_content;
+    QLayout* m_layout;
+};
+
 } // namespace
 
 RecordListPanel::RecordListPanel(QWidget* parent)
@@ -37,6 +64,8 @@ RecordListPanel::RecordListPanel(QWidget* parent)
     InitButtonGroup();
     InitConnect();
     UpdateText();
+    m_addPool.setMaxThreadCount(1);
+    m_addTicket = std::make_shared<CRecordScan::Ticket>(this);
 }
 
 RecordListPanel::~RecordListPanel()
@@ -44,6 +73,7 @@ RecordListPanel::~RecordListPanel()
     m_bStop = true;
     if (m_ticket)
         m_ticket->Close();
+    m_addTicket->Close();
     for (RecordItem* row : m_listItems) {
         ui.listLayout->removeWidget(row);
         delete row;
@@ -89,13 +119,18 @@ QAbstractButton* RecordListPanel::FilterButton(int id) const
 
 void RecordListPanel::UpdateText()
 {
-    const int all = m_nCount[0] + m_nCount[1] + m_nCount[2];
+    const int all = ShownCount(0) + ShownCount(1) + ShownCount(2);
     ui.buttonAll->setText(QStringLiteral("%1 (%2)").arg(QObject::tr("All")).arg(all));
-    ui.buttonVideo->setText(QStringLiteral("%1 (%2)").arg(QObject::tr("Video")).arg(m_nCount[CRecord::Video]));
-    ui.buttonAudio->setText(QStringLiteral("%1 (%2)").arg(QObject::tr("Audio")).arg(m_nCount[CRecord::Audio]));
-    ui.buttonImage->setText(QStringLiteral("%1 (%2)").arg(QObject::tr("Screenshot")).arg(m_nCount[CRecord::Image]));
+    ui.buttonVideo->setText(QStringLiteral("%1 (%2)").arg(QObject::tr("Video")).arg(ShownCount(CRecord::Video)));
+    ui.buttonAudio->setText(QStringLiteral("%1 (%2)").arg(QObject::tr("Audio")).arg(ShownCount(CRecord::Audio)));
+    ui.buttonImage->setText(QStringLiteral("%1 (%2)").arg(QObject::tr("Screenshot")).arg(ShownCount(CRecord::Image)));
     ui.buttonFolder->setToolTip(QObject::tr("Open Folder"));
     ui.buttonRefresh->setToolTip(QObject::tr("Refresh"));
+}
+
+int RecordListPanel::ShownCount(int type) const
+{
+    return m_enState == Idle ? m_nCount[type] : std::max(m_nCount[type], m_listed[type]);
 }
 
 void RecordListPanel::changeEvent(QEvent* event)
@@ -130,30 +165,30 @@ void RecordListPanel::HideRow(RecordItem* row)
 
 void RecordListPanel::ShowAllItem(bool bShow)
 {
-    if (!bShow) {
-        for (RecordItem* row : m_listItems)
-            HideRow(row);
-        return;
-    }
+    ApplyFilter(bShow ? FilterAll : -1);
+}
+
+void RecordListPanel::ApplyFilter(int id)
+{
+    LayoutBatch batch(ui.widgetContent, ui.listLayout);
+    while (QLayoutItem* item = ui.listLayout->takeAt(0))
+        delete item;
+    // Only rows whose state changes are shown or hidden: a show or a hide
+    // costs far more than a place in the layout.
     const int placed = PlacedRows();
-    for (int i = 0; i < placed; ++i)
-        ShowRow(m_listItems.at(i), -1);
+    for (int i = 0; i < m_listItems.size(); ++i) {
+        RecordItem* row = m_listItems.at(i);
+        const bool show = i < placed && id >= 0 && (id == FilterAll || row->GetRecordType() + 1 == id);
+        if (show)
+            ui.listLayout->addWidget(row);
+        if (row->isVisibleTo(ui.widgetContent) != show)
+            row->setVisible(show);
+    }
 }
 
 void RecordListPanel::SlotGroupButtonClicked(QAbstractButton* button)
 {
-    const int id = m_pGroup->id(button);
-    ShowAllItem(false);
-    if (id == FilterAll) {
-        ShowAllItem(true);
-        return;
-    }
-    const int placed = PlacedRows();
-    for (int i = 0; i < placed; ++i) {
-        RecordItem* row = m_listItems.at(i);
-        if (row->GetRecordType() + 1 == id)
-            ShowRow(row, -1);
-    }
+    ApplyFilter(m_pGroup->id(button));
 }
 
 RecordItem* RecordListPanel::NewRow()
@@ -211,12 +246,23 @@ void RecordListPanel::RefreshRecordList()
     m_nFillRow = 0;
     m_listRecords.clear();
     m_setSkipPaths.clear();
+    m_listed = { 0, 0, 0 };
+    m_bRowsShown = false;
     if (m_ticket)
         m_ticket->Close();
     m_ticket = std::make_shared<CRecordScan::Ticket>(this);
     // Read here: the settings store belongs to the GUI thread.
     const QString output = CSettingManager::getInstance()->GetOutputPath();
-    CRecordScan::Start(output, m_ticket, &RecordListPanel::ReceiveBatch);
+    CRecordScan::Start(output, m_ticket, &RecordListPanel::ReceiveBatch, &RecordListPanel::ReceiveListed);
+}
+
+void RecordListPanel::ReceiveListed(QObject* receiver, const CRecordScan::Counts& listed)
+{
+    auto* panel = static_cast<RecordListPanel*>(receiver);
+    if (panel->m_bStop || panel->m_enState == Idle)
+        return;
+    panel->m_listed = listed;
+    panel->UpdateText();
 }
 
 void RecordListPanel::ReceiveBatch(QObject* receiver, const QList<CRecord>& batch, bool last)
@@ -241,12 +287,7 @@ void RecordListPanel::BeginFill()
     m_enState = Filling;
     // Only the rows added since the scan began stay up; the others wait to
     // be reused.
-    ShowAllItem(false);
-    for (int i = 0; i < m_nFillRow; ++i) {
-        RecordItem* row = m_listItems.at(i);
-        if (Matches(row->GetRecordType()))
-            ShowRow(row, -1);
-    }
+    ApplyFilter(SelectedFilter());
     RecountRows();
     UpdateText();
 }
@@ -273,6 +314,7 @@ void RecordListPanel::SlotFillItem()
     QElapsedTimer pass;
     pass.start();
     bool placed = false;
+    LayoutBatch batch(ui.widgetContent, ui.listLayout);
     // At least one row per pass, more while the pass stays short.
     while (m_nFillIndex < m_listRecords.size() && (!placed || pass.elapsed() < kFillBudgetMs)) {
         const CRecord record = m_listRecords.at(m_nFillIndex++);
@@ -297,6 +339,10 @@ void RecordListPanel::SlotFillItem()
     }
     if (placed)
         UpdateText();
+    if (placed && !m_bRowsShown) {
+        m_bRowsShown = true;
+        emit SignalRowsShown();
+    }
     if (m_nFillIndex < m_listRecords.size()) {
         ScheduleFill();
         return;
@@ -312,11 +358,16 @@ void RecordListPanel::FinishFill()
         DropRow(m_listItems.size() - 1);
     m_enState = Idle;
     m_setSkipPaths.clear();
+    m_listed = { 0, 0, 0 };
     RecountRows();
     UpdateText();
     if (m_bRefreshPending) {
         RefreshRecordList();
         return;
+    }
+    if (!m_bRowsShown) {
+        m_bRowsShown = true;
+        emit SignalRowsShown();
     }
     emit SignalStopLoadList();
 }
@@ -325,9 +376,20 @@ void RecordListPanel::FinishFill()
 
 void RecordListPanel::AddRecordItem(const QString& path, CRecord::RecordType type, bool bSwitch)
 {
-    CRecord record;
-    if (!record.ParseRecordFile(path, type))
+    if (m_bStop)
         return;
+    ++m_nPendingAdds;
+    CRecordScan::ParseOne(m_addPool, path, type, m_addTicket, [bSwitch](QObject* receiver, const CRecord& record, bool usable) {
+        auto* panel = static_cast<RecordListPanel*>(receiver);
+        --panel->m_nPendingAdds;
+        if (usable && !panel->m_bStop)
+            panel->PlaceAdded(record, bSwitch);
+    });
+}
+
+void RecordListPanel::PlaceAdded(CRecord record, bool bSwitch)
+{
+    const CRecord::RecordType type = record.m_enType;
     record.m_bNew = true;
 
     // The same file again (a rescan may have found it already): one row.
@@ -395,7 +457,8 @@ void RecordListPanel::SlotRemoveItem(bool bDelete)
 void RecordListPanel::SlotOpenRecordDir()
 {
     const QString output = CSettingManager::getInstance()->GetOutputPath();
-    if (QDir(output).exists())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(output));
+    const bool opened = QDir(output).exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(output));
     CLanguageTable::ClearHover(ui.buttonFolder);
+    if (!opened && QDir(output).exists())
+        CLanguageTable::ShowMessage(this, CLanguageTable::NothingOpened(output + QStringLiteral("/."), true), CLanguageTable::kOk);
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <memory>
@@ -38,6 +39,8 @@ public:
     const QList<RecordItem*>& Rows() const { return m_listItems; }
     int Count(CRecord::RecordType type) const { return m_nCount[type]; }
     bool IsLoading() const { return m_enState != Idle; }
+    // Finished recordings still being read for their rows.
+    int PendingAdds() const { return m_nPendingAdds; }
     int SelectedFilter() const;
     QAbstractButton* FilterButton(int id) const;
 
@@ -45,6 +48,9 @@ Q_SIGNALS:
     void SignalStartLoadList();
     // The scan has handed over its last records.
     void SignalLoadFinished();
+    // The first rows of a load are in place (or the load found none): the
+    // list is usable while the rest comes in.
+    void SignalRowsShown();
     // Every record is placed and the surplus rows are gone.
     void SignalStopLoadList();
     void SignalEditItem(const QString& strFile);
@@ -54,7 +60,8 @@ Q_SIGNALS:
 public Q_SLOTS:
     // Adds the finished recording at the path as a new row at the top;
     // with bSwitch the filter switches to its type. A file that does not
-    // parse adds nothing.
+    // parse adds nothing. The file is read off the GUI thread: the row
+    // comes a moment later, additions in the order asked for.
     void AddRecordItem(const QString& path, CRecord::RecordType type, bool bSwitch);
     void SlotRefreshRecordList();
 
@@ -78,7 +85,12 @@ private:
     void RefreshRecordList();
     // Takes a scan's batch (on the GUI thread).
     static void ReceiveBatch(QObject* receiver, const QList<CRecord>& batch, bool last);
+    static void ReceiveListed(QObject* receiver, const CRecordScan::Counts& listed);
     void OnBatch(const QList<CRecord>& batch, bool last);
+    void PlaceAdded(CRecord record, bool bSwitch);
+    // The count a filter button shows: while a load runs, at least what the
+    // folders list.
+    int ShownCount(int type) const;
     void BeginFill();
     void FinishFill();
     void ScheduleFill();
@@ -88,6 +100,9 @@ private:
     // placed (or added) since the scan began.
     int PlacedRows() const;
     void ShowAllItem(bool bShow);
+    // The placed rows of the filter (-1: none) in the layout and shown, in
+    // row order; the others hidden and out of the layout.
+    void ApplyFilter(int id);
     void ShowRow(RecordItem* row, int layoutIndex);
     void HideRow(RecordItem* row);
     // Out of the layout and the rows, deleted later; keeps the fill's
@@ -100,6 +115,9 @@ private:
     QList<RecordItem*> m_listItems;
     QList<CRecord> m_listRecords;      // the current scan's records, newest first
     int m_nCount[3] = { 0, 0, 0 };
+    CRecordScan::Counts m_listed { 0, 0, 0 };
+    bool m_bRowsShown = false;
+    int m_nPendingAdds = 0;
     bool m_bStop = false;
 
     State m_enState = Idle;
@@ -112,4 +130,7 @@ private:
     // have seen them before, and must not bring them back or twice.
     QSet<QString> m_setSkipPaths;
     std::shared_ptr<CRecordScan::Ticket> m_ticket;
+    // Additions are read one at a time, in order, on a thread of their own.
+    QThreadPool m_addPool;
+    std::shared_ptr<CRecordScan::Ticket> m_addTicket;
 };

@@ -2,6 +2,7 @@
 #include "jobs/FFmpegTool.h"
 
 #include "jobs/FFmpegBase.h"
+#include "jobs/MediaProbe.h"
 #include "common/headers_ffmpeg.h"
 
 #include <QDebug>
@@ -66,20 +67,14 @@ bool FFmpegTool::getVideoThumbnail(const QString& path, QImage& thumbnail, long 
 {
     FFmpegBase::InitFFmpeg();
     ThumbnailReader r;
-    const QByteArray name = path.toUtf8();
-    if (avformat_open_input(&r.input, name.constData(), nullptr, nullptr) < 0)
+    MediaProbeInfo info;
+    const int opened = MediaProbe::Open(path, &r.input, info);
+    if (opened == MediaProbe::kPictureTooLarge)
+        return fail("The picture is too large for a thumbnail");
+    if (opened != MediaProbe::kOk)
         return fail("Failed to open input file");
-    if (avformat_find_stream_info(r.input, nullptr) < 0)
-        return fail("Failed to find stream information");
     duration = DurationSeconds(r.input->duration);
-
-    int index = -1;
-    for (unsigned int i = 0; i < r.input->nb_streams; ++i) {
-        if (r.input->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
-            index = int(i);
-            break;
-        }
-    }
+    const int index = info.videoStream;
     if (index < 0)
         return fail("Failed to find video stream");
 
@@ -94,6 +89,8 @@ bool FFmpegTool::getVideoThumbnail(const QString& path, QImage& thumbnail, long 
         return fail("Failed to allocate codec context");
     if (avcodec_parameters_to_context(r.decoder, par) < 0)
         return fail("Failed to copy codec parameters to codec context");
+    // The stream's own pictures may claim more than its header did.
+    r.decoder->max_pixels = MediaProbe::MaxPixels();
     if (avcodec_open2(r.decoder, codec, nullptr) < 0)
         return fail("Failed to open codec");
     r.frame = av_frame_alloc();
@@ -156,28 +153,13 @@ bool FFmpegTool::getVideoThumbnail(const QString& path, QPixmap& thumbnail, long
 bool FFmpegTool::getAudioDuration(const QString& path, long long& duration)
 {
     FFmpegBase::InitFFmpeg();
-    AVFormatContext* input = nullptr;
-    const QByteArray name = path.toUtf8();
-    if (avformat_open_input(&input, name.constData(), nullptr, nullptr) < 0) {
-        qDebug() << "Error: Could not open audio file";
+    MediaProbeInfo info;
+    if (MediaProbe::Probe(path, info) != MediaProbe::kOk || !info.hasAudio) {
+        qDebug() << "Error: Could not find audio stream";
         return false;
     }
-    if (avformat_find_stream_info(input, nullptr) < 0) {
-        qDebug() << "Error: Could not find stream information";
-        avformat_close_input(&input);
-        return false;
-    }
-    for (unsigned int i = 0; i < input->nb_streams; ++i) {
-        if (input->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
-            const long long us = input->duration;
-            avformat_close_input(&input);
-            duration = DurationSeconds(us);
-            return true;
-        }
-    }
-    qDebug() << "Error: Could not find audio stream";
-    avformat_close_input(&input);
-    return false;
+    duration = DurationSeconds(info.durationUs);
+    return true;
 }
 
 qint64 FFmpegTool::MediaDurationUs(const QString& path)

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "PxCraftedMedia.h"
 #include "RecordingFixtures.h"
 #include "recordings/CRecord.h"
 
@@ -21,6 +22,8 @@ private slots:
     void pictureThumbnail();
     void videoAndAudio();
     void unusableFilesFail();
+    void oversizedPicturesAreRefused_data();
+    void oversizedPicturesAreRefused();
     void validityAndRename();
 
 private:
@@ -153,6 +156,42 @@ void tst_CRecord::unusableFilesFail()
     QVERIFY(!missing.IsValid());
     CRecord untyped;
     QVERIFY(!untyped.ParseRecordFile(silent, CRecord::None));
+}
+
+void tst_CRecord::oversizedPicturesAreRefused_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("picture at the bound") << int(CRecord::Image) << "wide.png" << QSize(8192, 8) << true;
+    QTest::newRow("picture of 20000 square") << int(CRecord::Image) << "huge.png" << QSize(20000, 20000) << false;
+    QTest::newRow("video of 16000 square") << int(CRecord::Video) << "huge.mp4" << QSize(16000, 16000) << false;
+}
+
+void tst_CRecord::oversizedPicturesAreRefused()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(QSize, declared);
+    QFETCH(bool, usable);
+    const QString path = m_dir.filePath(name);
+    if (type == CRecord::Video) {
+        QVERIFY(ffmpeg({ "-f", "lavfi", "-i", "testsrc=size=160x160:rate=25", "-t", "1", "-c:v", "libx264", path }));
+        QVERIFY(PxTest::declareMp4PictureSize(path, declared.width(), declared.height()));
+    } else if (usable) {
+        QVERIFY(makePicture(path, declared));
+    } else {
+        QVERIFY(PxTest::writePngHeader(path, declared.width(), declared.height()));
+    }
+    // Refused on the header's word, before a decoder takes gigabytes.
+    if (!usable)
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^Refused a picture of %1 x %2").arg(declared.width()).arg(declared.height())));
+    CRecord record;
+    QCOMPARE(record.ParseRecordFile(path, CRecord::RecordType(type)), usable);
+    if (usable)
+        QCOMPARE(record.m_sizePicture, declared);
 }
 
 void tst_CRecord::validityAndRename()

@@ -81,7 +81,7 @@ void tst_RecordingsInMainView::toolsOpenFromBothPages()
     const QString clip = m_dir.filePath("out/video/clip.mp4");
     QVERIFY(makeVideo(clip, 0, 1));
     m_view->AddRecordItem(clip, CRecord::Video);
-    QCOMPARE(list->Rows().first()->GetRecord().m_strPath, clip);
+    QTRY_VERIFY(!list->Rows().isEmpty() && list->Rows().first()->GetRecord().m_strPath == clip);
     QTRY_COMPARE(list->SelectedFilter(), int(RecordListPanel::FilterVideo));
     QTRY_VERIFY(list->isVisible());
     PXEvent::Post(list->Rows().first(), PXCommand::ItemDenoise);

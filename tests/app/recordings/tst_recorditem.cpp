@@ -34,7 +34,12 @@ class FakeFileManager : public PXBase::IFileManager
 {
 public:
     QStringList shown;
-    void ShowItem(const QString& path) override { shown << path; }
+    bool result = true;
+    bool ShowItem(const QString& path) override
+    {
+        shown << path;
+        return result;
+    }
 };
 
 // Texts of a menu as the user reads them: "-" a separator, a submenu as
@@ -269,6 +274,20 @@ void tst_RecordItem::playAndDoubleClick()
     QCOMPARE(files->shown, QStringList { m_video });
     QVERIFY(tag->isVisible());
     QVERIFY(catcher.opened.isEmpty());
+
+    // Where nothing could show it, the user is told so.
+    files->result = false;
+    PXBase::CFileManager::setForTests(files);
+    QString told;
+    whenModal([&told](QWidget* box) {
+        if (QLabel* text = box->findChild<QLabel*>("box_text"))
+            told = text->text();
+        box->close();
+    });
+    PXEvent::Post(&row, PXCommand::ItemShowInFolder);
+    QCoreApplication::sendPostedEvents(&row);
+    PXBase::CFileManager::setForTests(nullptr);
+    QCOMPARE(told, QStringLiteral("No file manager could show the folder %1.").arg(QFileInfo(m_video).absolutePath()));
 
     QTest::mouseDClick(&row, Qt::LeftButton, Qt::NoModifier, QPoint(600, 28));
     QCOMPARE(catcher.opened, QList<QUrl> { QUrl::fromLocalFile(m_video) });

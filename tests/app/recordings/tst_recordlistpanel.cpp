@@ -97,6 +97,7 @@ private slots:
     void rescanReusesRowsAndEmptyFolderClearsThem();
     void addRecordItemAndFilters();
     void addAndRefreshDuringFill();
+    void rowsAndFiltersAnswerWhileTheRestLoads();
     void destroyedWhileScanning();
     void removeKeepsNameTakenInBin();
     void deleteAsksFirst();
@@ -233,6 +234,8 @@ void tst_RecordListPanel::addRecordItemAndFilters()
 
     const QString video = put("clip.mp4", "video", "new.mp4");
     panel.AddRecordItem(video, CRecord::Video, false);
+    // Read off the GUI thread: the row comes a moment later.
+    QTRY_COMPARE(panel.PendingAdds(), 0);
     QCOMPARE(rowNames(panel), (QStringList { "new.mp4", "old.wav" }));
     QVERIFY(!panel.Rows().first()->isVisible());
     QCOMPARE(shownNames(panel), QStringList { "old.wav" });
@@ -243,6 +246,7 @@ void tst_RecordListPanel::addRecordItemAndFilters()
     // With the switch flag the filter follows the new file.
     const QString second = put("clip.mp4", "video", "newer.mp4");
     panel.AddRecordItem(second, CRecord::Video, true);
+    QTRY_COMPARE(panel.PendingAdds(), 0);
     QTRY_COMPARE(panel.SelectedFilter(), int(RecordListPanel::FilterVideo));
     QCOMPARE(shownNames(panel), (QStringList { "newer.mp4", "new.mp4" }));
     QCOMPARE(filterTexts(panel), (QStringList { "All (3)", "Video (2)", "Audio (1)", "Screenshot (0)" }));
@@ -250,11 +254,13 @@ void tst_RecordListPanel::addRecordItemAndFilters()
     // Files that do not parse add nothing.
     panel.AddRecordItem(put("five.mp4", "video", "few.mp4"), CRecord::Video, true);
     panel.AddRecordItem(put("damaged.png", "screenshot", "bad.png"), CRecord::Image, false);
+    QTRY_COMPARE(panel.PendingAdds(), 0);
     QCOMPARE(panel.Rows().size(), 3);
     QCOMPARE(filterTexts(panel), (QStringList { "All (3)", "Video (2)", "Audio (1)", "Screenshot (0)" }));
 
     // The same file again keeps one row.
     panel.AddRecordItem(second, CRecord::Video, false);
+    QTRY_COMPARE(panel.PendingAdds(), 0);
     QCOMPARE(rowNames(panel), (QStringList { "newer.mp4", "new.mp4", "old.wav" }));
     QCOMPARE(panel.Count(CRecord::Video), 2);
 }
@@ -284,6 +290,7 @@ void tst_RecordListPanel::addAndRefreshDuringFill()
     panel.SlotRefreshRecordList();
     panel.AddRecordItem(early, CRecord::Audio, false);
     QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, kLoadTimeoutMs);
+    QTRY_COMPARE(panel.PendingAdds(), 0);
     QCOMPARE(start.count(), 1);
     QVERIFY(!panel.IsLoading());
 
@@ -294,6 +301,35 @@ void tst_RecordListPanel::addAndRefreshDuringFill()
     QCOMPARE(panel.Count(CRecord::Video), 7);
     QCOMPARE(panel.Count(CRecord::Audio), 1);
     QCOMPARE(panel.Count(CRecord::Image), 40);
+}
+
+// The first rows are usable before the rest is read: the counts come from
+// the folders' listing, and a filter chosen then holds for the rows that
+// arrive later.
+void tst_RecordListPanel::rowsAndFiltersAnswerWhileTheRestLoads()
+{
+    for (int i = 0; i < 5; ++i)
+        put("tone.wav", "audio", QStringLiteral("a%1.wav").arg(i));
+    for (int i = 0; i < 30; ++i)
+        put("clip.mp4", "video", QStringLiteral("v%1.mp4").arg(i, 2, 10, QLatin1Char('0')));
+    RecordListPanel panel;
+    panel.resize(1000, 600);
+    panel.show();
+    QSignalSpy stop(&panel, &RecordListPanel::SignalStopLoadList);
+    QStringList textsAtFirstRows;
+    int rowsAtFirstRows = -1;
+    connect(&panel, &RecordListPanel::SignalRowsShown, &panel, [&]() {
+        textsAtFirstRows = filterTexts(panel);
+        rowsAtFirstRows = panel.Rows().size();
+        QTest::mouseClick(panel.FilterButton(RecordListPanel::FilterAudio), Qt::LeftButton);
+    });
+    panel.SlotRefreshRecordList();
+    QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, kLoadTimeoutMs);
+    QVERIFY(rowsAtFirstRows > 0 && rowsAtFirstRows < 35);
+    QCOMPARE(textsAtFirstRows, (QStringList { "All (35)", "Video (30)", "Audio (5)", "Screenshot (0)" }));
+    QCOMPARE(panel.SelectedFilter(), int(RecordListPanel::FilterAudio));
+    QCOMPARE(shownNames(panel), (QStringList { "a4.wav", "a3.wav", "a2.wav", "a1.wav", "a0.wav" }));
+    QCOMPARE(filterTexts(panel), (QStringList { "All (35)", "Video (30)", "Audio (5)", "Screenshot (0)" }));
 }
 
 void tst_RecordListPanel::destroyedWhileScanning()

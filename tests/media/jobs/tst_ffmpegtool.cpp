@@ -2,6 +2,7 @@
 // readers on clips made for the test.
 #include "jobs/FFmpegTool.h"
 
+#include "PxCraftedMedia.h"
 #include "PxTestEnv.h"
 
 #include <QFile>
@@ -199,6 +200,36 @@ private slots:
         QCOMPARE(qlonglong(d), duration);
         if (made)
             QCOMPARE(pixmap.size(), thumb);
+    }
+
+    void oversizedPicturesAreRefused_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSize>("declared");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("8192 wide, the bound") << "testsrc=size=8192x16:rate=25" << QSize() << true;
+        QTest::newRow("8200 wide") << "testsrc=size=8200x16:rate=25" << QSize() << false;
+        QTest::newRow("16000 square in the header") << "testsrc=size=160x160:rate=25" << QSize(16000, 16000)
+                                                    << false;
+    }
+
+    void oversizedPicturesAreRefused()
+    {
+        QFETCH(QString, source);
+        QFETCH(QSize, declared);
+        QFETCH(bool, made);
+        const QString clip = path(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') + ".mp4");
+        QVERIFY(makeClip(clip, source, 0.6, false, kH264));
+        if (declared.isValid())
+            QVERIFY(PxTest::declareMp4PictureSize(clip, declared.width(), declared.height()));
+        QImage image(3, 3, QImage::Format_RGB32);
+        long long d = -5;
+        QSize s(7, 7);
+        QCOMPARE(FFmpegTool::getVideoThumbnail(clip, image, d, s), made);
+        if (!made) {
+            QCOMPARE(s, QSize(7, 7));
+            QCOMPARE(image.size(), QSize(3, 3));
+        }
     }
 
     void smallThumbnailOwnsItsPixels()

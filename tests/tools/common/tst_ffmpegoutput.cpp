@@ -2,6 +2,8 @@
 #include <QtTest>
 
 #include "ffmpeg/FFmpegOutput.h"
+#include "ffmpeg/JobFailure.h"
+#include "output/OutputName.h"
 
 class tst_FFmpegOutput : public QObject
 {
@@ -14,6 +16,10 @@ private Q_SLOTS:
     void chunk();
     void percent_data();
     void percent();
+    void failure_data();
+    void failure();
+    void nameStem_data();
+    void nameStem();
 };
 
 void tst_FFmpegOutput::clock_data()
@@ -90,6 +96,63 @@ void tst_FFmpegOutput::percent()
     QFETCH(qint64, total);
     QFETCH(int, percent);
     QCOMPARE(FFmpegProgressPercent(time, total), percent);
+}
+
+void tst_FFmpegOutput::failure_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("incomplete");
+    QTest::newRow("disk full while muxing")
+        << "[mp4 @ 0x55] Error writing trailer: No space left on device" << int(JobFailure::NoSpace) << true;
+    QTest::newRow("trailer alone") << "Error writing trailer of /media/stick/out.mp4: Input/output error"
+                                   << int(JobFailure::None) << true;
+    QTest::newRow("read-only volume") << "/media/stick/out.mp4: Read-only file system" << int(JobFailure::NotWritable)
+                                      << false;
+    QTest::newRow("output refused") << "/media/stick/out.mp4: Permission denied" << int(JobFailure::NotWritable)
+                                    << false;
+    QTest::newRow("input refused") << "/home/me/in.mp4: Permission denied" << int(JobFailure::InputUnreadable)
+                                   << false;
+    QTest::newRow("not media") << "/home/me/in.mp4: Invalid data found when processing input"
+                               << int(JobFailure::InputUnreadable) << false;
+    QTest::newRow("too large") << "av_interleaved_write_frame(): File too large" << int(JobFailure::FileTooLarge)
+                               << true;
+    QTest::newRow("progress") << "frame=  9 fps=0.0 q=28.0 size=0kB time=00:00:50.00" << int(JobFailure::None)
+                              << false;
+}
+
+void tst_FFmpegOutput::failure()
+{
+    QFETCH(QString, line);
+    QFETCH(int, failure);
+    QFETCH(bool, incomplete);
+    QCOMPARE(int(ClassifyFFmpegLine(line, "/media/stick/out.mp4")), failure);
+    QCOMPARE(FFmpegLineMeansIncomplete(line), incomplete);
+}
+
+void tst_FFmpegOutput::nameStem_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<QString>("fitted");
+    QTest::newRow("fits") << "holiday" << "_Compress_M.mp4" << "holiday";
+    QTest::newRow("ascii cut") << QString(250, 'a') << "_Compress_M.mp4" << QString(255 - 8 - 15, 'a');
+    // Three bytes a character: whole characters only.
+    QTest::newRow("three-byte characters") << QString(100, QChar(0x8def)) << ".mp4" << QString(81, QChar(0x8def));
+    QString pairs;
+    for (int i = 0; i < 70; ++i)
+        pairs += QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("surrogate pairs") << pairs << ".mkv" << pairs.left(2 * 60);
+}
+
+void tst_FFmpegOutput::nameStem()
+{
+    QFETCH(QString, stem);
+    QFETCH(QString, rest);
+    QFETCH(QString, fitted);
+    const QString got = FitNameStem(stem, rest);
+    QCOMPARE(got, fitted);
+    QVERIFY((got + rest).toUtf8().size() <= 255 - 8);
 }
 
 QTEST_APPLESS_MAIN(tst_FFmpegOutput)

@@ -83,10 +83,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("success");
         QTest::addColumn<bool>("deleteOutput");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("runs to its end") << QByteArray("ok") << false << true << false << QString();
-        QTest::newRow("overwrite question answered") << QByteArray("ask") << false << true << false << "y";
-        QTest::newRow("program fails") << QByteArray("fail") << false << false << false << QString();
-        QTest::newRow("stopped by the user") << QByteArray("slow") << true << false << true << QString();
+        // Whether the output was there before the start, and is after the end:
+        // a job removes what it left unfinished, never a file it did not make.
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("runs to its end") << QByteArray("ok") << false << true << false << QString() << false << true;
+        QTest::newRow("overwrite question answered") << QByteArray("ask") << false << true << false << "y" << true << true;
+        QTest::newRow("program fails") << QByteArray("fail") << false << false << false << QString() << false << false;
+        QTest::newRow("program fails over an older file")
+            << QByteArray("fail") << false << false << false << QString() << true << true;
+        QTest::newRow("stopped by the user") << QByteArray("slow") << true << false << true << QString() << false << false;
+        QTest::newRow("stopped over an older file")
+            << QByteArray("slow") << true << false << true << QString() << true << true;
     }
 
     void outcomes()
@@ -96,8 +104,12 @@ private Q_SLOTS:
         QFETCH(bool, success);
         QFETCH(bool, deleteOutput);
         QFETCH(QString, answer);
+        QFETCH(bool, existing);
+        QFETCH(bool, left);
         qputenv("FAKE_FFMPEG_MODE", mode);
         const QString out = m_dir.filePath("out.mp4");
+        if (existing)
+            touch(out, "older");
         VideoCompressor job;
         QSignalSpy finished(&job, &VideoCompressor::SignalCompressFinished);
         QSignalSpy progress(&job, &VideoCompressor::SignalCompressProcess);
@@ -113,6 +125,7 @@ private Q_SLOTS:
         QCOMPARE(finished.first().at(0).toBool(), success);
         QCOMPARE(finished.first().at(1).toBool(), deleteOutput);
         QVERIFY(job.IsCompressFinished());
+        QCOMPARE(QFileInfo::exists(out), left);
         QCOMPARE(PxTest::fakeFFmpegAnswer(m_log), answer);
         if (mode == "ok") {
             // 50 s of 100 s, then the end; chunks the pipe joins report their

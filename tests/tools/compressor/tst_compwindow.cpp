@@ -20,10 +20,13 @@
 #include "CClearEdit.h"
 #include "filemanager/CFileManager.h"
 #include "PXApplication.h"
+#include "PxCraftedMedia.h"
 #include "PxFakeFFmpeg.h"
+#include "PxSmallVolume.h"
 #include "ToolWindowTest.h"
 #include "entry/PXCompressor.h"
 #include "export/CExportWidget.h"
+#include "job/CompressLevel.h"
 #include "job/VideoCompressor.h"
 #include "window/CompWindow.h"
 
@@ -49,7 +52,11 @@ class FileManagerSink : public PXBase::IFileManager
 {
 public:
     QStringList shown;
-    void ShowItem(const QString& path) override { shown << path; }
+    bool ShowItem(const QString& path) override
+    {
+        shown << path;
+        return true;
+    }
 };
 
 Parts parts(CompWindow* w)
@@ -218,6 +225,76 @@ private Q_SLOTS:
         QCOMPARE(p.name->text(), name);
         QCOMPARE(w.InputPath(), path);
         QVERIFY(p.medium->isChecked());
+    }
+
+    void filesThatAreNoMediaAreRefused_data() { PxTest::addUnopenableFileRows(); }
+
+    void filesThatAreNoMediaAreRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = m_dir.filePath(file);
+        QVERIFY(PxTest::writeUnopenableFile(path, content));
+        CompWindow w;
+        w.show();
+        std::shared_ptr<QString> box = answerNextBox();
+        w.OpenTargetFile(path);
+        QCOMPARE(*box, message);
+        QCOMPARE(parts(&w).stack->currentIndex(), 0);
+        QVERIFY(w.InputPath().isEmpty());
+    }
+
+    // The disk fills while the real program writes (another program took
+    // the room after the window's check): the user learns why, and no
+    // partial file stays.
+    void fullDiskFailsAndLeavesNoFile()
+    {
+        PxTest::SmallVolume volume(8 * 1024);
+        if (!volume.IsMounted())
+            QSKIP("No tmpfs can be mounted here.");
+        const QString in = m_dir.filePath("noise.mp4");
+        QCOMPARE(PxTest::runProgram("ffmpeg", {"-nostdin", "-y", "-v", "error", "-f", "lavfi", "-i",
+                                               "testsrc2=size=640x360:rate=25", "-vf", "noise=alls=60:allf=t", "-t",
+                                               "8", "-c:v", "libx264", "-preset", "ultrafast", "-crf", "51", in})
+                     .exitCode,
+                 0);
+        CompWindow w;
+        openShown(&w, in);
+        Parts p = parts(&w);
+        p.output->setText(volume.Path());
+        QTest::mouseClick(p.ok, Qt::LeftButton);
+        CExportWidget* panel = w.ExportWidget();
+        QVERIFY(panel && w.Compressor());
+        QFile filler(volume.Path() + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(64 * 1024, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        QTRY_COMPARE_WITH_TIMEOUT(panel->CurrentPage(), int(CExportWidget::FailurePage), 60000);
+        QCOMPARE(panel->FailureMessage(),
+                 QString("Compression failed, please try again.\nThere is no space left on the disk."));
+        QCOMPARE(QDir(volume.Path()).entryList(QDir::Files), QStringList{"filler"});
+        saveShot(&w, "compressor-failed-no-space");
+    }
+
+    void longNamesAreShortenedToFit()
+    {
+        // 80 three-byte characters: 240 bytes before the tag and suffix.
+        const QString stem = QString(80, QChar(0x8def));
+        const QString path = m_dir.filePath(stem + ".mp4");
+        touch(path);
+        CompWindow w;
+        openShown(&w, path);
+        const QString name = parts(&w).name->text();
+        QVERIFY(name.endsWith("_Compress_M"));
+        QVERIFY(stem.startsWith(name.left(name.size() - kCompressTagLength)));
+        QVERIFY2((name + "(99).mp4").toUtf8().size() <= 255, qPrintable(QString::number(name.toUtf8().size())));
+        // The real program writes it.
+        QTest::mouseClick(parts(&w).ok, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w.ExportWidget()->CurrentPage(), int(CExportWidget::SuccessPage), 60000);
+        QVERIFY(QFile::exists(m_dir.filePath(name + ".mp4")));
     }
 
     void dropsOnTheDropPageOnly()

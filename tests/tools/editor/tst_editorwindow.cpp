@@ -2,6 +2,8 @@
 // real player (sound to SDL's disk driver) and the real ffmpeg program. The
 // window's questions (save path, free space, messages) are answered here.
 #include "EditorTestClips.h"
+#include "PxCraftedMedia.h"
+#include "PxSmallVolume.h"
 #include "common/TimeText.h"
 #include "PxTestEnv.h"
 #include "entry/PXEditor.h"
@@ -98,6 +100,11 @@ private slots:
     void sub_second_range_is_refused();
     void full_volume_refuses_the_export();
     void cancel_removes_the_output();
+    void export_that_finishes_behind_the_prompt_is_reported_finished();
+    void failed_export_names_its_cause_and_leaves_no_file_data();
+    void failed_export_names_its_cause_and_leaves_no_file();
+    void files_that_are_no_media_are_refused_data();
+    void files_that_are_no_media_are_refused();
     void export_with_a_blank_out_area_and_gallery();
     void volume_slider_mutes_and_unmutes();
     void closing_with_changes_asks_to_save();
@@ -264,9 +271,12 @@ void TestEditorWindow::full_volume_refuses_the_export()
     const QString out = m_dir.filePath("out/full.mp4");
     QDir().mkpath(m_dir.filePath("out"));
     w->savePath = out;
-    w->freeBytes = QFileInfo(m_clip).size() * 3 - 1;
+    // The whole clip is exported: its size and room for the index.
+    w->freeBytes = QFileInfo(m_clip).size();
     w->Ui().button_ok->click();
-    QCOMPARE(w->messages, QStringList{"There is not enough space available on the disk."});
+    QCOMPARE(w->messages.size(), 1);
+    QVERIFY2(w->messages.first().startsWith("There is not enough space available on the disk.\nThe file needs about "),
+             qPrintable(w->messages.first()));
     // The output's own volume is asked, not the root.
     QCOMPARE(w->askedFolder, m_dir.filePath("out"));
     QCOMPARE(w->proposedName, m_dir.filePath("Edit_clip.mp4"));
@@ -304,6 +314,82 @@ void TestEditorWindow::cancel_removes_the_output()
     QVERIFY(w->isCloseBtnEnabled());
 }
 
+// The user asks to stop just as the export ends: the file is complete and
+// the window says so, whatever the order the two reach it in.
+void TestEditorWindow::export_that_finishes_behind_the_prompt_is_reported_finished()
+{
+    auto w = openWindow(m_clip);
+    QVERIFY(w);
+    const QString out = m_dir.filePath("finished-behind.mp4");
+    w->savePath = out;
+    w->Ui().button_ok->click();
+    QVERIFY(w->Editor());
+    CExportWidget* panel = w->ExportWidget();
+    QPushButton* cancel = nullptr;
+    for (QPushButton* b : panel->findChildren<QPushButton*>("button_cancel"))
+        if (b->isVisible())
+            cancel = b;
+    QVERIFY(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(panel->CurrentPage(), int(CExportWidget::PageConfirm));
+    // "Yes" at the moment the program ends, before the window hears of it.
+    connect(w->Editor(), &VideoEditor::SignalEditFinished, panel, &CExportWidget::SignalClickedYes,
+            Qt::DirectConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->CurrentPage(), int(CExportWidget::PageSuccess), 60000);
+    QVERIFY(panel->isVisible());
+    QVERIFY(QFile::exists(out));
+    QVERIFY(PxTest::probeDuration(PxTest::probe(out)) > 5.0);
+    QCOMPARE(w->property("process").toBool(), false);
+}
+
+void TestEditorWindow::failed_export_names_its_cause_and_leaves_no_file_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("disk fills") << false << "There is no space left on the disk.";
+    QTest::newRow("read-only folder") << true << "The folder cannot be written to.";
+}
+
+void TestEditorWindow::failed_export_names_its_cause_and_leaves_no_file()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, cause);
+    // Smaller than the export of the clip (the room asked for up front is
+    // answered by the test).
+    PxTest::SmallVolume volume(64, readOnly);
+    if (!volume.IsMounted())
+        QSKIP("No tmpfs can be mounted here.");
+    auto w = openWindow(m_clip);
+    QVERIFY(w);
+    w->savePath = volume.Path() + "/out.mp4";
+    w->Ui().button_ok->click();
+    QVERIFY(w->Editor());
+    CExportWidget* panel = w->ExportWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(panel->CurrentPage(), int(CExportWidget::PageFailed), 60000);
+    QCOMPARE(panel->FailureMessage(), "Failed to export, please try again.\n" + cause);
+    QVERIFY(QDir(volume.Path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestEditorWindow::files_that_are_no_media_are_refused_data()
+{
+    PxTest::addUnopenableFileRows();
+}
+
+void TestEditorWindow::files_that_are_no_media_are_refused()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath(file);
+    QVERIFY(PxTest::writeUnopenableFile(path, content));
+    auto w = openWindow(QString());
+    QVERIFY(w);
+    w->OpenTargetFile(path);
+    QCOMPARE(w->messages, QStringList{message});
+    QVERIFY(w->FilePath().isEmpty());
+    QCOMPARE(w->Ui().stackedWidget->currentIndex(), 0);
+}
+
 void TestEditorWindow::export_with_a_blank_out_area_and_gallery()
 {
     auto w = openWindow(m_clip);
@@ -337,6 +423,7 @@ void TestEditorWindow::export_with_a_blank_out_area_and_gallery()
     saveShot(w.get(), "editor-player-de.png");
     w->OpenExportWidget();
     saveShot(w.get(), "editor-export-progress-de.png");
+    w->ExportWidget()->SetFailureCause(JobFailure::NoSpace);
     w->ExportWidget()->SetExportFailed();
     saveShot(w.get(), "editor-export-failed-de.png");
     QCoreApplication::removeTranslator(&german);

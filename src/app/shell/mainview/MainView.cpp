@@ -194,6 +194,8 @@ void MainView::InitConnect()
     connect(ui.button_screenshot, &QPushButton::clicked, this, &MainView::SlotScreenShot);
     connect(m_pRecordListPanel, &RecordListPanel::SignalStartLoadList, this, &MainView::SlotStartLoadList);
     connect(m_pRecordListPanel, &RecordListPanel::SignalStopLoadList, this, &MainView::SlotStopLoadList);
+    // The list answers once its first rows are in; the rest fills in under it.
+    connect(m_pRecordListPanel, &RecordListPanel::SignalRowsShown, this, &MainView::SlotStopLoadList);
     connect(m_pRecordListPanel, &RecordListPanel::SignalEditItem, this, &MainView::SlotEditItem);
     connect(m_pRecordListPanel, &RecordListPanel::SignalCompressItem, this, &MainView::SlotCompressItem);
     connect(m_pRecordListPanel, &RecordListPanel::SignaDenoiseItem, this, &MainView::SlotDenoiseItem);

@@ -14,7 +14,7 @@ std::shared_ptr<IFileManager> s_testManager;
 
 } // namespace
 
-void CFileManager::ShowItem(const QString& path)
+bool CFileManager::ShowItem(const QString& path)
 {
     std::shared_ptr<IFileManager> manager;
     {
@@ -23,7 +23,7 @@ void CFileManager::ShowItem(const QString& path)
     }
     if (!manager)
         manager = std::make_shared<CFreedesktopFileManager>(QDBusConnection::sessionBus());
-    manager->ShowItem(path);
+    return manager->ShowItem(path);
 }
 
 void CFileManager::setForTests(std::shared_ptr<IFileManager> manager)

@@ -18,7 +18,8 @@ namespace PXBase {
 class CFileManager
 {
 public:
-    static void ShowItem(const QString& path);
+    // False when nothing could show the file or its folder.
+    static bool ShowItem(const QString& path);
     static void setForTests(std::shared_ptr<IFileManager> manager);
 };
 

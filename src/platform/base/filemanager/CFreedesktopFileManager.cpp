@@ -15,7 +15,7 @@ CFreedesktopFileManager::CFreedesktopFileManager(const QDBusConnection& bus, Fol
         m_opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
-void CFreedesktopFileManager::ShowItem(const QString& path)
+bool CFreedesktopFileManager::ShowItem(const QString& path)
 {
     const QFileInfo info(path);
     const QString absolute = info.absoluteFilePath();
@@ -26,9 +26,9 @@ void CFreedesktopFileManager::ShowItem(const QString& path)
         message << QStringList{QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)} << QString();
         const QDBusMessage reply = m_bus.call(message, QDBus::Block, kCallTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage)
-            return;
+            return true;
     }
-    m_opener(QUrl::fromLocalFile(info.absolutePath()));
+    return m_opener(QUrl::fromLocalFile(info.absolutePath()));
 }
 
 } // namespace PXBase

@@ -20,7 +20,7 @@ public:
 
     // The opener defaults to QDesktopServices::openUrl.
     explicit CFreedesktopFileManager(const QDBusConnection& bus, FolderOpener opener = FolderOpener());
-    void ShowItem(const QString& path) override;
+    bool ShowItem(const QString& path) override;
 
     // How long the file manager may take to answer. It answers once its
     // window is asked for, so seconds are plenty; the caller waits meanwhile.

@@ -10,8 +10,8 @@ class IFileManager
 public:
     virtual ~IFileManager() = default;
     // Shows the folder of the file with the file selected where the file
-    // manager can, else just the folder.
-    virtual void ShowItem(const QString& path) = 0;
+    // manager can, else just the folder. False when nothing could show it.
+    virtual bool ShowItem(const QString& path) = 0;
 };
 
 } // namespace PXBase

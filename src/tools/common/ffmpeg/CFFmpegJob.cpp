@@ -1,7 +1,10 @@
 #include "ffmpeg/CFFmpegJob.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+
+#include <QRegularExpression>
 
 #include "ffmpeg/FFmpegOutput.h"
 #include "jobs/FFmpegExecutable.h"
@@ -30,6 +33,10 @@ bool CFFmpegJob::StartJob(const QStringList& arguments, const char* failureLine,
     m_nTotalMs = m_bKnownTotal ? knownTotalMs : 0;
     m_bStopped = false;
     m_strPending.clear();
+    m_bIncomplete = false;
+    m_enFailure = JobFailure::None;
+    m_strOutput = arguments.isEmpty() ? QString() : arguments.last();
+    m_bCreatesOutput = !m_strOutput.isEmpty() && !QFileInfo::exists(m_strOutput);
 
     m_pProcess = new QProcess(this);
     connect(m_pProcess, &QProcess::readyReadStandardError, this, &CFFmpegJob::SlotHandleFFmpegOutput);
@@ -86,6 +93,7 @@ void CFFmpegJob::SlotHandleFFmpegOutput()
     }
     const QString lines = m_strPending.left(end + 1);
     m_strPending.remove(0, end + 1);
+    ReadLines(lines);
     if (m_nTotalMs == 0 && !m_bKnownTotal)
         m_nTotalMs = FFmpegDurationMs(lines);
     const int percent = FFmpegProgressPercent(FFmpegTimeMs(lines), m_nTotalMs);
@@ -93,11 +101,39 @@ void CFFmpegJob::SlotHandleFFmpegOutput()
         emit SignalJobProgress(percent);
 }
 
+void CFFmpegJob::ReadLines(const QString& lines)
+{
+    for (const QString& line : lines.split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts)) {
+        if (FFmpegLineMeansIncomplete(line))
+            m_bIncomplete = true;
+        const JobFailure failure = ClassifyFFmpegLine(line, m_strOutput);
+        // The first cause named is the one the others follow from.
+        if (failure != JobFailure::None && m_enFailure == JobFailure::None)
+            m_enFailure = failure;
+    }
+}
+
 void CFFmpegJob::SlotHandleFFmpegFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     QProcess* process = m_pProcess;
     m_pProcess = nullptr;
-    emit SignalJobFinished(exitCode == 0 && exitStatus == QProcess::NormalExit, m_bStopped);
+    if (process) {
+        // The last lines may lack their line end.
+        m_strPending += QString::fromUtf8(process->readAllStandardError());
+        ReadLines(m_strPending);
+        m_strPending.clear();
+    }
+    // A program that wrote its whole output before the stop reached it has
+    // done the job: that is what the user is told, and the file stays.
+    const bool success = exitCode == 0 && exitStatus == QProcess::NormalExit && !m_bIncomplete;
+    const bool stopped = m_bStopped && !success;
+    if (!success && m_bCreatesOutput && QFile::exists(m_strOutput)) {
+        if (!QFile::remove(m_strOutput))
+            qWarning() << "The unfinished output could not be removed:" << m_strOutput;
+    }
+    if (!success && !stopped)
+        qWarning() << "The ffmpeg job failed, exit code" << exitCode << "cause" << int(m_enFailure);
+    emit SignalJobFinished(success, stopped);
     if (process)
         process->deleteLater();
 }

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "ffmpeg/JobFailure.h"
+
 // One run of the ffmpeg program for a tool window: starts it with an argument
 // list (never a shell), follows its progress on standard error line by line,
 // answers its overwrite question and reports the end. The tool jobs (compression,
@@ -23,14 +25,16 @@ public:
     // file and no network), the options, and the absolute output path last.
     static QStringList BuildArguments(const QString& input, const QStringList& options, const QString& output);
 
-    // Starts the program the locator gives and waits for it to start. A
+    // Starts the program the locator gives and waits for it to start; the
+    // last argument is the output. A
     // program that does not start is written to the debug output after
     // failureLine, reported by SignalJobFinished(false, false) before this
     // returns, and gives false. With knownTotalMs positive, progress is
     // measured against it instead of the input's printed duration.
     bool StartJob(const QStringList& arguments, const char* failureLine, qint64 knownTotalMs = 0);
     // Asks a running program to terminate; its end is then reported with
-    // bDelete true. Without a running program nothing happens.
+    // bDelete true, unless the program had finished its output first (then
+    // as a success). Without a running program nothing happens.
     void StopJob();
     // True while no program object exists: before the first start, after a
     // failed start, and once an end has been reported.
@@ -43,8 +47,14 @@ public:
     // ends a line loses it past this size, and with it one progress report.
     static constexpr int PendingLimit = 64 * 1024;
 
+    // Why the last run failed, as its error lines tell.
+    JobFailure Failure() const { return m_enFailure; }
+
 Q_SIGNALS:
-    // bSuccess: a normal exit with code 0; bDelete: the user stopped the job.
+    // bSuccess: a normal exit with code 0 and no line saying the output is
+    // incomplete; bDelete: the user stopped the job before it finished. A
+    // run that did not succeed has removed its output when it created it (a
+    // file that was there before the start is left).
     void SignalJobFinished(bool bSuccess, bool bDelete);
     void SignalJobProgress(int nProcess);
 
@@ -59,4 +69,10 @@ private:
     qint64 m_nTotalMs = 0;
     bool m_bKnownTotal = false;
     bool m_bStopped = false;
+    QString m_strOutput;
+    bool m_bCreatesOutput = false;
+    bool m_bIncomplete = false;
+    JobFailure m_enFailure = JobFailure::None;
+
+    void ReadLines(const QString& lines);
 };

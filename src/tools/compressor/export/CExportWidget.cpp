@@ -139,7 +139,10 @@ QWidget* CExportWidget::NewResultPage(const char* iconName, QLabel** message, QP
     row->addWidget(icon, 0, Qt::AlignVCenter);
     row->addWidget(*message, 1, Qt::AlignVCenter);
     layout->addLayout(row);
-    layout->addSpacing(36);
+    // A message of three lines (the failure and its cause, in a longer
+    // language) takes some of the room above the buttons.
+    layout->addSpacing(12);
+    layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -169,8 +172,10 @@ void CExportWidget::SetExportProcess(int n)
     m_pPercent->setText(percentText(n));
 }
 
-void CExportWidget::SetExportFailed()
+void CExportWidget::SetExportFailed(JobFailure cause)
 {
+    m_enFailure = cause;
+    UpdateFailureText();
     m_pMinButton->hide();
     m_pStack->setCurrentIndex(FailurePage);
 }
@@ -179,6 +184,18 @@ void CExportWidget::SetExportSucess()
 {
     m_pMinButton->hide();
     m_pStack->setCurrentIndex(SuccessPage);
+}
+
+void CExportWidget::UpdateFailureText()
+{
+    const QString cause = JobFailureText(m_enFailure);
+    const QString text = QObject::tr(ToolExportPanelTexts().failure);
+    m_pFailureMessage->setText(cause.isEmpty() ? text : text + QLatin1Char('\n') + cause);
+}
+
+QString CExportWidget::FailureMessage() const
+{
+    return m_pFailureMessage->text();
 }
 
 int CExportWidget::CurrentPage() const
@@ -207,7 +224,7 @@ void CExportWidget::UpdateText()
     const ExportPanelTexts& texts = ToolExportPanelTexts();
     m_pTitle->setText(QObject::tr(texts.title));
     m_pProgressMessage->setText(QObject::tr(texts.progress));
-    m_pFailureMessage->setText(QObject::tr(texts.failure));
+    UpdateFailureText();
     m_pSuccessMessage->setText(QObject::tr(texts.success));
     m_pProgressCancel->setText(QObject::tr("Cancel"));
     m_pFailureCancel->setText(QObject::tr("Cancel"));

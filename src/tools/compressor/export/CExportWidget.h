@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ffmpeg/JobFailure.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -23,11 +25,13 @@ public:
     void SetExportStart();
     // Beyond 100 the bar stays where it was; the label shows the number.
     void SetExportProcess(int n);
-    void SetExportFailed();
+    // The failure page; a known cause is named on a second line.
+    void SetExportFailed(JobFailure cause = JobFailure::None);
     void SetExportSucess();
     void UpdateText();
 
     int CurrentPage() const;
+    QString FailureMessage() const;
 
 Q_SIGNALS:
     void SignalClickedCancel();
@@ -45,6 +49,7 @@ private Q_SLOTS:
 
 private:
     QWidget* NewProgressPage();
+    void UpdateFailureText();
     QWidget* NewResultPage(const char* iconName, QLabel** message, QPushButton** left, QPushButton** right);
 
     QLabel* m_pTitle = nullptr;
@@ -61,4 +66,5 @@ private:
     QLabel* m_pSuccessMessage = nullptr;
     QPushButton* m_pOpenFolder = nullptr;
     QPushButton* m_pOpenFile = nullptr;
+    JobFailure m_enFailure = JobFailure::None;
 };

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QObject>
 
+#include "output/OutputName.h"
+
 namespace {
 
 struct LevelRow
@@ -42,7 +44,9 @@ const char* CompressLevelText(CompressLevel level)
 
 QString CompressDefaultName(const QString& inputPath, CompressLevel level)
 {
-    return QFileInfo(inputPath).completeBaseName() + CompressLevelTag(level);
+    const QFileInfo info(inputPath);
+    const QString tag = CompressLevelTag(level);
+    return FitNameStem(info.completeBaseName(), tag + QLatin1Char('.') + info.suffix()) + tag;
 }
 
 QString CompressRetagName(const QString& name, CompressLevel level)

@@ -23,8 +23,12 @@
 #include "CWindowTitleBar.h"
 #include "PXMessageBox.h"
 #include "export/CExportWidget.h"
+#include "ffmpeg/MediaRefusal.h"
 #include "job/OutputFile.h"
 #include "message/PopupMessageBox.h"
+#include "output/OpenFailure.h"
+#include "output/OutputName.h"
+#include "output/OutputSpace.h"
 #include "window/CToolFileForm.h"
 
 namespace {
@@ -35,10 +39,6 @@ const int kTitleBarHeight = 32;
 // The window takes its final size a moment after it is shown, which makes
 // the window system lay it out once more.
 const int kSettleDelayMs = 1000;
-// An output may need up to this many times the input's size on disk while
-// it is written.
-const qint64 kSpaceFactor = 3;
-
 const char* const kInvalidNameCharacters[] = {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"};
 
 } // namespace
@@ -103,6 +103,11 @@ void CToolFileWindow::OpenTargetFile(const QString& path)
         return;
     if (!m_traits.suffixes.contains(info.suffix().toLower())) {
         PXMessageBox::informationEx(this, QString(), QObject::tr("Unsupported file format."), kOkButton, kBoxWidth);
+        return;
+    }
+    const QString refusal = MediaRefusalText(info.absoluteFilePath());
+    if (!refusal.isEmpty()) {
+        PXMessageBox::informationEx(this, QString(), refusal, kOkButton, kBoxWidth);
         return;
     }
     m_pForm->stackedWidget->setCurrentIndex(1);
@@ -170,7 +175,8 @@ QString CToolFileWindow::PrepareOutput()
     const QFileInfo input(m_strInputPath);
     if (m_strInputPath.isEmpty() || !input.exists())
         return QString();
-    const QString name = FileNameText();
+    const QString dottedSuffix = QLatin1Char('.') + input.suffix();
+    const QString name = FitNameStem(FileNameText(), dottedSuffix);
     const QString folder = m_pForm->edit_output->text().trimmed();
     if (!isFolderWritable(folder)) {
         PXMessageBox::informationEx(this, QString(),
@@ -179,15 +185,16 @@ QString CToolFileWindow::PrepareOutput()
                                     kOkButton, kBoxWidth);
         return QString();
     }
-    // The volume the output goes to, wherever it is mounted.
-    const QStorageInfo storage(folder.isEmpty() ? QStringLiteral("/") : folder);
-    const qint64 available = storage.isValid() && storage.isReady() ? storage.bytesAvailable() : 0;
-    if (available < kSpaceFactor * input.size()) {
-        PXMessageBox::informationEx(this, QString(), QObject::tr("There is not enough space available on the disk."),
-                                    kOkButton, kBoxWidth);
+    // Both tools write a copy of the input's length, whose sound or picture
+    // is at most as dense as the input's; a job that runs out of room all
+    // the same says so and removes what it wrote.
+    const qint64 needed = input.size() + kOutputSpareBytes;
+    const qint64 available = FreeBytesIn(folder);
+    if (available < needed) {
+        PXMessageBox::informationEx(this, QString(), NotEnoughSpaceText(needed, available), kOkButton, kBoxWidth);
         return QString();
     }
-    m_strOutputPath = getUniqueFileName(QStringLiteral("%1/%2.%3").arg(folder, name, input.suffix()));
+    m_strOutputPath = getUniqueFileName(folder + QLatin1Char('/') + name + dottedSuffix);
     return m_strOutputPath;
 }
 
@@ -255,27 +262,27 @@ void CToolFileWindow::CancelJob()
     AfterCancel();
 }
 
-void CToolFileWindow::JobFinished(bool bSuccess, bool bDelete)
+void CToolFileWindow::JobFinished(bool bSuccess, bool bDelete, JobFailure failure)
 {
     setCloseBtnEnabled(true);
     setProperty("process", false);
-    if (bDelete) {
-        QFile::remove(m_strOutputPath);
+    // The job has removed what it left unfinished.
+    if (bDelete)
         return;
-    }
+    EnsureExportWidget();
+    // A job that finished while the user asked to stop it is reported as
+    // finished: its file is complete and stays.
+    if (!m_pExportWidget->isVisible())
+        ShowExportWidget();
     if (bSuccess) {
         SendEvent("Success");
-        if (m_pExportWidget)
-            m_pExportWidget->SetExportSucess();
+        m_pExportWidget->SetExportSucess();
         return;
     }
     SendEvent("Failed");
     // A program that would not even start ends the job before the panel is
     // shown: the user still learns of the failure, and may retry.
-    EnsureExportWidget();
-    if (!m_pExportWidget->isVisible())
-        ShowExportWidget();
-    m_pExportWidget->SetExportFailed();
+    m_pExportWidget->SetExportFailed(failure);
 }
 
 void CToolFileWindow::JobProgress(int nProcess)
@@ -286,14 +293,16 @@ void CToolFileWindow::JobProgress(int nProcess)
 
 void CToolFileWindow::SlotOpenFolder()
 {
-    PXBase::CPublicFunction::OpenFolderAndSelectFile(m_strOutputPath);
     ResetWidget();
+    if (!PXBase::CPublicFunction::OpenFolderAndSelectFile(m_strOutputPath))
+        PXMessageBox::informationEx(this, QString(), NothingOpenedText(m_strOutputPath, true), kOkButton, kBoxWidth);
 }
 
 void CToolFileWindow::SlotOpenFile()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_strOutputPath));
     ResetWidget();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_strOutputPath)))
+        PXMessageBox::informationEx(this, QString(), NothingOpenedText(m_strOutputPath, false), kOkButton, kBoxWidth);
 }
 
 void CToolFileWindow::SlotSucessClose()

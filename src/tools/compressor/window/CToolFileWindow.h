@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "CStyleWindow.h"
+#include "ffmpeg/JobFailure.h"
 
 class CExportWidget;
 class CToolFileForm;
@@ -87,7 +88,7 @@ protected:
     void StartFromUser();
     // The user asked to stop: the job stops, the panel goes.
     void CancelJob();
-    void JobFinished(bool bSuccess, bool bDelete);
+    void JobFinished(bool bSuccess, bool bDelete, JobFailure failure);
     void JobProgress(int nProcess);
     // The name field's text as used for the output.
     QString FileNameText() const;

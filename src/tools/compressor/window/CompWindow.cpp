@@ -101,7 +101,7 @@ void CompWindow::SlotCancelCompress()
 
 void CompWindow::SlotCompressFinished(bool bSuccess, bool bDelete)
 {
-    JobFinished(bSuccess, bDelete);
+    JobFinished(bSuccess, bDelete, m_pCompressor->Failure());
 }
 
 void CompWindow::SlotCompressProgress(int nProcess)

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "output/OutputName.h"
 #include "job/VideoDenoiser.h"
 
 const QStringList DenoiseWindow::s_videoFilters{"mp4", "wmv", "avi", "mkv", "mov", "flv", "mpeg", "mpg", "asf", "ts"};
@@ -42,7 +43,9 @@ DenoiseWindow::DenoiseWindow(QWidget* parent)
 
 QString DenoiseWindow::DefaultName(const QString& inputPath) const
 {
-    return QFileInfo(inputPath).completeBaseName() + QLatin1String(kNameTag);
+    const QFileInfo info(inputPath);
+    const QString tag = QLatin1String(kNameTag);
+    return FitNameStem(info.completeBaseName(), tag + QLatin1Char('.') + info.suffix()) + tag;
 }
 
 bool DenoiseWindow::IsJobFinished() const
@@ -92,7 +95,7 @@ void DenoiseWindow::AfterCancel()
 
 void DenoiseWindow::SlotDenoiseFinished(bool bSuccess, bool bDelete)
 {
-    JobFinished(bSuccess, bDelete);
+    JobFinished(bSuccess, bDelete, m_pDenoiser->Failure());
 }
 
 void DenoiseWindow::SlotDenoiseProgress(int nProcess)

@@ -143,7 +143,10 @@ QWidget* CExportWidget::NewChoicePage(const char* iconName, QLabel*& message, QP
     row->addWidget(icon, 0, Qt::AlignVCenter);
     row->addWidget(message, 1, Qt::AlignVCenter);
     layout->addLayout(row);
-    layout->addSpacing(36);
+    // A message of three lines (the failure and its cause, in a longer
+    // language) takes some of the room above the buttons.
+    layout->addSpacing(12);
+    layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -158,15 +161,28 @@ QWidget* CExportWidget::NewChoicePage(const char* iconName, QLabel*& message, QP
 
 void CExportWidget::SetExportStart()
 {
+    m_pProgressCancel->setEnabled(true);
     m_pStack->setCurrentIndex(PageProgress);
     m_pProgress->setValue(0);
     m_pPercent->setText(QString("(%1%)").arg(0));
+}
+
+void CExportWidget::SetExportStopping()
+{
+    m_pProgressCancel->setEnabled(false);
+    m_pStack->setCurrentIndex(PageProgress);
 }
 
 void CExportWidget::SetExportProcess(int n)
 {
     m_pProgress->setValue(n);
     m_pPercent->setText(QString("(%1%)").arg(n));
+}
+
+void CExportWidget::SetFailureCause(JobFailure cause)
+{
+    m_enFailure = cause;
+    UpdateFailureText();
 }
 
 void CExportWidget::SetExportFailed()
@@ -177,6 +193,18 @@ void CExportWidget::SetExportFailed()
 void CExportWidget::SetExportSucess()
 {
     m_pStack->setCurrentIndex(PageSuccess);
+}
+
+void CExportWidget::UpdateFailureText()
+{
+    const QString cause = JobFailureText(m_enFailure);
+    const QString text = QObject::tr("Failed to export, please try again.");
+    m_pFailedText->setText(cause.isEmpty() ? text : text + QLatin1Char('\n') + cause);
+}
+
+QString CExportWidget::FailureMessage() const
+{
+    return m_pFailedText->text();
 }
 
 int CExportWidget::CurrentPage() const
@@ -224,7 +252,7 @@ void CExportWidget::UpdateText()
     m_pTitle->setText(QObject::tr("Export"));
     m_pProgressText->setText(QObject::tr("Exporting, please wait..."));
     m_pProgressCancel->setText(QObject::tr("Cancel"));
-    m_pFailedText->setText(QObject::tr("Failed to export, please try again."));
+    UpdateFailureText();
     m_pFailedCancel->setText(QObject::tr("Cancel"));
     m_pRetry->setText(QObject::tr("Retry"));
     m_pSuccessText->setText(QObject::tr("Export successful!"));

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ffmpeg/JobFailure.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -20,12 +22,19 @@ public:
     explicit CExportWidget(QWidget* parent = nullptr);
 
     void SetExportStart();
+    // The progress page without its cancel button while a stop is awaited.
+    void SetExportStopping();
     void SetExportProcess(int n);
+    // The failure page; the cause set before is named on a second line.
+    // (Not one call with the cause: the compressor's panel, of the same
+    // class name, has that one, and the gallery program links both.)
     void SetExportFailed();
+    void SetFailureCause(JobFailure cause);
     void SetExportSucess();
     void UpdateText();
 
     int CurrentPage() const;
+    QString FailureMessage() const;
     QString PercentText() const;
     int ProgressValue() const;
 
@@ -47,6 +56,7 @@ protected:
 private:
     QWidget* NewTitle();
     QWidget* NewProgressPage();
+    void UpdateFailureText();
     QWidget* NewChoicePage(const char* iconName, QLabel*& message, QPushButton*& left, QPushButton*& right,
                            int buttonMinWidth, int buttonHeight);
 
@@ -67,4 +77,5 @@ private:
     QLabel* m_pSuccessText = nullptr;
     QPushButton* m_pOpenFolder = nullptr;
     QPushButton* m_pOpenFile = nullptr;
+    JobFailure m_enFailure = JobFailure::None;
 };

@@ -7,6 +7,11 @@
 #include "PXMessageBox.h"
 #include "common/FunctionTransfer.h"
 #include "common/TimeText.h"
+#include "ffmpeg/MediaRefusal.h"
+#include "jobs/MediaProbe.h"
+#include "output/OpenFailure.h"
+#include "output/OutputName.h"
+#include "output/OutputSpace.h"
 #include "panel/CExportWidget.h"
 #include "panel/CTipWidget.h"
 #include "job/VideoEditor.h"
@@ -34,7 +39,6 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
@@ -75,7 +79,8 @@ const QStringList& MainWindow::AudioSuffixes()
 QString MainWindow::ProposedExportName(const QString& input)
 {
     const QFileInfo info(input);
-    return QString("%1/%2.%3").arg(info.absolutePath(), "Edit_" + info.baseName(), info.suffix());
+    const QString stem = "Edit_" + info.baseName();
+    return QString("%1/%2.%3").arg(info.absolutePath(), FitNameStem(stem, "." + info.suffix()), info.suffix());
 }
 
 MainWindow::MainWindow(QWidget* parent)
@@ -195,6 +200,13 @@ void MainWindow::OpenTargetFile(const QString& path)
         ShowMessage(QObject::tr("Unsupported file format."));
         return;
     }
+    MediaProbeInfo info;
+    const QString refusal = MediaRefusalText(path, &info);
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return;
+    }
+    m_llDurationUs = info.durationUs;
     m_pTitleBar->SetTitle(QFileInfo(path).fileName(), true);
     m_strFilePath = path;
     PlayVideoFile(path);
@@ -253,6 +265,11 @@ void MainWindow::ReportImportFailure(const char* traceLine)
     FunctionTransfer::runInMainThread([self, traceLine]() {
         if (!self || self->m_bClosing)
             return;
+        // The file was not taken: its name goes from the title.
+        self->m_strFilePath.clear();
+        self->UpdateText();
+        if (self->m_pTitleBar)
+            self->m_pTitleBar->SetTitle(QObject::tr("Video Editor"), false);
         self->ShowMessage(QObject::tr("Failed to import, please try again later."));
         qDebug() << traceLine;
     }, false);
@@ -499,8 +516,7 @@ QString MainWindow::ChooseSavePath(const QString& proposed, const QString& filte
 
 qint64 MainWindow::FreeBytesFor(const QString& folder)
 {
-    const QStorageInfo storage(folder);
-    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : 0;
+    return FreeBytesIn(folder);
 }
 
 void MainWindow::ReportUsage(const QString& key)
@@ -541,8 +557,15 @@ bool MainWindow::CheckEditAvailable()
                                           QString("Export File(*.%1)").arg(input.suffix()));
     if (output.isEmpty())
         return false;
-    if (FreeBytesFor(QFileInfo(output).absolutePath()) < kSpaceFactor * input.size()) {
-        ShowMessage(QObject::tr("There is not enough space available on the disk."));
+    // The range's share of the input: the export re-encodes at the
+    // encoder's default quality, which recordings are not far below. A job
+    // that runs out of room all the same says so and removes its file.
+    const qint64 total = m_llDurationUs > 0 ? m_llDurationUs : end;
+    const double share = total > 0 ? qBound(0.0, double(end - start) / double(total), 1.0) : 1.0;
+    const qint64 needed = qint64(double(input.size()) * share) + kOutputSpareBytes;
+    const qint64 available = FreeBytesFor(QFileInfo(output).absolutePath());
+    if (available < needed) {
+        ShowMessage(NotEnoughSpaceText(needed, available));
         return false;
     }
     if (!m_pVideoEditor) {
@@ -580,6 +603,12 @@ void MainWindow::OpenExportWidget()
         connect(m_pExportWidget, &CExportWidget::SignalClickedRetry, this, &MainWindow::SlotRetry);
         connect(m_pExportWidget, &CExportWidget::SignalClickedMin, this, &QWidget::showMinimized);
     }
+    ShowExportPanel();
+    m_pExportWidget->SetExportStart();
+}
+
+void MainWindow::ShowExportPanel()
+{
     m_pExportWidget->setProperty("margin", false);
     m_pExportWidget->style()->unpolish(m_pExportWidget);
     m_pExportWidget->style()->polish(m_pExportWidget);
@@ -588,7 +617,6 @@ void MainWindow::OpenExportWidget()
     m_pExportWidget->raise();
     m_pExportWidget->move(0, 0);
     m_pExportWidget->resize(size());
-    m_pExportWidget->SetExportStart();
 }
 
 void MainWindow::SlotEditProgress(int nProcess)
@@ -601,12 +629,16 @@ void MainWindow::SlotEditFinished(bool bSuccess, bool bDelete)
 {
     setCloseBtnEnabled(true);
     setProperty("process", false);
+    // A stopped job has removed what it wrote (and only a file it made).
     if (bDelete) {
-        QFile::remove(m_strOutputPath);
         if (m_pExportWidget)
             m_pExportWidget->hide();
         return;
     }
+    // The end may come while the user is asked whether to stop, or just
+    // after "Yes": what is shown is what happened.
+    if (m_pExportWidget && m_pExportWidget->isHidden())
+        ShowExportPanel();
     if (bSuccess) {
         ReportUsage("Export_Success");
         m_bModified = false;
@@ -616,28 +648,37 @@ void MainWindow::SlotEditFinished(bool bSuccess, bool bDelete)
             m_pExportWidget->SetExportSucess();
     } else {
         ReportUsage("Export_Failed");
-        if (m_pExportWidget)
+        if (m_pExportWidget) {
+            m_pExportWidget->SetFailureCause(m_pVideoEditor->Failure());
             m_pExportWidget->SetExportFailed();
+        }
     }
 }
 
 void MainWindow::SlotCancelExport()
 {
-    if (m_pVideoEditor)
+    // The panel goes with the stop's report; a job that finished first
+    // reports its success instead.
+    if (m_pVideoEditor && !m_pVideoEditor->IsEditFinished()) {
         m_pVideoEditor->StopEdit();
+        m_pExportWidget->SetExportStopping();
+        return;
+    }
     m_pExportWidget->hide();
 }
 
 void MainWindow::SlotOpenFolder()
 {
-    PXBase::CPublicFunction::OpenFolderAndSelectFile(m_strOutputPath);
     m_pExportWidget->hide();
+    if (!PXBase::CPublicFunction::OpenFolderAndSelectFile(m_strOutputPath))
+        ShowMessage(NothingOpenedText(m_strOutputPath, true));
 }
 
 void MainWindow::SlotOpenFile()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_strOutputPath));
     m_pExportWidget->hide();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_strOutputPath)))
+        ShowMessage(NothingOpenedText(m_strOutputPath, false));
 }
 
 void MainWindow::SlotRetry()

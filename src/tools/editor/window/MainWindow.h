@@ -31,9 +31,6 @@ public:
     // kEndMarginUs, so a picture is still there to show.
     static constexpr qint64 kStepUs = 5000000;
     static constexpr qint64 kEndMarginUs = 500000;
-    // Free space the export asks for, in multiples of the input's size.
-    static constexpr int kSpaceFactor = 3;
-
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -44,6 +41,8 @@ public:
     bool CheckEditAvailable();
     void StartEditVideo();
     void OpenExportWidget();
+    // The panel over the window, on the page it shows.
+    void ShowExportPanel();
     void UpdateText();
 
     CStyleTitleBar* NewTitleBar(QWidget* parent) override;
@@ -130,6 +129,8 @@ private:
     QString m_strOutputPath;
     std::atomic<bool> m_bClosing{false};
     bool m_bCloseAfterExport = false;
+    // The open file's length as probed, 0 when it gave none.
+    long long m_llDurationUs = 0;
     bool m_bModified = false;
     bool m_bStartFlag = false;
     // Counts the playbacks started; a state report carries the count of

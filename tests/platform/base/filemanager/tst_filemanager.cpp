@@ -32,7 +32,11 @@ private:
 class RecordingFileManager : public IFileManager
 {
 public:
-    void ShowItem(const QString& path) override { shown << path; }
+    bool ShowItem(const QString& path) override
+    {
+        shown << path;
+        return true;
+    }
     QStringList shown;
 };
 
@@ -62,7 +66,7 @@ void tst_FileManager::showItemsSelectsTheFile()
     CFreedesktopFileManager manager(client, [&](const QUrl& url) { opened << url; return true; });
 
     const QString path = m_dir.filePath(QStringLiteral("my clip #1.mp4"));
-    manager.ShowItem(path);
+    QVERIFY(manager.ShowItem(path));
     QCOMPARE(log.Calls(), QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QLatin1Char('#')});
     QVERIFY(log.Calls().first().startsWith(QStringLiteral("file:///")));
     QVERIFY(log.Calls().first().contains(QStringLiteral("my%20clip%20%231.mp4")));
@@ -86,7 +90,9 @@ void tst_FileManager::folderOpenedWithoutFileManager()
     const QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
                                                                QStringLiteral("fm-none"));
     QVERIFY(!none.isConnected());
-    CFreedesktopFileManager(none, opener).ShowItem(path);
+    QVERIFY(CFreedesktopFileManager(none, opener).ShowItem(path));
+    // Where the desktop has no opener either, the caller learns of it.
+    QVERIFY(!CFreedesktopFileManager(none, [](const QUrl&) { return false; }).ShowItem(path));
     QDBusConnection::disconnectFromBus(QStringLiteral("fm-none"));
 
     const QUrl folder = QUrl::fromLocalFile(m_dir.path());

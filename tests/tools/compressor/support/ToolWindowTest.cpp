@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,6 +61,27 @@ void isolateUserData()
 
 void touch(const QString& path)
 {
+    // The windows probe what they open: a media name gets a real clip, made
+    // once a suffix by the real ffmpeg program and copied.
+    static const QStringList audio{"mp3", "wav", "aac", "wma", "flac", "ogg", "mp2", "m4a", "ac3"};
+    static const QStringList video{"mp4", "wmv", "avi", "mkv", "mov", "flv", "mpeg", "mpg", "asf", "ts"};
+    static QTemporaryDir made;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (audio.contains(suffix) || video.contains(suffix)) {
+        const QString sample = made.filePath(QStringLiteral("sample.") + suffix);
+        if (!QFile::exists(sample)) {
+            QStringList args{"-nostdin", "-y", "-loglevel", "error"};
+            if (video.contains(suffix))
+                args << "-f" << "lavfi" << "-i" << "testsrc=size=64x48:rate=25";
+            args << "-f" << "lavfi" << "-i" << "sine=frequency=440:sample_rate=44100" << "-t" << "1" << sample;
+            QProcess ffmpeg;
+            ffmpeg.start(QStringLiteral("ffmpeg"), args);
+            ffmpeg.waitForFinished(60000);
+        }
+        QFile::remove(path);
+        if (QFile::copy(sample, path))
+            return;
+    }
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
         f.write("x");

@@ -20,9 +20,11 @@ namespace ToolWindowTest {
 // main, before the application object exists.
 void isolateUserData();
 
-// Creates the file when it is not there (one byte), shows the window and
-// opens the file in it.
+// Creates the file when it is not there, shows the window and opens the
+// file in it.
 void openShown(CToolFileWindow* window, const QString& path);
+// A one-second clip (sound, and a picture for video suffixes) under a media
+// name, one byte under any other.
 void touch(const QString& path);
 
 // Clicks the button while no ffmpeg program can be found: the search path

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+struct AVFormatContext;
+
+// What opening a file tells of it before anything is decoded.
+struct MediaProbeInfo
+{
+    int videoStream = -1;     // the first video stream, -1 when none
+    bool hasAudio = false;
+    int width = 0;            // of the video stream
+    int height = 0;
+    long long durationUs = 0; // the container's, 0 when it gives none
+};
+
+// Opens a media file through libavformat (local files only) and reads its
+// streams, refusing pictures too large to decode safely before any is
+// decoded: the tools probe a file on open with it, and the thumbnail reader
+// opens its files through it. Static, no state: any thread.
+class MediaProbe
+{
+public:
+    enum Result {
+        kOk = 0,
+        kNotMedia = -1,        // no container libavformat reads
+        kNoStreams = -2,       // neither a video nor a sound stream
+        kPictureTooLarge = -3, // a side above kMaxPictureSide
+    };
+
+    // A side the encoders record and a decode stays within memory for
+    // (a 8192 x 8192 picture is 256 MB as RGBA); crafted headers declare
+    // far more.
+    static constexpr int kMaxPictureSide = 8192;
+
+    // On kOk *input is the open file, which the caller closes with
+    // avformat_close_input; on any other result nothing stays open.
+    static int Open(const QString& path, AVFormatContext** input, MediaProbeInfo& info);
+    // Open and close again.
+    static int Probe(const QString& path, MediaProbeInfo& info);
+
+    static constexpr bool PictureTooLarge(int width, int height)
+    {
+        return width > kMaxPictureSide || height > kMaxPictureSide;
+    }
+    // The decoder option that bounds a picture's pixels the same way.
+    static constexpr long long MaxPixels() { return static_cast<long long>(kMaxPictureSide) * kMaxPictureSide; }
+};
