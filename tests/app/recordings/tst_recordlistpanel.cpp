@@ -294,10 +294,16 @@ void tst_RecordListPanel::addAndRefreshDuringFill()
     QCOMPARE(start.count(), 1);
     QVERIFY(!panel.IsLoading());
 
-    // After the last refresh every file is there once, newest first.
-    expected.prepend("late.mp4");
-    QCOMPARE(rowNames(panel), expected);
-    QCOMPARE(shownNames(panel), expected);
+    // After the last refresh every file is there once, newest first. The
+    // add of early.wav issued after that refresh may land after it and put
+    // the file on top again, as a new recording: the two newest rows are
+    // those two, in either order.
+    expected.removeOne("early.wav");
+    QStringList rows = rowNames(panel);
+    QCOMPARE(shownNames(panel), rows);
+    QVERIFY2(rows.size() == expected.size() + 2, qPrintable(rows.join(',')));
+    QCOMPARE((QSet<QString> { rows.at(0), rows.at(1) }), (QSet<QString> { "late.mp4", "early.wav" }));
+    QCOMPARE(rows.mid(2), expected);
     QCOMPARE(panel.Count(CRecord::Video), 7);
     QCOMPARE(panel.Count(CRecord::Audio), 1);
     QCOMPARE(panel.Count(CRecord::Image), 40);
