@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QRegion>
+
+#include <memory>
+
+class QWidget;
+class IWindowShapeBackend;
+
+// How a window of ours lies over the desktop: the part of it that takes the
+// pointer, and whether translucent pixels show the desktop through (a
+// compositing manager runs) or are drawn opaque (a bare X server).
+//
+// The input region is what the pointer meets: elsewhere clicks pass through
+// to whatever lies below, with or without a compositing manager. It is
+// kept on the widget and given again whenever its native window is shown or
+// made anew, so a caller sets it once. Regions are in the window's logical
+// coordinates. The signal says that a compositing manager started or
+// stopped; windows that cut themselves down without one shape themselves
+// again. GUI thread only.
+//
+// Test seam: CWindowShape::setForTests(std::make_shared<MyBackend>())
+// makes every call go to that back end; setForTests(nullptr) goes back to
+// the windowing system's.
+class CWindowShape : public QObject
+{
+    Q_OBJECT
+
+public:
+    static CWindowShape* instance();
+
+    // Only region takes the pointer; an empty region passes every click.
+    static void SetInputRegion(QWidget* window, const QRegion& region);
+    // The whole window takes the pointer (the default).
+    static void ClearInputRegion(QWidget* window);
+    // No part of the window takes the pointer while on.
+    static void SetPassThrough(QWidget* window, bool passThrough);
+    static bool PassesThrough(const QWidget* window);
+    // The input region set last, and whether one is set at all.
+    static bool HasInputRegion(const QWidget* window);
+    static QRegion InputRegion(const QWidget* window);
+    // What the windowing system holds now, in logical coordinates (for
+    // checks; an unshaped window answers its whole rectangle).
+    static QRegion NativeInputRegion(QWidget* window);
+
+    static bool CompositorRunning();
+
+    static void setForTests(std::shared_ptr<IWindowShapeBackend> backend);
+
+Q_SIGNALS:
+    void SignalCompositorChanged(bool running);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CWindowShape();
+    static void Apply(QWidget* window);
+};
