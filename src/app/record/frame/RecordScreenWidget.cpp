@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
-#include <QX11Info>
 
 #include "CErrorWidget.h"
 #include "CPublicFunction.h"
@@ -18,6 +17,7 @@
 #include "palette/CPaletteWidget.h"
 #include "record/toolbar/RecordToolbar.h"
 #include "screenshot/CScreenshotFile.h"
+#include "shape/CWindowShape.h"
 #include "webcam/background/PopupWidget.h"
 #include "windowlist/CWindowList.h"
 
@@ -66,6 +66,12 @@ RecordScreenWidget::RecordScreenWidget(bool onTop, QWidget* parent)
     SetWidgetStaysOnTop(false);
     SetHasShadow(false);
     SetWidgetIgnoresMouseEvents(true);
+    // A compositing manager that starts or stops changes what the clear
+    // parts look like: the frame and the canvas shape themselves again.
+    connect(CWindowShape::instance(), &CWindowShape::SignalCompositorChanged, this, [this]() {
+        ApplyMask();
+        UpdateCanvasMask();
+    });
     m_windowTimer.setInterval(kWindowTimerMs);
     connect(&m_windowTimer, &QTimer::timeout, this, &RecordScreenWidget::SlotCapWindowTimeOut);
 
@@ -187,7 +193,7 @@ void RecordScreenWidget::ApplyMask()
     // Without a compositing manager a translucent window is drawn opaque
     // and would be recorded over the screen it frames: the window is then
     // cut down to its dashed line, or to nothing on a whole screen.
-    if (QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning()) {
+    if (CWindowShape::CompositorRunning()) {
         clearMask();
         return;
     }
@@ -197,8 +203,10 @@ void RecordScreenWidget::ApplyMask()
         setMask(QRegion(-2, -2, 1, 1));
         return;
     }
+    // The 2 px line is split by the region's edge, whose inside is the
+    // first recorded pixel: the cut keeps the line and none of those.
     const QRegion outer(m_rectRegion.adjusted(-1, -1, 1, 1));
-    setMask(outer.subtracted(QRegion(m_rectRegion.adjusted(2, 2, -2, -2))));
+    setMask(outer.subtracted(QRegion(m_rectRegion.adjusted(1, 1, -1, -1))));
 }
 
 QPoint RecordScreenWidget::ToolbarPosInRegion(const QRect& region, const QSize& tb, const QSize& frame)
@@ -337,8 +345,7 @@ void RecordScreenWidget::UpdateCanvasMask()
     // cut down to its marks, so that the screen under it is what is seen and
     // recorded. While a tool is chosen it needs all of its window for the
     // pointer, and the screen under it stays dark until the tool is dropped.
-    if ((QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning())
-        || !TransparentWidget::WidgetIgnoresMouseEvents(m_pCanvas)) {
+    if (CWindowShape::CompositorRunning() || !TransparentWidget::WidgetIgnoresMouseEvents(m_pCanvas)) {
         m_pCanvas->clearMask();
         return;
     }

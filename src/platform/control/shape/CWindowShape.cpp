@@ -150,7 +150,13 @@ bool CWindowShape::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (watched->isWidgetType()) {
         auto* window = static_cast<QWidget*>(watched);
-        // A native window made anew starts with all of it taking the pointer.
+        // As every other native setting, the region goes with the native
+        // window: one made anew starts with all of it taking the pointer.
+        // (The X id may be handed out again, so the loss is what counts.)
+        if (type == QEvent::WinIdChange && !window->internalWinId()) {
+            ClearInputRegion(window);
+            return QObject::eventFilter(watched, event);
+        }
         if ((type == QEvent::WinIdChange || type == QEvent::Show) && window->isWindow() && HasInputRegion(window)) {
             Apply(window);
             if (QWindow* handle = window->windowHandle()) {

@@ -13,10 +13,11 @@ class IWindowShapeBackend;
 // compositing manager runs) or are drawn opaque (a bare X server).
 //
 // The input region is what the pointer meets: elsewhere clicks pass through
-// to whatever lies below, with or without a compositing manager. It is
-// kept on the widget and given again whenever its native window is shown or
-// made anew, so a caller sets it once. Regions are in the window's logical
-// coordinates. The signal says that a compositing manager started or
+// to whatever lies below, with or without a compositing manager. It may be
+// set before the native window is shown and is given again each time the
+// window is on the screen; it goes with the native window, as the other
+// native settings do. Regions are in the window's logical coordinates. The
+// visible shape is QWidget::setMask's; the input region is always cut to it. The signal says that a compositing manager started or
 // stopped; windows that cut themselves down without one shape themselves
 // again. GUI thread only.
 //
