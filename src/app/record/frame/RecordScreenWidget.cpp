@@ -18,6 +18,7 @@
 #include "record/toolbar/RecordToolbar.h"
 #include "screenshot/CScreenshotFile.h"
 #include "shape/CWindowShape.h"
+#include "window/CNativeWindowLayer.h"
 #include "webcam/background/PopupWidget.h"
 #include "windowlist/CWindowList.h"
 
@@ -25,6 +26,8 @@ namespace {
 
 // The frame keeps the toolbar this far above the bottom of the covered area.
 constexpr int kBottomBand = 40;
+// The canvas over a whole screen reaches this far beyond its bottom edge.
+constexpr int kBeyondScreen = 1;
 // Long enough for the window manager to take the hidden windows off the
 // screen before the grab, short enough not to be noticed.
 constexpr int kShotDelayMs = 100;
@@ -236,7 +239,15 @@ void RecordScreenWidget::PlaceToolbar()
 
 QRect RecordScreenWidget::CanvasGeometry() const
 {
-    return m_rectRegion.translated(PXBase::CPublicFunction::GetScreenGeometry(ClampScreen(m_nScreen), false).topLeft());
+    const QRect canvas =
+        m_rectRegion.translated(PXBase::CPublicFunction::GetScreenGeometry(ClampScreen(m_nScreen), false).topLeft());
+    // Window managers put an undecorated window that fills a screen and has
+    // the focus above every other, the toolbar and the palette included:
+    // one row beyond the screen's edge keeps the canvas an ordinary window.
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry() == canvas)
+            return canvas.adjusted(0, 0, 0, kBeyondScreen);
+    return canvas;
 }
 
 void RecordScreenWidget::StopRecord()
@@ -371,9 +382,13 @@ void RecordScreenWidget::InitNoteCanvas()
         return;
     m_pCanvas = new CCanvasWorkPlace(nullptr);
     m_pCanvas->setWindowFlags(m_pCanvas->windowFlags() | Qt::FramelessWindowHint);
-    m_pCanvas->SetWidgetStaysOnTop(false);
+    // The ordinary level, below the toolbar's and the palette's: a window
+    // manager raises the canvas at every stroke, within its level only.
+    if (QWidget* native = CNativeWindowLayer::instance()->nativeWindow(m_pCanvas))
+        CNativeWindowLayer::instance()->setLevel(native, CNativeWindowLayer::NormalLevel);
     m_pCanvas->SetHasShadow(false);
     m_pCanvas->SetIgnoresMouseEvents(true);
+    m_pCanvas->installEventFilter(this);
     // Answered at once: the canvas asks while it makes an item.
     connect(m_pCanvas, &CCanvasWorkPlace::SignalGetTextStyle, this, [this](QFont& font, QColor& color) {
         if (m_pPalette)
@@ -617,6 +632,21 @@ void RecordScreenWidget::Confirm(const QString& text, void (RecordScreenWidget::
         QTimer::singleShot(kResumeDelayMs, this, [this]() { m_pToolbar->ResumeInterrupt(false); });
     });
     box->show();
+}
+
+bool RecordScreenWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window manager raises the window clicked into, and the canvas
+    // shares the toolbar's layer: a stroke would leave the toolbar and the
+    // palette under the canvas, which takes every click while a tool is
+    // chosen. They go back on top.
+    if (watched == m_pCanvas && event->type() == QEvent::WindowActivate) {
+        if (m_pToolbar->isVisible())
+            m_pToolbar->raise();
+        if (m_pPalette->isVisible())
+            m_pPalette->raise();
+    }
+    return TransparentWidget::eventFilter(watched, event);
 }
 
 bool RecordScreenWidget::event(QEvent* event)
