@@ -20,6 +20,7 @@
 #include "record/toolbar/RecordToolbar.h"
 #include "region/CRegionMenu.h"
 #include "screenshot/CScreenshotFile.h"
+#include "shape/CWindowShape.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 
@@ -42,20 +43,36 @@ class tst_RecordFrameRecording : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void strokeIsRecordedAndTheFrameIsNot_data();
     void strokeIsRecordedAndTheFrameIsNot();
 
 private:
     QTemporaryDir m_dir;
 };
 
+void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot_data()
+{
+    QTest::addColumn<bool>("composited");
+    QTest::newRow("xcompmgr") << true;
+    // Nothing blends the windows: the frame is cut to its line and the idle
+    // canvas to its stroke.
+    QTest::newRow("bare") << false;
+}
+
 void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot()
 {
+    QFETCH(bool, composited);
     if (!PxTest::hasDisplay() || !PxTest::hasPulse())
         QSKIP("needs the test session's display and sound server");
     if (PXBase::CPublicFunction::GetDpiScale() != 1.0)
         QSKIP("the desktop's windows are laid out at scale 1");
-    ScopedCompositor compositor;
-    QVERIFY(compositor.isRunning());
+    std::unique_ptr<ScopedCompositor> compositor;
+    if (composited) {
+        compositor = std::make_unique<ScopedCompositor>();
+        QVERIFY(compositor->isRunning());
+    } else if (CWindowShape::CompositorRunning()) {
+        QSKIP("a compositing manager runs on the display");
+    }
     qRegisterMetaType<const uint8_t*>("const uint8_t*");
 
     const QColor backdropColour(40, 60, 160);
@@ -111,6 +128,12 @@ void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot()
         QVERIFY(PxX::movePointer(QPoint(x, 300 + (x - 500) / 2)));
     QVERIFY(PxX::buttonUp(1));
     QTRY_COMPARE(canvas->Items().size(), 1);
+    // Without a compositing manager the region under a canvas that takes
+    // the pointer is dark: the tool is dropped, the stroke stays.
+    if (!composited) {
+        Button(toolbar, "button_pencil")->click();
+        QTRY_COMPARE(canvas->GetShapeType(), CCanvasWorkPlace::None);
+    }
     // Out of the recorded pixels: the pointer is recorded too.
     QVERIFY(PxX::movePointer(QPoint(1500, 900)));
 
