@@ -17,6 +17,8 @@ namespace {
 const char kRegionProperty[] = "px_inputRegion";
 // The widget a native window belongs to, for the native window's events.
 const char kWidgetProperty[] = "px_inputRegionWidget";
+// The native window went; the next one must start with its whole shape.
+const char kResetProperty[] = "px_inputRegionReset";
 
 std::shared_ptr<IWindowShapeBackend>& testBackend()
 {
@@ -154,8 +156,18 @@ bool CWindowShape::eventFilter(QObject* watched, QEvent* event)
         // window: one made anew starts with all of it taking the pointer.
         // (The X id may be handed out again, so the loss is what counts.)
         if (type == QEvent::WinIdChange && !window->internalWinId()) {
-            ClearInputRegion(window);
+            window->setProperty(kRegionProperty, QVariant());
+            window->setProperty(kResetProperty, true);
             return QObject::eventFilter(watched, event);
+        }
+        // Qt may hand the same X window back: it is given its whole shape.
+        if (type == QEvent::WinIdChange && window->property(kResetProperty).toBool()) {
+            window->setProperty(kResetProperty, QVariant());
+            if (!HasInputRegion(window)) {
+                window->removeEventFilter(this);
+                backend()->ClearInputRegion(window->internalWinId());
+                return QObject::eventFilter(watched, event);
+            }
         }
         if ((type == QEvent::WinIdChange || type == QEvent::Show) && window->isWindow() && HasInputRegion(window)) {
             Apply(window);
