@@ -213,9 +213,9 @@ void tst_SelectAreaWidget::clicksFallThroughOutsideTheBand()
 
 void tst_SelectAreaWidget::desktopShowsThroughTheOverlay_data()
 {
-    QTest::addColumn<bool>("composited");
-    QTest::newRow("xcompmgr") << true;
-    QTest::newRow("bare") << false;
+    // Without a compositing manager nothing blends our windows: each is cut
+    // to what it shows.
+    addCompositorRows();
 }
 
 void tst_SelectAreaWidget::desktopShowsThroughTheOverlay()
@@ -223,13 +223,11 @@ void tst_SelectAreaWidget::desktopShowsThroughTheOverlay()
     QFETCH(bool, composited);
     if (PXBase::CPublicFunction::GetDpiScale() != 1.0)
         QSKIP("the desktop's windows are laid out at scale 1");
-    std::unique_ptr<ScopedCompositor> compositor;
-    if (composited) {
-        compositor = std::make_unique<ScopedCompositor>();
-        QVERIFY(compositor->isRunning());
-    } else if (CWindowShape::CompositorRunning()) {
+    bool asAsked = false;
+    const std::unique_ptr<ScopedCompositor> compositor = compositorForRow(composited, &asAsked);
+    QVERIFY2(asAsked || !composited, "no compositing manager started");
+    if (!asAsked)
         QSKIP("a compositing manager runs on the display");
-    }
     const QColor desktop(40, 160, 90);
     auto* below = new PatternWindow(QGuiApplication::primaryScreen()->geometry(), desktop);
     m_windows << below;

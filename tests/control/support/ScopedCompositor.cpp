@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QThread>
 #include <QX11Info>
 
@@ -36,4 +37,20 @@ ScopedCompositor::~ScopedCompositor()
 bool ScopedCompositor::isRunning() const
 {
     return QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning();
+}
+
+void addCompositorRows()
+{
+    QTest::addColumn<bool>("composited");
+    QTest::newRow("xcompmgr") << true;
+    QTest::newRow("bare") << false;
+}
+
+std::unique_ptr<ScopedCompositor> compositorForRow(bool composited, bool* asAsked)
+{
+    std::unique_ptr<ScopedCompositor> compositor;
+    if (composited)
+        compositor = std::make_unique<ScopedCompositor>();
+    *asAsked = (QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning()) == composited;
+    return compositor;
 }

@@ -20,7 +20,6 @@
 #include "record/toolbar/RecordToolbar.h"
 #include "region/CRegionMenu.h"
 #include "screenshot/CScreenshotFile.h"
-#include "shape/CWindowShape.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 
@@ -52,11 +51,9 @@ private:
 
 void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot_data()
 {
-    QTest::addColumn<bool>("composited");
-    QTest::newRow("xcompmgr") << true;
-    // Nothing blends the windows: the frame is cut to its line and the idle
-    // canvas to its stroke.
-    QTest::newRow("bare") << false;
+    // Without a compositing manager nothing blends our windows: each is cut
+    // to what it shows.
+    addCompositorRows();
 }
 
 void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot()
@@ -66,13 +63,11 @@ void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot()
         QSKIP("needs the test session's display and sound server");
     if (PXBase::CPublicFunction::GetDpiScale() != 1.0)
         QSKIP("the desktop's windows are laid out at scale 1");
-    std::unique_ptr<ScopedCompositor> compositor;
-    if (composited) {
-        compositor = std::make_unique<ScopedCompositor>();
-        QVERIFY(compositor->isRunning());
-    } else if (CWindowShape::CompositorRunning()) {
+    bool asAsked = false;
+    const std::unique_ptr<ScopedCompositor> compositor = compositorForRow(composited, &asAsked);
+    QVERIFY2(asAsked || !composited, "no compositing manager started");
+    if (!asAsked)
         QSKIP("a compositing manager runs on the display");
-    }
     qRegisterMetaType<const uint8_t*>("const uint8_t*");
 
     const QColor backdropColour(40, 60, 160);
