@@ -7,10 +7,9 @@
 #include "shape/IWindowShapeBackend.h"
 
 // The back-end on Qt's xcb platform: the input shape through the X Shape
-// extension (it holds with and without a compositing manager, and a
-// window manager's frame follows it), the compositing manager as the owner
-// of the screen's _NET_WM_CM_Sn selection, its changes through XFixes
-// selection events on Qt's own connection.
+// extension (it holds with and without a compositing manager), the
+// compositing manager as the owner of the screen's _NET_WM_CM_Sn selection,
+// its changes through XFixes selection events on Qt's own connection.
 class CXcbWindowShapeBackend : public IWindowShapeBackend, public QAbstractNativeEventFilter
 {
 public:
