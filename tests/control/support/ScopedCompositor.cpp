@@ -51,6 +51,11 @@ std::unique_ptr<ScopedCompositor> compositorForRow(bool composited, bool* asAske
     std::unique_ptr<ScopedCompositor> compositor;
     if (composited)
         compositor = std::make_unique<ScopedCompositor>();
+    // One stopped for the row before may take a moment to let its
+    // selection go.
+    QDeadlineTimer deadline(composited ? 0 : 5000);
+    while (!composited && QX11Info::isCompositingManagerRunning() && !deadline.hasExpired())
+        QTest::qWait(50);
     *asAsked = (QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning()) == composited;
     return compositor;
 }

@@ -14,9 +14,11 @@
 #include "PXMessageBox.h"
 #include "canvas/CCanvasWorkPlace.h"
 #include "game/GameWindowRect.h"
+#include "graphics/ImageView.h"
 #include "palette/CPaletteWidget.h"
 #include "record/toolbar/RecordToolbar.h"
 #include "screenshot/CScreenshotFile.h"
+#include "shape/CPointerCatcher.h"
 #include "shape/CWindowShape.h"
 #include "window/CNativeWindowLayer.h"
 #include "webcam/background/PopupWidget.h"
@@ -28,6 +30,10 @@ namespace {
 constexpr int kBottomBand = 40;
 // The canvas over a whole screen reaches this far beyond its bottom edge.
 constexpr int kBeyondScreen = 1;
+// Without a compositing manager the canvas is cut to its marks again this
+// long after a stroke moved: often enough to follow the pen, seldom enough
+// for the grab of the whole canvas each time.
+constexpr int kMaskRefreshMs = 40;
 // Long enough for the window manager to take the hidden windows off the
 // screen before the grab, short enough not to be noticed.
 constexpr int kShotDelayMs = 100;
@@ -73,8 +79,11 @@ RecordScreenWidget::RecordScreenWidget(bool onTop, QWidget* parent)
     // parts look like: the frame and the canvas shape themselves again.
     connect(CWindowShape::instance(), &CWindowShape::SignalCompositorChanged, this, [this]() {
         ApplyMask();
-        UpdateCanvasMask();
+        ApplyCanvasInput();
     });
+    m_maskTimer.setSingleShot(true);
+    m_maskTimer.setInterval(kMaskRefreshMs);
+    connect(&m_maskTimer, &QTimer::timeout, this, &RecordScreenWidget::UpdateCanvasMask);
     m_windowTimer.setInterval(kWindowTimerMs);
     connect(&m_windowTimer, &QTimer::timeout, this, &RecordScreenWidget::SlotCapWindowTimeOut);
 
@@ -352,16 +361,16 @@ void RecordScreenWidget::UpdateCanvasMask()
 {
     if (!m_pCanvas)
         return;
-    // As the frame does without a compositing manager: the idle canvas is
-    // cut down to its marks, so that the screen under it is what is seen and
-    // recorded. While a tool is chosen it needs all of its window for the
-    // pointer, and the screen under it stays dark until the tool is dropped.
+    // As the frame does without a compositing manager: the canvas is cut
+    // down to its marks, so that the screen under it is what is seen and
+    // recorded; while a tool is chosen the catcher takes the strokes for it.
     if (CWindowShape::CompositorRunning() || !TransparentWidget::WidgetIgnoresMouseEvents(m_pCanvas)) {
         m_pCanvas->clearMask();
         return;
     }
-    m_pCanvas->clearMask();
-    const QBitmap marks = QBitmap::fromImage(m_pCanvas->grab().toImage().createAlphaMask());
+    // The view alone is not cut: its picture holds every mark, and the
+    // window keeps its old cut until the new one is set (no flash of black).
+    const QBitmap marks = QBitmap::fromImage(m_pCanvas->View()->grab().toImage().createAlphaMask());
     const QRegion shown(marks);
     m_pCanvas->setMask(shown.isEmpty() ? QRegion(-2, -2, 1, 1) : shown);
 }
@@ -389,6 +398,14 @@ void RecordScreenWidget::InitNoteCanvas()
     m_pCanvas->SetHasShadow(false);
     m_pCanvas->SetIgnoresMouseEvents(true);
     m_pCanvas->installEventFilter(this);
+    m_pCatcher = new CPointerCatcher(m_pCanvas);
+    connect(m_pCatcher, &CPointerCatcher::SignalDelivered, this, [this](QEvent::Type type) {
+        // The text tool types into the canvas.
+        if (type == QEvent::MouseButtonPress)
+            m_pCanvas->activateWindow();
+        if (!m_maskTimer.isActive())
+            m_maskTimer.start();
+    });
     // Answered at once: the canvas asks while it makes an item.
     connect(m_pCanvas, &CCanvasWorkPlace::SignalGetTextStyle, this, [this](QFont& font, QColor& color) {
         if (m_pPalette)
@@ -415,8 +432,8 @@ void RecordScreenWidget::SlotShowNoteCanvas(bool show)
         return;
     }
     m_pCanvas->setGeometry(CanvasGeometry());
-    m_pCanvas->SetIgnoresMouseEvents(true);
-    UpdateCanvasMask();
+    m_bCanvasTakesPointer = false;
+    ApplyCanvasInput();
     m_pToolbar->raise();
     m_pPalette->raise();
 }
@@ -425,7 +442,24 @@ void RecordScreenWidget::SlotIgnoresMouseEvents(bool ignore)
 {
     if (!m_pCanvas)
         return;
-    m_pCanvas->SetIgnoresMouseEvents(ignore);
+    m_bCanvasTakesPointer = !ignore;
+    ApplyCanvasInput();
+}
+
+void RecordScreenWidget::ApplyCanvasInput()
+{
+    if (!m_pCanvas)
+        return;
+    // Without a compositing manager a canvas that takes the pointer would be
+    // drawn opaque over the region (X cuts a window's input to what it
+    // shows): it stays cut to its marks and click-through, and an input-only
+    // window over it takes the strokes for it.
+    const bool bare = !CWindowShape::CompositorRunning();
+    m_pCanvas->SetIgnoresMouseEvents(!m_bCanvasTakesPointer || bare);
+    if (bare && m_bCanvasTakesPointer && m_pCanvas->isVisible())
+        m_pCatcher->Show(m_pCanvas->geometry());
+    else
+        m_pCatcher->Hide();
     UpdateCanvasMask();
 }
 
@@ -645,6 +679,14 @@ bool RecordScreenWidget::eventFilter(QObject* watched, QEvent* event)
             m_pToolbar->raise();
         if (m_pPalette->isVisible())
             m_pPalette->raise();
+    }
+    // The catcher follows the canvas: hidden with it, over it where it goes.
+    if (watched == m_pCanvas && m_pCatcher) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Hide)
+            m_pCatcher->Hide();
+        else if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && m_bCanvasTakesPointer)
+            QTimer::singleShot(0, this, &RecordScreenWidget::ApplyCanvasInput);
     }
     return TransparentWidget::eventFilter(watched, event);
 }

@@ -12,4 +12,6 @@ public:
     QVector<QRect> InputRegion(WId) override { return {}; }
     bool CompositorRunning() override { return false; }
     void WatchCompositor(std::function<void()>) override {}
+    WId CreatePointerCatcher(const QRect&, WId, PointerSink) override { return 0; }
+    void DestroyPointerCatcher(WId) override {}
 };

@@ -130,6 +130,16 @@ bool CWindowShape::CompositorRunning()
     return backend()->CompositorRunning();
 }
 
+WId CWindowShape::CreatePointerCatcher(const QRect& deviceRect, WId above, IWindowShapeBackend::PointerSink sink)
+{
+    return backend()->CreatePointerCatcher(deviceRect, above, std::move(sink));
+}
+
+void CWindowShape::DestroyPointerCatcher(WId catcher)
+{
+    backend()->DestroyPointerCatcher(catcher);
+}
+
 void CWindowShape::setForTests(std::shared_ptr<IWindowShapeBackend> backend)
 {
     testBackend() = std::move(backend);

@@ -2,11 +2,14 @@
 
 #include <QObject>
 #include <QRegion>
+#include <QWindow>
 
 #include <memory>
 
+#include "shape/IWindowShapeBackend.h"
+
 class QWidget;
-class IWindowShapeBackend;
+class CPointerCatcher;
 
 // How a window of ours lies over the desktop: the part of it that takes the
 // pointer, and whether translucent pixels show the desktop through (a
@@ -56,6 +59,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class CPointerCatcher;
+
     CWindowShape();
     static void Apply(QWidget* window);
+    static WId CreatePointerCatcher(const QRect& deviceRect, WId above, IWindowShapeBackend::PointerSink sink);
+    static void DestroyPointerCatcher(WId catcher);
 };

@@ -40,8 +40,15 @@ CXcbWindowShapeBackend::CXcbWindowShapeBackend()
 
 CXcbWindowShapeBackend::~CXcbWindowShapeBackend()
 {
-    if (m_watching && QCoreApplication::instance())
+    if (m_filtering && QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void CXcbWindowShapeBackend::Filter()
+{
+    if (!m_filtering)
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    m_filtering = true;
 }
 
 void CXcbWindowShapeBackend::SetInputRegion(WId window, const QVector<QRect>& rects)
@@ -99,7 +106,7 @@ void CXcbWindowShapeBackend::WatchCompositor(std::function<void()> changed)
     if (m_watching || !m_connection || !m_xfixesFirstEvent || m_compositorAtom == XCB_NONE)
         return;
     m_watching = true;
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    Filter();
     xcb_xfixes_select_selection_input(m_connection, xcb_window_t(QX11Info::appRootWindow()), m_compositorAtom,
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
                                           | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
@@ -109,14 +116,124 @@ void CXcbWindowShapeBackend::WatchCompositor(std::function<void()> changed)
 
 bool CXcbWindowShapeBackend::nativeEventFilter(const QByteArray& eventType, void* message, long*)
 {
-    if (eventType != "xcb_generic_event_t" || !m_changed)
+    if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (!m_catchers.isEmpty() && DeliverPointer(event))
+        return true;
+    if (!m_changed)
+        return false;
     if ((event->response_type & ~0x80) != m_xfixesFirstEvent + XCB_XFIXES_SELECTION_NOTIFY)
         return false;
     const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
     if (notify->selection == m_compositorAtom)
         m_changed();
     // Qt may watch selections of its own: the event goes on to it.
+    return false;
+}
+
+namespace {
+
+// The top-level window that holds ours: the window manager's frame, or the
+// window itself where none frames it.
+xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_window_t current = window;
+    for (int depth = 0; depth < 8; ++depth) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, current), nullptr);
+        if (!tree)
+            return current;
+        const xcb_window_t parent = tree->parent;
+        const xcb_window_t root = tree->root;
+        free(tree);
+        if (parent == root || parent == XCB_NONE)
+            return current;
+        current = parent;
+    }
+    return current;
+}
+
+Qt::MouseButton buttonOf(uint8_t detail)
+{
+    switch (detail) {
+    case 1: return Qt::LeftButton;
+    case 2: return Qt::MiddleButton;
+    case 3: return Qt::RightButton;
+    default: return Qt::NoButton;
+    }
+}
+
+Qt::MouseButtons buttonsOf(uint16_t state)
+{
+    Qt::MouseButtons buttons;
+    buttons.setFlag(Qt::LeftButton, state & XCB_BUTTON_MASK_1);
+    buttons.setFlag(Qt::MiddleButton, state & XCB_BUTTON_MASK_2);
+    buttons.setFlag(Qt::RightButton, state & XCB_BUTTON_MASK_3);
+    return buttons;
+}
+
+} // namespace
+
+WId CXcbWindowShapeBackend::CreatePointerCatcher(const QRect& rect, WId above, PointerSink sink)
+{
+    if (!m_connection || rect.isEmpty())
+        return 0;
+    const xcb_window_t catcher = xcb_generate_id(m_connection);
+    // Input-only: nothing is drawn and nothing under it is hidden; no
+    // window manager frames it (it is placed by us).
+    const uint32_t values[] = { 1, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE
+                                       | XCB_EVENT_MASK_POINTER_MOTION };
+    xcb_create_window(m_connection, 0, catcher, xcb_window_t(QX11Info::appRootWindow()), int16_t(rect.x()),
+                      int16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()), 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                      XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    xcb_map_window(m_connection, catcher);
+    if (above) {
+        const uint32_t stacking[] = { topLevelOf(m_connection, xcb_window_t(above)), XCB_STACK_MODE_ABOVE };
+        xcb_configure_window(m_connection, catcher, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
+                             stacking);
+    }
+    xcb_flush(m_connection);
+    m_catchers.insert(catcher, std::move(sink));
+    Filter();
+    return WId(catcher);
+}
+
+void CXcbWindowShapeBackend::DestroyPointerCatcher(WId catcher)
+{
+    if (!m_connection || !m_catchers.remove(xcb_window_t(catcher)))
+        return;
+    xcb_destroy_window(m_connection, xcb_window_t(catcher));
+    xcb_flush(m_connection);
+}
+
+bool CXcbWindowShapeBackend::DeliverPointer(const xcb_generic_event_t* event)
+{
+    const uint8_t type = event->response_type & ~0x80;
+    if (type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) {
+        const auto* e = reinterpret_cast<const xcb_button_press_event_t*>(event);
+        const auto it = m_catchers.constFind(e->event);
+        if (it == m_catchers.constEnd())
+            return false;
+        // The state is the one before the event: the button itself changes.
+        const Qt::MouseButton button = buttonOf(e->detail);
+        Qt::MouseButtons buttons = buttonsOf(e->state);
+        buttons.setFlag(button, type == XCB_BUTTON_PRESS);
+        // A copy: the receiver may end the catcher.
+        const PointerSink sink = it.value();
+        if (button != Qt::NoButton)
+            sink(type == XCB_BUTTON_PRESS ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
+                 QPoint(e->root_x, e->root_y), button, buttons);
+        return true;
+    }
+    if (type == XCB_MOTION_NOTIFY) {
+        const auto* e = reinterpret_cast<const xcb_motion_notify_event_t*>(event);
+        const auto it = m_catchers.constFind(e->event);
+        if (it == m_catchers.constEnd())
+            return false;
+        const PointerSink sink = it.value();
+        sink(QEvent::MouseMove, QPoint(e->root_x, e->root_y), Qt::NoButton, buttonsOf(e->state));
+        return true;
+    }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QHash>
 
 #include <xcb/xcb.h>
 
@@ -21,6 +22,8 @@ public:
     QVector<QRect> InputRegion(WId window) override;
     bool CompositorRunning() override;
     void WatchCompositor(std::function<void()> changed) override;
+    WId CreatePointerCatcher(const QRect& rect, WId above, PointerSink sink) override;
+    void DestroyPointerCatcher(WId catcher) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 
@@ -30,4 +33,9 @@ private:
     uint8_t m_xfixesFirstEvent = 0;
     bool m_watching = false;
     std::function<void()> m_changed;
+    bool m_filtering = false;
+    QHash<xcb_window_t, PointerSink> m_catchers;
+
+    void Filter();
+    bool DeliverPointer(const xcb_generic_event_t* event);
 };

@@ -4,6 +4,8 @@
 #include <QVector>
 #include <QWindow>
 
+#include <QEvent>
+
 #include <functional>
 
 // What the windowing system holds of a native window's input shape (the
@@ -26,4 +28,13 @@ public:
     // changed runs on the GUI thread after a compositing manager started or
     // stopped; one watcher, given once.
     virtual void WatchCompositor(std::function<void()> changed) = 0;
+
+    // A press, move or release on a pointer catcher: global device pixels.
+    using PointerSink = std::function<void(QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+                                           Qt::MouseButtons buttons)>;
+    // A window that takes the pointer over rect (global device pixels) and
+    // draws nothing, so the screen under it stays as it is; it lies right
+    // above `above` (a window of ours). 0 where there can be none.
+    virtual WId CreatePointerCatcher(const QRect& rect, WId above, PointerSink sink) = 0;
+    virtual void DestroyPointerCatcher(WId catcher) = 0;
 };

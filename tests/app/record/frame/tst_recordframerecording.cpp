@@ -123,12 +123,6 @@ void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot()
         QVERIFY(PxX::movePointer(QPoint(x, 300 + (x - 500) / 2)));
     QVERIFY(PxX::buttonUp(1));
     QTRY_COMPARE(canvas->Items().size(), 1);
-    // Without a compositing manager the region under a canvas that takes
-    // the pointer is dark: the tool is dropped, the stroke stays.
-    if (!composited) {
-        Button(toolbar, "button_pencil")->click();
-        QTRY_COMPARE(canvas->GetShapeType(), CCanvasWorkPlace::None);
-    }
     // Out of the recorded pixels: the pointer is recorded too.
     QVERIFY(PxX::movePointer(QPoint(1500, 900)));
 
