@@ -1,6 +1,7 @@
 #include "record/frame/RecordScreenWidget.h"
 
 #include <QBitmap>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -403,7 +404,10 @@ void RecordScreenWidget::InitNoteCanvas()
         // The text tool types into the canvas.
         if (type == QEvent::MouseButtonPress)
             m_pCanvas->activateWindow();
-        if (!m_maskTimer.isActive())
+    });
+    // Strokes, typing and undo all change the marks the cut follows.
+    connect(m_pCanvas->View()->scene(), &QGraphicsScene::changed, this, [this]() {
+        if (!m_maskTimer.isActive() && !CWindowShape::CompositorRunning())
             m_maskTimer.start();
     });
     // Answered at once: the canvas asks while it makes an item.
