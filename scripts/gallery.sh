@@ -11,7 +11,8 @@ bash "$root/scripts/install-deps.sh" >/dev/null
 bash "$root/scripts/build.sh"
 source "$root/scripts/test-session.sh"
 xcompmgr </dev/null >/dev/null 2>&1 &
-px_pids+=($!)
+compositor=$!
+px_pids+=($compositor)
 mkdir -p "$out"
 gallery="$build/tree/tests/px_gallery"
 
@@ -26,4 +27,9 @@ kill "$recorder" 2>/dev/null || true
 for lang in English German; do
   "$gallery" --out "$out" --language "$lang" "$@"
 done
+# The overlays once more on a bare X server, over a patterned desktop: what
+# users without a compositing manager see.
+kill "$compositor" 2>/dev/null || true
+wait "$compositor" 2>/dev/null || true
+"$gallery" --out "$out" --only region_overlay,record_frame --backdrop --suffix _bare
 echo "gallery: $(ls "$out" | wc -l) pictures in $out"

@@ -4,6 +4,7 @@
 #include "TransparentWidget.h"
 #include "PxTestEnv.h"
 #include "XSessionTools.h"
+#include "shape/CWindowShape.h"
 #include "window/CNativeWindowLayer.h"
 #include "window/CNullNativeWindowLayer.h"
 #include "window/CXcbNativeWindowLayer.h"
@@ -150,7 +151,7 @@ void tst_TransparentWidget::clickThroughDropsShadowOnChange()
 
     w.SetWidgetIgnoresMouseEvents(true);
     QVERIFY(TransparentWidget::WidgetIgnoresMouseEvents(&w));
-    QVERIFY(w.windowHandle()->flags() & Qt::WindowTransparentForInput);
+    QVERIFY(CWindowShape::NativeInputRegion(&w).isEmpty());
     QVERIFY(!TransparentWidget::WidgetHasShadow(&w));
     QCOMPARE(m_layer->invalidateCalls, 1);
 
@@ -159,7 +160,7 @@ void tst_TransparentWidget::clickThroughDropsShadowOnChange()
     QVERIFY(TransparentWidget::WidgetHasShadow(&w));
     w.SetWidgetIgnoresMouseEvents(false);
     QVERIFY(!TransparentWidget::WidgetIgnoresMouseEvents(&w));
-    QVERIFY(!(w.windowHandle()->flags() & Qt::WindowTransparentForInput));
+    QCOMPARE(CWindowShape::NativeInputRegion(&w), QRegion(w.rect()));
     QVERIFY(!TransparentWidget::WidgetHasShadow(&w));
     QCOMPARE(m_layer->ignoreCalls, 2);
     QCOMPARE(m_layer->invalidateCalls, 2);

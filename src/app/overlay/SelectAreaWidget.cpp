@@ -17,6 +17,7 @@
 #include "overlay/CSnapColors.h"
 #include "overlay/CSnapInfoBox.h"
 #include "screenshot/CScreenshotFile.h"
+#include "shape/CWindowShape.h"
 
 using PXBase::CPublicFunction;
 
@@ -34,6 +35,11 @@ SelectAreaWidget::SelectAreaWidget(QWidget* parent)
     InitSelectFrame();
     setMouseTracking(true);
     InitWindowRects();
+    connect(CWindowShape::instance(), &CWindowShape::SignalCompositorChanged, this, [this](bool running) {
+        m_bComposited = running;
+        UpdateShape();
+        update();
+    });
 }
 
 void SelectAreaWidget::InitConnect()
@@ -77,22 +83,66 @@ void SelectAreaWidget::ApplyMacWindowProps()
     winId();
     SetWidgetStaysOnTop(false);
     SetHasShadow(false);
-    SetWidgetIgnoresMouseEvents(m_bIgnoreMouse);
+    UpdateShape();
 }
 
 void SelectAreaWidget::showEvent(QShowEvent* event)
 {
+    m_bComposited = CWindowShape::CompositorRunning();
     TransparentWidget::showEvent(event);
     ApplyMacWindowProps();
 }
 
 void SelectAreaWidget::SetMacIgnoresMouseEvents(bool ignore)
 {
-    if (m_bIgnoreMouse == ignore)
-        return;
+    // The input shape already holds the active region alone, exactly and
+    // without waiting for the next poll: the flag only tells the state.
     m_bIgnoreMouse = ignore;
-    if (isVisible())
-        SetWidgetIgnoresMouseEvents(ignore);
+}
+
+QRegion SelectAreaWidget::ActiveRegion() const
+{
+    const QRect toolbar = ui.toolbar->isVisible() ? ui.toolbar->geometry() : QRect();
+    return SnapGeometry::ActiveRegion(m_rectSelect, m_pFrame->isMoveHandleVisible(), toolbar);
+}
+
+QRegion SelectAreaWidget::ShownRegion() const
+{
+    // The frame's line, its grips and handle, and the toolbar with its size:
+    // all that shows of a committed selection. The nearly clear band the
+    // frame paints to be grabbed would be drawn black here.
+    QRegion shown(m_rectSelect);
+    shown -= QRegion(m_rectSelect.adjusted(kLineWidth, kLineWidth, -kLineWidth, -kLineWidth));
+    for (const QWidget* part : m_pFrame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (part->isVisibleTo(m_pFrame))
+            shown += part->geometry().translated(m_rectSelect.topLeft());
+    if (ui.toolbar->isVisibleTo(this))
+        shown += ui.toolbar->geometry();
+    return shown;
+}
+
+void SelectAreaWidget::UpdateShape()
+{
+    // Until a choice stands the whole overlay takes the mouse; then only
+    // the frame's band, its handle and the toolbar do, and every other
+    // click reaches the programs below.
+    if (m_bSelected)
+        CWindowShape::SetInputRegion(this, ActiveRegion());
+    else
+        CWindowShape::ClearInputRegion(this);
+    // Without a compositing manager the clear parts would be drawn opaque
+    // over the desktop: the overlay is cut to what it shows. While a choice
+    // is made it paints the desktop's picture itself.
+    if (m_bComposited || !m_bSelected) {
+        clearMask();
+        return;
+    }
+    // The input region is cut to the visible one: the band that keeps the
+    // clicks shows too, with the desktop's picture under it (paintEvent).
+    const QRegion shown = ShownRegion() + ActiveRegion();
+    // An empty mask would mean no mask: one pixel outside the window
+    // leaves nothing of it to draw.
+    setMask(shown.isEmpty() ? QRegion(-2, -2, 1, 1) : shown);
 }
 
 void SelectAreaWidget::StartCapCursor()
@@ -114,8 +164,7 @@ void SelectAreaWidget::StopCapCursor()
 
 void SelectAreaWidget::UpdateIgnoreMouse(const QPoint& globalCursor)
 {
-    const QRect toolbar = ui.toolbar->isVisible() ? ui.toolbar->geometry() : QRect();
-    QRegion active = SnapGeometry::ActiveRegion(m_rectSelect, m_pFrame->isMoveHandleVisible(), toolbar);
+    QRegion active = ActiveRegion();
     active.translate(geometry().topLeft());
     SetMacIgnoresMouseEvents(!active.contains(globalCursor));
 }
@@ -157,8 +206,13 @@ void SelectAreaWidget::SetSelectRegion(int width, int height, bool keepRatio, in
         SetFullScreen();
         InitWindowRects();
         UpdateScreenPixmap();
+        UpdateShape();
     } else {
         SetFullScreen();
+        // The band along the frame shows the desktop's picture where nothing
+        // blends the window: taken while the overlay is not up yet.
+        if (!isVisible())
+            UpdateScreenPixmap();
         SetMacIgnoresMouseEvents(true);
         StartCapCursor();
         m_rectSelect = SnapGeometry::FixedSelection(QSize(width, height), regionScreen >= 0, CentringTarget());
@@ -172,6 +226,7 @@ void SelectAreaWidget::SetSelectRegion(int width, int height, bool keepRatio, in
         ShowToolBar();
         ui.label_toolbar_size->setText(SizeText());
         SetPreviewAreaVisible(false);
+        UpdateShape();
     }
     activateWindow();
     raise();
@@ -226,7 +281,10 @@ void SelectAreaWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         m_bPressed = true;
         m_pointPress = QPointF(event->localPos().toPoint());
-        UpdateScreenPixmap();
+        // Without a compositing manager the screen now holds the overlay's
+        // own picture of it: the one taken before stays.
+        if (m_bComposited)
+            UpdateScreenPixmap();
     }
     TransparentWidget::mousePressEvent(event);
 }
@@ -264,6 +322,7 @@ void SelectAreaWidget::mouseReleaseEvent(QMouseEvent* event)
         activateWindow();
         SetMacIgnoresMouseEvents(true);
         StartCapCursor();
+        UpdateShape();
     }
     SetPreviewAreaVisible(false);
     m_bPressed = false;
@@ -288,6 +347,7 @@ void SelectAreaWidget::SlotSelectedFrameMoved(const QRect& rect, bool bCenter)
         ShowPreviewArea(m_pointCurrent.toPoint());
         m_pFrame->SetMoveHandleVisible(!(rect.width() == width() && rect.height() == height()));
     }
+    UpdateShape();
     update();
 }
 
@@ -296,6 +356,10 @@ void SelectAreaWidget::paintEvent(QPaintEvent* event)
     if (!m_bSelected) {
         QPainter painter(this);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        // Nothing blends the dimming over the desktop: it is dimmed over
+        // the desktop's picture taken when the choice began.
+        if (!m_bComposited && !m_pixmapScreen.isNull())
+            painter.drawPixmap(rect(), m_pixmapScreen);
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
         path.addRect(QRect(m_rectSelect.x() + 1, m_rectSelect.y() + 1, m_rectSelect.width() - 2, m_rectSelect.height() - 2));
@@ -316,6 +380,12 @@ void SelectAreaWidget::paintEvent(QPaintEvent* event)
         const QPoint c = m_pointCurrent.toPoint();
         painter.drawLine(0, c.y(), width(), c.y());
         painter.drawLine(c.x(), 0, c.x(), height());
+    }
+    if (m_bSelected && !m_bComposited && !m_pixmapScreen.isNull()) {
+        // Only the band along the frame shows of this (the window is cut to
+        // it); the frame and the toolbar draw over it.
+        QPainter painter(this);
+        painter.drawPixmap(rect(), m_pixmapScreen);
     }
     TransparentWidget::paintEvent(event);
 }

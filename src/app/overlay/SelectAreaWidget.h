@@ -83,6 +83,11 @@ private:
     void StopCapCursor();
     void UpdateScreenPixmap();
     void ShowToolBar();
+    // The input shape (all of the overlay while choosing, the active region
+    // once chosen) and, without a compositing manager, the visible one.
+    void UpdateShape();
+    QRegion ActiveRegion() const;
+    QRegion ShownRegion() const;
     void ShowPreviewArea(const QPoint& pt);
     void SetPreviewAreaVisible(bool visible);
     // The rectangle of the covered screen, in overlay coordinates, that a
@@ -101,4 +106,7 @@ private:
     SnapGeometry::WindowRects m_listWindowRect;
     QTimer* m_pCursorTimer = nullptr;
     bool m_bIgnoreMouse = true;
+    bool m_bComposited = true;
+    // The frame's accent line, drawn along the inside of the selection.
+    static constexpr int kLineWidth = 2;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -18,6 +19,8 @@
 #include "overlay/CSnapInfoBox.h"
 #include "overlay/SelectAreaWidget.h"
 #include "settings/CSettingManager.h"
+#include "shape/CWindowShape.h"
+#include "overlay/CSnapGeometry.h"
 
 using PxX::PatternWindow;
 using PxX::showAndWait;
@@ -37,6 +40,8 @@ private slots:
     void rightReleaseCommitsTheHoveredRectangle();
     void fixedSizeIsShrunkAndCentred();
     void clicksFallThroughOutsideTheBand();
+    void desktopShowsThroughTheOverlay_data();
+    void desktopShowsThroughTheOverlay();
     void screenshotOfTheSelection();
     void unwritableFolderShowsAToast();
     void sizeTextAtScaleTwo();
@@ -204,6 +209,55 @@ void tst_SelectAreaWidget::clicksFallThroughOutsideTheBand()
     QVERIFY(PxX::click(onToolbar));
     QTest::qWait(300);
     QCOMPARE(below->presses, 1);
+}
+
+void tst_SelectAreaWidget::desktopShowsThroughTheOverlay_data()
+{
+    // Without a compositing manager nothing blends our windows: each is cut
+    // to what it shows.
+    addCompositorRows();
+}
+
+void tst_SelectAreaWidget::desktopShowsThroughTheOverlay()
+{
+    QFETCH(bool, composited);
+    if (PXBase::CPublicFunction::GetDpiScale() != 1.0)
+        QSKIP("the desktop's windows are laid out at scale 1");
+    bool asAsked = false;
+    const std::unique_ptr<ScopedCompositor> compositor = compositorForRow(composited, &asAsked);
+    QVERIFY2(asAsked || !composited, "no compositing manager started");
+    if (!asAsked)
+        QSKIP("a compositing manager runs on the display");
+    const QColor desktop(40, 160, 90);
+    auto* below = new PatternWindow(QGuiApplication::primaryScreen()->geometry(), desktop);
+    m_windows << below;
+    QVERIFY(showAndWait(below));
+    const auto shownAt = [](const QPoint& p) {
+        return QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) < 12 && qAbs(a.green() - b.green()) < 12 && qAbs(a.blue() - b.blue()) < 12;
+    };
+
+    // Choosing: the desktop, dimmed by black at alpha 100, under the overlay.
+    m_pOverlay = new SelectAreaWidget;
+    m_pOverlay->SetSelectRegion(0, 0, false, 0, 0);
+    QVERIFY(showAndWait(m_pOverlay, 300));
+    QVERIFY(CWindowShape::NativeInputRegion(m_pOverlay).contains(QPoint(900, 700)));
+    const QColor dimmed(desktop.red() * 155 / 255, desktop.green() * 155 / 255, desktop.blue() * 155 / 255);
+    QTRY_VERIFY2(near(shownAt(QPoint(900, 700)), dimmed), qPrintable(shownAt(QPoint(900, 700)).name()));
+
+    // Chosen: the desktop itself in and around the selection; only the band,
+    // the handle and the toolbar take the pointer.
+    m_pOverlay->SetSelectRegion(800, 600, false, 0, 0);
+    const QRect toolbar = m_pOverlay->Form().toolbar->geometry();
+    QTRY_COMPARE(CWindowShape::NativeInputRegion(m_pOverlay),
+                 SnapGeometry::ActiveRegion(m_pOverlay->m_rectSelect, m_pOverlay->Frame()->isMoveHandleVisible(), toolbar));
+    for (const QPoint& p : { QPoint(200, 150), QPoint(1000, 800), QPoint(700, 500) })
+        QTRY_VERIFY2(near(shownAt(p), desktop), qPrintable(QStringLiteral("%1 at %2,%3").arg(shownAt(p).name()).arg(p.x()).arg(p.y())));
+    // The frame's accent line and the toolbar are shown.
+    QTRY_VERIFY(near(shownAt(QPoint(400, 599)), QColor(0x0E, 0xED, 0xAF)));
+    QVERIFY(!near(shownAt(toolbar.center()), desktop));
 }
 
 void tst_SelectAreaWidget::screenshotOfTheSelection()

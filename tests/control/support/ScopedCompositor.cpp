@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QThread>
 #include <QX11Info>
 
@@ -36,4 +37,25 @@ ScopedCompositor::~ScopedCompositor()
 bool ScopedCompositor::isRunning() const
 {
     return QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning();
+}
+
+void addCompositorRows()
+{
+    QTest::addColumn<bool>("composited");
+    QTest::newRow("xcompmgr") << true;
+    QTest::newRow("bare") << false;
+}
+
+std::unique_ptr<ScopedCompositor> compositorForRow(bool composited, bool* asAsked)
+{
+    std::unique_ptr<ScopedCompositor> compositor;
+    if (composited)
+        compositor = std::make_unique<ScopedCompositor>();
+    // One stopped for the row before may take a moment to let its
+    // selection go.
+    QDeadlineTimer deadline(composited ? 0 : 5000);
+    while (!composited && QX11Info::isCompositingManagerRunning() && !deadline.hasExpired())
+        QTest::qWait(50);
+    *asAsked = (QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning()) == composited;
+    return compositor;
 }

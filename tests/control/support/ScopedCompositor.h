@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <memory>
+
 // Translucent top-level windows paint black on an X server without a
 // compositing manager. Tests that look at such windows hold one of these:
 // it starts xcompmgr on the test display unless one is already running, and
@@ -18,3 +20,12 @@ public:
 private:
     QProcess m_process;
 };
+
+// Cases that run on both kinds of desktop: the column "composited" with the
+// rows "xcompmgr" and "bare".
+void addCompositorRows();
+// The desktop a row asks for: a compositing manager for the composited row,
+// none for the bare one. The caller keeps the answer for the case; asAsked
+// is false when the display cannot be had so (a compositing manager that is
+// not ours runs, or none starts).
+std::unique_ptr<ScopedCompositor> compositorForRow(bool composited, bool* asAsked);

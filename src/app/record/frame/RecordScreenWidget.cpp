@@ -1,13 +1,13 @@
 #include "record/frame/RecordScreenWidget.h"
 
 #include <QBitmap>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
-#include <QX11Info>
 
 #include "CErrorWidget.h"
 #include "CPublicFunction.h"
@@ -15,9 +15,13 @@
 #include "PXMessageBox.h"
 #include "canvas/CCanvasWorkPlace.h"
 #include "game/GameWindowRect.h"
+#include "graphics/ImageView.h"
 #include "palette/CPaletteWidget.h"
 #include "record/toolbar/RecordToolbar.h"
 #include "screenshot/CScreenshotFile.h"
+#include "shape/CPointerCatcher.h"
+#include "shape/CWindowShape.h"
+#include "window/CNativeWindowLayer.h"
 #include "webcam/background/PopupWidget.h"
 #include "windowlist/CWindowList.h"
 
@@ -25,6 +29,12 @@ namespace {
 
 // The frame keeps the toolbar this far above the bottom of the covered area.
 constexpr int kBottomBand = 40;
+// The canvas over a whole screen reaches this far beyond its bottom edge.
+constexpr int kBeyondScreen = 1;
+// Without a compositing manager the canvas is cut to its marks again this
+// long after a stroke moved: often enough to follow the pen, seldom enough
+// for the grab of the whole canvas each time.
+constexpr int kMaskRefreshMs = 40;
 // Long enough for the window manager to take the hidden windows off the
 // screen before the grab, short enough not to be noticed.
 constexpr int kShotDelayMs = 100;
@@ -66,6 +76,15 @@ RecordScreenWidget::RecordScreenWidget(bool onTop, QWidget* parent)
     SetWidgetStaysOnTop(false);
     SetHasShadow(false);
     SetWidgetIgnoresMouseEvents(true);
+    // A compositing manager that starts or stops changes what the clear
+    // parts look like: the frame and the canvas shape themselves again.
+    connect(CWindowShape::instance(), &CWindowShape::SignalCompositorChanged, this, [this]() {
+        ApplyMask();
+        ApplyCanvasInput();
+    });
+    m_maskTimer.setSingleShot(true);
+    m_maskTimer.setInterval(kMaskRefreshMs);
+    connect(&m_maskTimer, &QTimer::timeout, this, &RecordScreenWidget::UpdateCanvasMask);
     m_windowTimer.setInterval(kWindowTimerMs);
     connect(&m_windowTimer, &QTimer::timeout, this, &RecordScreenWidget::SlotCapWindowTimeOut);
 
@@ -187,7 +206,7 @@ void RecordScreenWidget::ApplyMask()
     // Without a compositing manager a translucent window is drawn opaque
     // and would be recorded over the screen it frames: the window is then
     // cut down to its dashed line, or to nothing on a whole screen.
-    if (QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning()) {
+    if (CWindowShape::CompositorRunning()) {
         clearMask();
         return;
     }
@@ -197,8 +216,10 @@ void RecordScreenWidget::ApplyMask()
         setMask(QRegion(-2, -2, 1, 1));
         return;
     }
+    // The 2 px line is split by the region's edge, whose inside is the
+    // first recorded pixel: the cut keeps the line and none of those.
     const QRegion outer(m_rectRegion.adjusted(-1, -1, 1, 1));
-    setMask(outer.subtracted(QRegion(m_rectRegion.adjusted(2, 2, -2, -2))));
+    setMask(outer.subtracted(QRegion(m_rectRegion.adjusted(1, 1, -1, -1))));
 }
 
 QPoint RecordScreenWidget::ToolbarPosInRegion(const QRect& region, const QSize& tb, const QSize& frame)
@@ -228,7 +249,15 @@ void RecordScreenWidget::PlaceToolbar()
 
 QRect RecordScreenWidget::CanvasGeometry() const
 {
-    return m_rectRegion.translated(PXBase::CPublicFunction::GetScreenGeometry(ClampScreen(m_nScreen), false).topLeft());
+    const QRect canvas =
+        m_rectRegion.translated(PXBase::CPublicFunction::GetScreenGeometry(ClampScreen(m_nScreen), false).topLeft());
+    // Window managers put an undecorated window that fills a screen and has
+    // the focus above every other, the toolbar and the palette included:
+    // one row beyond the screen's edge keeps the canvas an ordinary window.
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry() == canvas)
+            return canvas.adjusted(0, 0, 0, kBeyondScreen);
+    return canvas;
 }
 
 void RecordScreenWidget::StopRecord()
@@ -333,17 +362,16 @@ void RecordScreenWidget::UpdateCanvasMask()
 {
     if (!m_pCanvas)
         return;
-    // As the frame does without a compositing manager: the idle canvas is
-    // cut down to its marks, so that the screen under it is what is seen and
-    // recorded. While a tool is chosen it needs all of its window for the
-    // pointer, and the screen under it stays dark until the tool is dropped.
-    if ((QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning())
-        || !TransparentWidget::WidgetIgnoresMouseEvents(m_pCanvas)) {
+    // As the frame does without a compositing manager: the canvas is cut
+    // down to its marks, so that the screen under it is what is seen and
+    // recorded; while a tool is chosen the catcher takes the strokes for it.
+    if (CWindowShape::CompositorRunning() || !TransparentWidget::WidgetIgnoresMouseEvents(m_pCanvas)) {
         m_pCanvas->clearMask();
         return;
     }
-    m_pCanvas->clearMask();
-    const QBitmap marks = QBitmap::fromImage(m_pCanvas->grab().toImage().createAlphaMask());
+    // The view alone is not cut: its picture holds every mark, and the
+    // window keeps its old cut until the new one is set (no flash of black).
+    const QBitmap marks = QBitmap::fromImage(m_pCanvas->View()->grab().toImage().createAlphaMask());
     const QRegion shown(marks);
     m_pCanvas->setMask(shown.isEmpty() ? QRegion(-2, -2, 1, 1) : shown);
 }
@@ -364,9 +392,24 @@ void RecordScreenWidget::InitNoteCanvas()
         return;
     m_pCanvas = new CCanvasWorkPlace(nullptr);
     m_pCanvas->setWindowFlags(m_pCanvas->windowFlags() | Qt::FramelessWindowHint);
-    m_pCanvas->SetWidgetStaysOnTop(false);
+    // The ordinary level, below the toolbar's and the palette's: a window
+    // manager raises the canvas at every stroke, within its level only.
+    if (QWidget* native = CNativeWindowLayer::instance()->nativeWindow(m_pCanvas))
+        CNativeWindowLayer::instance()->setLevel(native, CNativeWindowLayer::NormalLevel);
     m_pCanvas->SetHasShadow(false);
     m_pCanvas->SetIgnoresMouseEvents(true);
+    m_pCanvas->installEventFilter(this);
+    m_pCatcher = new CPointerCatcher(m_pCanvas);
+    connect(m_pCatcher, &CPointerCatcher::SignalDelivered, this, [this](QEvent::Type type) {
+        // The text tool types into the canvas.
+        if (type == QEvent::MouseButtonPress)
+            m_pCanvas->activateWindow();
+    });
+    // Strokes, typing and undo all change the marks the cut follows.
+    connect(m_pCanvas->View()->scene(), &QGraphicsScene::changed, this, [this]() {
+        if (!m_maskTimer.isActive() && !CWindowShape::CompositorRunning())
+            m_maskTimer.start();
+    });
     // Answered at once: the canvas asks while it makes an item.
     connect(m_pCanvas, &CCanvasWorkPlace::SignalGetTextStyle, this, [this](QFont& font, QColor& color) {
         if (m_pPalette)
@@ -393,8 +436,8 @@ void RecordScreenWidget::SlotShowNoteCanvas(bool show)
         return;
     }
     m_pCanvas->setGeometry(CanvasGeometry());
-    m_pCanvas->SetIgnoresMouseEvents(true);
-    UpdateCanvasMask();
+    m_bCanvasTakesPointer = false;
+    ApplyCanvasInput();
     m_pToolbar->raise();
     m_pPalette->raise();
 }
@@ -403,7 +446,24 @@ void RecordScreenWidget::SlotIgnoresMouseEvents(bool ignore)
 {
     if (!m_pCanvas)
         return;
-    m_pCanvas->SetIgnoresMouseEvents(ignore);
+    m_bCanvasTakesPointer = !ignore;
+    ApplyCanvasInput();
+}
+
+void RecordScreenWidget::ApplyCanvasInput()
+{
+    if (!m_pCanvas)
+        return;
+    // Without a compositing manager a canvas that takes the pointer would be
+    // drawn opaque over the region (X cuts a window's input to what it
+    // shows): it stays cut to its marks and click-through, and an input-only
+    // window over it takes the strokes for it.
+    const bool bare = !CWindowShape::CompositorRunning();
+    m_pCanvas->SetIgnoresMouseEvents(!m_bCanvasTakesPointer || bare);
+    if (bare && m_bCanvasTakesPointer && m_pCanvas->isVisible())
+        m_pCatcher->Show(m_pCanvas->geometry());
+    else
+        m_pCatcher->Hide();
     UpdateCanvasMask();
 }
 
@@ -610,6 +670,29 @@ void RecordScreenWidget::Confirm(const QString& text, void (RecordScreenWidget::
         QTimer::singleShot(kResumeDelayMs, this, [this]() { m_pToolbar->ResumeInterrupt(false); });
     });
     box->show();
+}
+
+bool RecordScreenWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window manager raises the window clicked into, and the canvas
+    // shares the toolbar's layer: a stroke would leave the toolbar and the
+    // palette under the canvas, which takes every click while a tool is
+    // chosen. They go back on top.
+    if (watched == m_pCanvas && event->type() == QEvent::WindowActivate) {
+        if (m_pToolbar->isVisible())
+            m_pToolbar->raise();
+        if (m_pPalette->isVisible())
+            m_pPalette->raise();
+    }
+    // The catcher follows the canvas: hidden with it, over it where it goes.
+    if (watched == m_pCanvas && m_pCatcher) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Hide)
+            m_pCatcher->Hide();
+        else if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && m_bCanvasTakesPointer)
+            QTimer::singleShot(0, this, &RecordScreenWidget::ApplyCanvasInput);
+    }
+    return TransparentWidget::eventFilter(watched, event);
 }
 
 bool RecordScreenWidget::event(QEvent* event)

@@ -10,6 +10,7 @@
 #include "TransparentWidget.h"
 
 class CCanvasWorkPlace;
+class CPointerCatcher;
 class CErrorWidget;
 class CPaletteWidget;
 class PopupWidget;
@@ -90,6 +91,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -112,6 +114,7 @@ private:
     void ApplyMask();
     void InitNoteCanvas();
     void UpdateCanvasMask();
+    void ApplyCanvasInput();
     void PlacePalette(int tool, const QPoint& pos);
     QRect CanvasGeometry() const;
     bool HasFrame() const;
@@ -122,6 +125,10 @@ private:
     RecordToolbar* m_pToolbar = nullptr;
     CCanvasWorkPlace* m_pCanvas = nullptr;
     CPaletteWidget* m_pPalette = nullptr;
+    CPointerCatcher* m_pCatcher = nullptr;
+    QTimer m_maskTimer;
+    // A drawing tool is chosen: the canvas takes the pointer.
+    bool m_bCanvasTakesPointer = false;
     PopupWidget* m_pPopup = nullptr;
     CErrorWidget* m_pErrorWidget = nullptr;
     QTimer m_windowTimer;

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "shape/CWindowShape.h"
 #include "window/CManualWindowDrag.h"
 #include "window/CNativeWindowState.h"
 #include "window/CWindowChrome.h"
@@ -69,15 +70,16 @@ void CXcbNativeWindowLayer::setLevel(QWidget* window, int level)
 
 bool CXcbNativeWindowLayer::ignoresMouseEvents(QWidget* window) const
 {
-    // The native window's own flag: right also after a re-creation.
-    return window && window->windowHandle()
-        && (window->windowHandle()->flags() & Qt::WindowTransparentForInput);
+    return CWindowShape::PassesThrough(window);
 }
 
 void CXcbNativeWindowLayer::setIgnoresMouseEvents(QWidget* window, bool ignore)
 {
-    if (window)
-        setQtFlag(window, Qt::WindowTransparentForInput, ignore);
+    // An empty input shape of our own, not Qt's transparent-for-input flag:
+    // Qt gives that shape before the window is mapped, where a window
+    // manager that frames the window without decorations keeps its whole
+    // frame taking the pointer.
+    CWindowShape::SetPassThrough(window, ignore);
 }
 
 bool CXcbNativeWindowLayer::hasShadow(QWidget* window) const

@@ -4,8 +4,8 @@
 
 // The back-end on Qt's xcb platform. Levels above the normal one keep the
 // window above others (the window manager's "above" state, and restacking
-// where no window manager honours it); click-through is an empty input shape (Qt's
-// transparent-for-input flag), switched on the mapped window; the shadow is a
+// where no window manager honours it); click-through is an empty input shape
+// (CWindowShape); the shadow is a
 // stored setting; a drag is handed to the window manager and done by hand
 // where none answers.
 class CXcbNativeWindowLayer : public CNativeWindowLayer

@@ -42,20 +42,32 @@ class tst_RecordFrameRecording : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void strokeIsRecordedAndTheFrameIsNot_data();
     void strokeIsRecordedAndTheFrameIsNot();
 
 private:
     QTemporaryDir m_dir;
 };
 
+void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot_data()
+{
+    // Without a compositing manager nothing blends our windows: each is cut
+    // to what it shows.
+    addCompositorRows();
+}
+
 void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot()
 {
+    QFETCH(bool, composited);
     if (!PxTest::hasDisplay() || !PxTest::hasPulse())
         QSKIP("needs the test session's display and sound server");
     if (PXBase::CPublicFunction::GetDpiScale() != 1.0)
         QSKIP("the desktop's windows are laid out at scale 1");
-    ScopedCompositor compositor;
-    QVERIFY(compositor.isRunning());
+    bool asAsked = false;
+    const std::unique_ptr<ScopedCompositor> compositor = compositorForRow(composited, &asAsked);
+    QVERIFY2(asAsked || !composited, "no compositing manager started");
+    if (!asAsked)
+        QSKIP("a compositing manager runs on the display");
     qRegisterMetaType<const uint8_t*>("const uint8_t*");
 
     const QColor backdropColour(40, 60, 160);
