@@ -438,7 +438,7 @@ Figures record_with_program(const QString& folder, int fps, int seconds, Flasher
         "-thread_queue_size", "64", "-f", "x11grab", "-framerate", std::to_string(fps), "-video_size", "1920x1080",
         "-draw_mouse", "1", "-i", input, "-thread_queue_size", "64", "-f", "pulse", "-i", "@DEFAULT_MONITOR@",
         "-t", std::to_string(seconds), "-c:v", "libx264", "-preset", "superfast", "-tune", "zerolatency",
-        "-threads", std::to_string(am::encoder_video_x264::kThreads), "-qmin", "30", "-qmax",
+        "-threads", std::to_string(am::encoder_video_x264::threads_for(fps)), "-qmin", "30", "-qmax",
         std::to_string(am::encoder_video_x264::qmax_for_quality(kQualityOriginal)), "-b:v",
         std::to_string(kVideoBitRate), "-g", std::to_string(fps * kKeySeconds), "-bf", "0", "-rc-lookahead", "0",
         "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-ar", std::to_string(kAudioRate), "-ac", "2", path};
