@@ -228,6 +228,7 @@ Offsets measure_offsets(const QString& path)
                 "signalstats,metadata=mode=print:key=lavfi.signalstats.YAVG:file=" + v.toStdString(), "-af",
                 "silencedetect=n=-40dB:d=0.3,ametadata=mode=print:file=" + a.toStdString(), "-f", "null", "-"});
     std::vector<double> flashes, beeps;
+    double first_picture = -1;
     {
         QFile f(v);
         f.open(QIODevice::ReadOnly);
@@ -235,8 +236,11 @@ Offsets measure_offsets(const QString& path)
         const QRegularExpression ptsRe("pts_time:([-0-9.e]+)");
         for (const QByteArray& line : f.readAll().split('\n')) {
             const QRegularExpressionMatch m = ptsRe.match(QString::fromUtf8(line));
-            if (m.hasMatch())
+            if (m.hasMatch()) {
                 pts = m.captured(1).toDouble();
+                if (first_picture < 0)
+                    first_picture = pts;
+            }
             else if (line.startsWith("lavfi.signalstats.YAVG=")) {
                 const double y = line.mid(23).toDouble();
                 if (y > kFlashLuma && last <= kFlashLuma)
@@ -256,15 +260,23 @@ Offsets measure_offsets(const QString& path)
     QFile::remove(a);
     o.flashes = int(flashes.size());
     o.beeps = int(beeps.size());
-    // The k-th of each: a beep late by more than half the flashes' period
-    // would pair with the next flash by distance.
+    // Flash k with beep k: a beep late by more than half the flashes'
+    // period would pair with the next flash by distance. The sound is
+    // never dropped, so the beeps come in order from the first; a flash
+    // whose pictures were all dropped (or shown late) would shift the
+    // count, so each flash takes its number from its time after the first
+    // picture, which is about when the plan started.
     std::vector<double> d;
-    for (size_t k = 0; k < flashes.size() && k < beeps.size(); ++k)
-        d.push_back((beeps[k] - flashes[k]) * 1000);
-    if (d.empty())
-        return o;
-    o.first_ms = d.front();
-    d.erase(d.begin());
+    for (double t : flashes) {
+        const long k = std::lround((t - first_picture - kFirstFlashMs / 1000.0) / (kFlashEveryMs / 1000.0));
+        if (k < 0 || size_t(k) >= beeps.size())
+            continue;
+        // The flash window's first show comes late: printed, not counted.
+        if (k == 0)
+            o.first_ms = (beeps[0] - t) * 1000;
+        else
+            d.push_back((beeps[size_t(k)] - t) * 1000);
+    }
     o.pairs = int(d.size());
     if (d.empty())
         return o;
