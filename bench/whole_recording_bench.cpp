@@ -218,7 +218,7 @@ struct Offsets
 
 // Flash and beep onsets in a file: flash k's first white frame against the
 // end of the silence before beep k. Positive: sound later.
-Offsets measure_offsets(const QString& path)
+Offsets measure_offsets(const QString& path, bool anchored)
 {
     Offsets o;
     // Filter options take no spaces: the figures go beside the file, in the
@@ -262,13 +262,18 @@ Offsets measure_offsets(const QString& path)
     o.beeps = int(beeps.size());
     // Flash k with beep k: a beep late by more than half the flashes'
     // period would pair with the next flash by distance. The sound is
-    // never dropped, so the beeps come in order from the first; a flash
-    // whose pictures were all dropped (or shown late) would shift the
-    // count, so each flash takes its number from its time after the first
-    // picture, which is about when the plan started.
+    // never dropped, so the beeps come in order from the first. Where the
+    // plan started at the file's first picture (the recorder's), a flash
+    // whose pictures were all dropped would shift the count, so each flash
+    // takes its number from its time after that picture; the ffmpeg
+    // program reports its first picture long after taking it, and its
+    // flashes are counted in order.
     std::vector<double> d;
-    for (double t : flashes) {
-        const long k = std::lround((t - first_picture - kFirstFlashMs / 1000.0) / (kFlashEveryMs / 1000.0));
+    for (size_t i = 0; i < flashes.size(); ++i) {
+        const double t = flashes[i];
+        const long k = anchored
+            ? std::lround((t - first_picture - kFirstFlashMs / 1000.0) / (kFlashEveryMs / 1000.0))
+            : long(i);
         if (k < 0 || size_t(k) >= beeps.size())
             continue;
         // The flash window's first show comes late: printed, not counted.
@@ -445,8 +450,11 @@ Figures record_with_recorder(const QString& folder, int fps, bool webcam, int se
         std::printf("recorder: the default sink does not open\n");
 
     const double cpu0 = proc_cpu_seconds(pid);
-    const double pressed = now_s();
     key(kStartStop);
+    // xdotool sends the key as its last step: its start-up (tens of
+    // milliseconds on a loaded machine) comes before the key, so the key
+    // is taken as pressed when it returns.
+    const double pressed = now_s();
     FlashPlan plan;
     double first = -1;
     while (now_s() < pressed + 10 && find_line(log, "first video frame written", &first).isEmpty())
@@ -493,7 +501,7 @@ Figures record_with_recorder(const QString& folder, int fps, bool webcam, int se
     }
     f.delivered = bench::count_video_packets(file.toStdString());
     f.due = int((stopped - first) * fps);
-    f.offsets = measure_offsets(file);
+    f.offsets = measure_offsets(file, true);
     return f;
 }
 
@@ -555,7 +563,7 @@ Figures record_with_program(const QString& folder, int fps, bool webcam, int sec
     // A repeated picture is no captured frame.
     f.delivered = bench::count_video_packets(path) - f.dup;
     f.due = seconds * fps;
-    f.offsets = measure_offsets(QString::fromStdString(path));
+    f.offsets = measure_offsets(QString::fromStdString(path), false);
     return f;
 }
 

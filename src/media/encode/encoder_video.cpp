@@ -16,40 +16,25 @@ encoder_video::~encoder_video() = default;
 
 int encoder_video::start()
 {
-    if (worker.running())
-        return AE_NO;
-    if (!inited.load())
-        return AE_NEED_INIT;
-    if (_flushed.load()) {
-        // The last stop sent the end of stream; a codec takes no pictures
-        // after that, so the new run gets a fresh one.
-        const int err = reopen();
-        if (err != AE_NO)
-            return err;
-        _flushed.exchange(false);
-    }
-    worker.start([this] { encode_loop(); });
-    return AE_NO;
+    return run.start(inited.load(), [this] { return reopen(); }, [this] { encode_loop(); });
 }
 
 void encoder_video::stop()
 {
-    if (worker.stop())
-        _flushed.exchange(true);
+    run.stop();
 }
 
 int encoder_video::put(const uint8_t* data, int data_len, AVFrame* frame)
 {
-    if (!inited.load())
-        return AE_NEED_INIT;
-    if (_flushed.load())
-        return AE_FFMPEG_ENCODE_FRAME_FAILED;
+    const int refused = run.accepts(inited.load());
+    if (refused != AE_NO)
+        return refused;
     const int64_t pts = frame ? frame->pts : 0;
     const int64_t dts = frame ? frame->pkt_dts : 0;
     if (!pictures.put(data, data_len, pts, dts))
         ++_dropped;
     else
-        worker.post([] {});
+        run.worker.post([] {});
     return AE_NO;
 }
 
@@ -95,19 +80,7 @@ void encoder_video::free_codec()
 
 int encoder_video::encode(AVFrame* frame, AVPacket* packet)
 {
-    if (avcodec_send_frame(codec_ctx, frame) < 0)
-        return AE_FFMPEG_ENCODE_FRAME_FAILED;
-    while (true) {
-        const int ret = avcodec_receive_packet(codec_ctx, packet);
-        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF)
-            break;
-        if (ret < 0)
-            return AE_FFMPEG_READ_PACKET_FAILED;
-        if (cb_data)
-            cb_data(packet);
-        av_packet_unref(packet);
-    }
-    return AE_NO;
+    return codec_run::encode(codec_ctx, frame, packet, cb_data);
 }
 
 void encoder_video::run_loop()
@@ -115,11 +88,11 @@ void encoder_video::run_loop()
     AVPacket* packet = av_packet_alloc();
     if (!packet)
         return;
-    worker.run(
+    run.worker.run(
         [&] {
             while (AVFrame* picture = pictures.take()) {
                 int err = AE_NO;
-                worker.unlocked([&] { err = encode(picture, packet); });
+                run.worker.unlocked([&] { err = encode(picture, packet); });
                 pictures.give_back(picture);
                 if (err != AE_NO) {
                     if (cb_error)
@@ -128,16 +101,8 @@ void encoder_video::run_loop()
                 }
             }
         },
-        [&] {
-            // Failures of the flush are not reported: the recording is ending.
-            if (avcodec_send_frame(codec_ctx, nullptr) >= 0) {
-                while (avcodec_receive_packet(codec_ctx, packet) >= 0) {
-                    if (cb_data)
-                        cb_data(packet);
-                    av_packet_unref(packet);
-                }
-            }
-        });
+        // Failures of the flush are not reported: the recording is ending.
+        [&] { encode(nullptr, packet); });
     av_packet_free(&packet);
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/callback_define.h"
 #include "common/headers_ffmpeg.h"
-#include "common/pipeline_worker.h"
+#include "common/codec_run.h"
 #include "encode/picture_pool.h"
 
 #include <atomic>
@@ -100,12 +100,11 @@ protected:
     std::atomic<bool> inited{false};
     // The encode thread; it wakes on every picture put. The codec is the
     // thread's alone while it runs.
-    pipeline_worker worker;
+    codec_run run;
 
     AVCodecContext* codec_ctx = nullptr;
 
 private:
-    std::atomic<bool> _flushed{false};
     std::atomic<int> _dropped{0};
     codec_settings _settings{};
 };
