@@ -145,7 +145,7 @@ Figures record_with_program(const std::string& path, int seconds, int fps)
         "-thread_queue_size", "64", "-f", "pulse", "-i", "@DEFAULT_MONITOR@",
         "-t", std::to_string(seconds),
         "-c:v", "libx264", "-preset", "superfast", "-tune", "zerolatency", "-threads",
-        std::to_string(encoder_video_x264::kThreads), "-qmin", "30",
+        std::to_string(encoder_video_x264::threads_for(fps)), "-qmin", "30",
         "-qmax", std::to_string(encoder_video_x264::qmax_for_quality(kQuality)), "-b:v", std::to_string(kBitRate),
         "-g", std::to_string(fps * 2), "-bf", "0", "-rc-lookahead", "0", "-pix_fmt", "yuv420p",
         "-c:a", "aac", "-b:a", "128k", "-ar", std::to_string(kAudioRate), "-ac", "2",

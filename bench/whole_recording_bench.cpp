@@ -1,17 +1,23 @@
 // The whole recording through the program against the ffmpeg program, in
 // one run: the built recorder from build/tree, started and stopped with its
-// hot key, records the full 1920x1080 screen (an animation) and the
-// system-sound sink; then the ffmpeg program records the same screen and
-// sink with the recorder's encoder settings. During both, a window flashes
-// white while a beep goes into the sink at the same instant.
-// Printed per row (30 fps, 60 fps, 60 fps with one busy process per core):
-// CPU seconds per delivered frame, real frames delivered of due (the ffmpeg
-// program's repeated pictures taken out), peak memory, time from the hot
-// key to the first frame written (the countdown is off), the GUI thread's
-// worst lateness during the start and the stop, the frames the recorder
-// dropped and where, and the flash-to-beep offset measured in each file.
+// hot key once it is ready (its sound sources up and settled), records the
+// full 1920x1080 screen (an animation) and the system-sound sink; then the
+// ffmpeg program records the same screen and sink with the recorder's
+// encoder settings. During both, a window flashes white while a beep goes
+// into the sink at the same instant.
+// Rows: 30 and 60 fps with the webcam off on both sides, 60 fps with one
+// busy process per core, and 30 fps with the webcam on ("30cam": the test
+// camera in the recorder, the same generated picture laid over the screen
+// by the ffmpeg program).
+// Printed per row: CPU seconds per delivered frame, real frames delivered
+// of due (the ffmpeg program's repeated pictures taken out), peak memory,
+// time from the hot key to the first frame written (the countdown is off),
+// the GUI thread's worst lateness during the start and the stop, the frames
+// the recorder dropped and where, and the flash-to-beep offset in each
+// file: flash k against beep k, the first pair (the flash window's first
+// show) printed but left out of the median and the spread.
 // Needs the test session (scripts/bench.sh). Run by hand:
-//   build/tree/bench/whole_recording_bench [seconds] [rows: 30,60,60load]
+//   build/tree/bench/whole_recording_bench [seconds] [rows: 30,60,60load,30cam]
 #include "bench_process.h"
 #include "encode/encoder_video_x264.h"
 
@@ -58,6 +64,9 @@ const double kFlashLuma = 180.0;
 // The beep player writes blocks this long: shorter keeps its queue, and so
 // the delay to the sink, short.
 const int kBlockMs = 5;
+// The width the ffmpeg program's camera picture is laid over the screen at,
+// about the recorder's webcam window.
+const int kCameraWidth = 320;
 
 double now_s()
 {
@@ -201,21 +210,25 @@ struct FlashPlan
 
 struct Offsets
 {
+    int flashes = 0, beeps = 0;
     int pairs = 0;
-    double mean_ms = 0, min_ms = 0, max_ms = 0;
+    double first_ms = 0;
+    double median_ms = 0, min_ms = 0, max_ms = 0;
 };
 
-// Flash and beep onsets in a file: each flash's first white frame against
-// the end of the silence before the nearest beep. Positive: sound later.
-Offsets measure_offsets(const QString& path)
+// Flash and beep onsets in a file: flash k's first white frame against the
+// end of the silence before beep k. Positive: sound later.
+Offsets measure_offsets(const QString& path, bool anchored)
 {
     Offsets o;
-    // Filter options take no spaces: the figures go beside the program's.
-    const QString v = QDir::tempPath() + "/whole_recording_bench.luma", a = QDir::tempPath() + "/whole_recording_bench.sound";
+    // Filter options take no spaces: the figures go beside the file, in the
+    // run's own folder.
+    const QString v = path + ".luma", a = path + ".sound";
     bench::run({"ffmpeg", "-nostdin", "-loglevel", "error", "-copyts", "-i", path.toStdString(), "-vf",
                 "signalstats,metadata=mode=print:key=lavfi.signalstats.YAVG:file=" + v.toStdString(), "-af",
                 "silencedetect=n=-40dB:d=0.3,ametadata=mode=print:file=" + a.toStdString(), "-f", "null", "-"});
     std::vector<double> flashes, beeps;
+    double first_picture = -1;
     {
         QFile f(v);
         f.open(QIODevice::ReadOnly);
@@ -223,8 +236,11 @@ Offsets measure_offsets(const QString& path)
         const QRegularExpression ptsRe("pts_time:([-0-9.e]+)");
         for (const QByteArray& line : f.readAll().split('\n')) {
             const QRegularExpressionMatch m = ptsRe.match(QString::fromUtf8(line));
-            if (m.hasMatch())
+            if (m.hasMatch()) {
                 pts = m.captured(1).toDouble();
+                if (first_picture < 0)
+                    first_picture = pts;
+            }
             else if (line.startsWith("lavfi.signalstats.YAVG=")) {
                 const double y = line.mid(23).toDouble();
                 if (y > kFlashLuma && last <= kFlashLuma)
@@ -242,23 +258,37 @@ Offsets measure_offsets(const QString& path)
     }
     QFile::remove(v);
     QFile::remove(a);
+    o.flashes = int(flashes.size());
+    o.beeps = int(beeps.size());
+    // Flash k with beep k: a beep late by more than half the flashes'
+    // period would pair with the next flash by distance. The sound is
+    // never dropped, so the beeps come in order from the first. Where the
+    // plan started at the file's first picture (the recorder's), a flash
+    // whose pictures were all dropped would shift the count, so each flash
+    // takes its number from its time after that picture; the ffmpeg
+    // program reports its first picture long after taking it, and its
+    // flashes are counted in order.
     std::vector<double> d;
-    for (double t : flashes) {
-        double best = 1e9;
-        for (double b : beeps)
-            if (std::fabs(b - t) < std::fabs(best))
-                best = b - t;
-        // Any offset up to half the flashes' period pairs with its own beep.
-        if (std::fabs(best) < kFlashEveryMs / 2000.0)
-            d.push_back(best * 1000);
+    for (size_t i = 0; i < flashes.size(); ++i) {
+        const double t = flashes[i];
+        const long k = anchored
+            ? std::lround((t - first_picture - kFirstFlashMs / 1000.0) / (kFlashEveryMs / 1000.0))
+            : long(i);
+        if (k < 0 || size_t(k) >= beeps.size())
+            continue;
+        // The flash window's first show comes late: printed, not counted.
+        if (k == 0)
+            o.first_ms = (beeps[0] - t) * 1000;
+        else
+            d.push_back((beeps[size_t(k)] - t) * 1000);
     }
+    o.pairs = int(d.size());
     if (d.empty())
         return o;
-    o.pairs = int(d.size());
-    o.min_ms = *std::min_element(d.begin(), d.end());
-    o.max_ms = *std::max_element(d.begin(), d.end());
-    for (double x : d)
-        o.mean_ms += x / d.size();
+    std::sort(d.begin(), d.end());
+    o.min_ms = d.front();
+    o.max_ms = d.back();
+    o.median_ms = d.size() % 2 ? d[d.size() / 2] : (d[d.size() / 2 - 1] + d[d.size() / 2]) / 2;
     return o;
 }
 
@@ -321,7 +351,50 @@ QString find_line(const QString& log, const QString& text, double* at = nullptr)
     return QString();
 }
 
-Figures record_with_recorder(const QString& folder, int fps, int seconds, Flasher& flasher)
+// The recorder's sound streams (PulseAudio source outputs of its process),
+// as one text to compare.
+QString sound_streams(qint64 pid)
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")});
+    pactl.waitForFinished(5000);
+    QProcess full;
+    full.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("source-outputs")});
+    full.waitForFinished(5000);
+    // Each block "Source Output #N" ... application.process.id = "PID".
+    QStringList ours;
+    QString current;
+    for (const QString& line : QString::fromUtf8(full.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(QLatin1String("Source Output #")))
+            current = line.mid(15).trimmed();
+        else if (line.contains(QStringLiteral("application.process.id = \"%1\"").arg(pid)))
+            ours << current;
+    }
+    return ours.join(',');
+}
+
+// Ready: the recorder's sound streams are there and none has come or gone
+// for kSettledMs (the sound sources restart once after the view shows).
+bool wait_until_ready(qint64 pid)
+{
+    const int kSettledMs = 2000;
+    const double until = now_s() + 30;
+    QString last;
+    double since = now_s();
+    while (now_s() < until) {
+        const QString streams = sound_streams(pid);
+        if (streams != last) {
+            last = streams;
+            since = now_s();
+        } else if (!streams.isEmpty() && now_s() - since >= kSettledMs / 1000.0) {
+            return true;
+        }
+        pump(100);
+    }
+    return false;
+}
+
+Figures record_with_recorder(const QString& folder, int fps, bool webcam, int seconds, Flasher& flasher)
 {
     Figures f;
     const QString home = folder + QStringLiteral("/home_%1").arg(fps);
@@ -333,6 +406,9 @@ Figures record_with_recorder(const QString& folder, int fps, int seconds, Flashe
         QFile s(data + "/cache/setting/setting.ini");
         s.open(QIODevice::WriteOnly);
         s.write(QStringLiteral("[General]\nDisable_Countdown=true\n\n[Video]\nFrame_Rate=%1\n").arg(fps).toUtf8());
+        QFile r(data + "/cache/setting/record.ini");
+        r.open(QIODevice::WriteOnly);
+        r.write(QStringLiteral("[Webcam]\nSwitch_On=%1\n").arg(webcam ? "true" : "false").toUtf8());
         QFile g(data + "/record/game.ini");
         g.open(QIODevice::WriteOnly);
         g.write("[General]\nShowGuid=true\n");
@@ -363,16 +439,22 @@ Figures record_with_recorder(const QString& folder, int fps, int seconds, Flashe
             break;
         pump(200);
     }
-    // The hot keys are registered a moment after the view shows. The beeps
-    // start once the recorder has set up its system-sound device.
+    // The hot keys are registered a moment after the view shows; the sound
+    // sources restart once after it. The beeps start once the recorder has
+    // set up its system-sound device.
     pump(2500);
+    if (!wait_until_ready(pid))
+        std::printf("recorder: its sound streams do not settle\n");
     Beeper beeper;
     if (!beeper.start())
         std::printf("recorder: the default sink does not open\n");
 
     const double cpu0 = proc_cpu_seconds(pid);
-    const double pressed = now_s();
     key(kStartStop);
+    // xdotool sends the key as its last step: its start-up (tens of
+    // milliseconds on a loaded machine) comes before the key, so the key
+    // is taken as pressed when it returns.
+    const double pressed = now_s();
     FlashPlan plan;
     double first = -1;
     while (now_s() < pressed + 10 && find_line(log, "first video frame written", &first).isEmpty())
@@ -419,11 +501,11 @@ Figures record_with_recorder(const QString& folder, int fps, int seconds, Flashe
     }
     f.delivered = bench::count_video_packets(file.toStdString());
     f.due = int((stopped - first) * fps);
-    f.offsets = measure_offsets(file);
+    f.offsets = measure_offsets(file, true);
     return f;
 }
 
-Figures record_with_program(const QString& folder, int fps, int seconds, Flasher& flasher)
+Figures record_with_program(const QString& folder, int fps, bool webcam, int seconds, Flasher& flasher)
 {
     Figures f;
     Beeper beeper;
@@ -433,15 +515,25 @@ Figures record_with_program(const QString& folder, int fps, int seconds, Flasher
     const std::string progress = path + ".progress";
     const char* display = std::getenv("DISPLAY");
     const std::string input = std::string(display ? display : ":0") + "+0,0";
-    const std::vector<std::string> args = {
+    std::vector<std::string> args = {
         "ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-stats_period", "0.02", "-progress", progress,
         "-thread_queue_size", "64", "-f", "x11grab", "-framerate", std::to_string(fps), "-video_size", "1920x1080",
-        "-draw_mouse", "1", "-i", input, "-thread_queue_size", "64", "-f", "pulse", "-i", "@DEFAULT_MONITOR@",
+        "-draw_mouse", "1", "-i", input, "-thread_queue_size", "64", "-f", "pulse", "-i", "@DEFAULT_MONITOR@"};
+    if (webcam) {
+        // The recorder's test camera, generated alike, over the corner.
+        const std::vector<std::string> camera = {
+            "-thread_queue_size", "64", "-f", "lavfi", "-i", "testsrc2=size=640x480:rate=30,realtime",
+            "-filter_complex", "[2:v]scale=" + std::to_string(kCameraWidth) + ":-2[cam];[0:v][cam]overlay=W-w-20:H-h-20[v]",
+            "-map", "[v]", "-map", "1:a"};
+        args.insert(args.end(), camera.begin(), camera.end());
+    }
+    const std::vector<std::string> output = {
         "-t", std::to_string(seconds), "-c:v", "libx264", "-preset", "superfast", "-tune", "zerolatency",
-        "-threads", std::to_string(am::encoder_video_x264::kThreads), "-qmin", "30", "-qmax",
+        "-threads", std::to_string(am::encoder_video_x264::threads_for(fps)), "-qmin", "30", "-qmax",
         std::to_string(am::encoder_video_x264::qmax_for_quality(kQualityOriginal)), "-b:v",
         std::to_string(kVideoBitRate), "-g", std::to_string(fps * kKeySeconds), "-bf", "0", "-rc-lookahead", "0",
         "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-ar", std::to_string(kAudioRate), "-ac", "2", path};
+    args.insert(args.end(), output.begin(), output.end());
     std::remove(progress.c_str());
     const double start = now_s();
     const pid_t pid = bench::spawn(args);
@@ -471,7 +563,7 @@ Figures record_with_program(const QString& folder, int fps, int seconds, Flasher
     // A repeated picture is no captured frame.
     f.delivered = bench::count_video_packets(path) - f.dup;
     f.due = seconds * fps;
-    f.offsets = measure_offsets(QString::fromStdString(path));
+    f.offsets = measure_offsets(QString::fromStdString(path), false);
     return f;
 }
 
@@ -487,12 +579,14 @@ void print(const char* who, const Figures& f, int fps)
     if (!f.frame_line.isEmpty())
         std::printf("           %s\n", qPrintable(f.frame_line));
     if (f.offsets.pairs > 0)
-        std::printf("           flash to beep: %d pairs, mean %+.0f ms, from %+.0f to %+.0f ms (spread %.0f ms, "
-                    "%.1f frames)\n",
-                    f.offsets.pairs, f.offsets.mean_ms, f.offsets.min_ms, f.offsets.max_ms,
-                    f.offsets.max_ms - f.offsets.min_ms, (f.offsets.max_ms - f.offsets.min_ms) * fps / 1000.0);
+        std::printf("           flash to beep: %d flashes, %d beeps; first %+.0f ms; the %d after it: median %+.0f ms, "
+                    "from %+.0f to %+.0f ms (spread %.0f ms, %.1f frames)\n",
+                    f.offsets.flashes, f.offsets.beeps, f.offsets.first_ms, f.offsets.pairs, f.offsets.median_ms,
+                    f.offsets.min_ms, f.offsets.max_ms, f.offsets.max_ms - f.offsets.min_ms,
+                    (f.offsets.max_ms - f.offsets.min_ms) * fps / 1000.0);
     else
-        std::printf("           flash to beep: no pair found in the file\n");
+        std::printf("           flash to beep: %d flashes, %d beeps: no pair after the first\n", f.offsets.flashes,
+                    f.offsets.beeps);
 }
 
 } // namespace
@@ -504,7 +598,7 @@ int main(int argc, char** argv)
     setvbuf(stdout, nullptr, _IOLBF, 0);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 15;
     const QStringList rows =
-        QString::fromLatin1(argc > 2 ? argv[2] : "30,60,60load").split(',', Qt::SkipEmptyParts);
+        QString::fromLatin1(argc > 2 ? argv[2] : "30,60,60load,30cam").split(',', Qt::SkipEmptyParts);
     char dir_template[] = "/tmp/whole_recording_bench.XXXXXX";
     const char* dir = mkdtemp(dir_template);
     if (!dir)
@@ -521,16 +615,18 @@ int main(int argc, char** argv)
 
     for (const QString& row : rows) {
         const bool load = row.endsWith(QLatin1String("load"));
-        const int fps = row.left(row.size() - (load ? 4 : 0)).toInt();
+        const bool webcam = row.endsWith(QLatin1String("cam"));
+        const int fps = row.left(row.size() - (load ? 4 : 0) - (webcam ? 3 : 0)).toInt();
         std::vector<pid_t> busy;
         if (load)
             for (unsigned i = 0; i < cores; ++i)
                 busy.push_back(bench::spawn({"sh", "-c", "while :; do :; done"}));
-        std::printf("%d fps%s:\n", fps, load ? ", one busy process per core" : "");
+        std::printf("%d fps%s, webcam %s on both sides:\n", fps, load ? ", one busy process per core" : "",
+                    webcam ? "on" : "off");
         const QString rowFolder = folder + "/" + row;
         QDir().mkpath(rowFolder);
-        const Figures ours = record_with_recorder(rowFolder, fps, seconds, flasher);
-        const Figures theirs = record_with_program(rowFolder, fps, seconds, flasher);
+        const Figures ours = record_with_recorder(rowFolder, fps, webcam, seconds, flasher);
+        const Figures theirs = record_with_program(rowFolder, fps, webcam, seconds, flasher);
         for (pid_t pid : busy) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
@@ -539,10 +635,12 @@ int main(int argc, char** argv)
         print("ffmpeg", theirs, fps);
         std::printf("  (the beep player's queue as the server reports it: %d ms)\n", flasher.m_lastQueueMs);
         if (ours.delivered > 0 && theirs.delivered > 0 && theirs.cpu > 0)
-            std::printf("  ratio recorder/ffmpeg: cpu per frame %.2f, real frames %.3f (per frame due %.3f)\n",
+            std::printf("  ratio recorder/ffmpeg: cpu per frame %.2f, real frames %.3f (per frame due %.3f), "
+                        "peak memory %.2f\n",
                         (ours.cpu / ours.delivered) / (theirs.cpu / theirs.delivered),
                         double(ours.delivered) / theirs.delivered,
-                        double(ours.delivered) / ours.due / (double(theirs.delivered) / theirs.due));
+                        double(ours.delivered) / ours.due / (double(theirs.delivered) / theirs.due),
+                        theirs.peak_mib > 0 ? ours.peak_mib / theirs.peak_mib : 0.0);
     }
     if (animation > 0) {
         // The player does not always end on a request.

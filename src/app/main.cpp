@@ -46,6 +46,10 @@ int main(int argc, char* argv[])
 
     qputenv("QT_MAC_WANTS_LAYER", "1");
     PXApplication::EnableHighDPISupport(false);
+    // Windows that could hold GL content make the platform load the GL
+    // driver (tens of MB) at the first window; only the video editor draws
+    // with OpenGL, and it asks for such windows when it opens.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
     PXApplication app(argc, argv);
     // Power messages need the bus connection of the application object;
     // without a system bus start-up goes on without them.

@@ -490,7 +490,12 @@ void ScreenRecordPanel::StartFullRecord()
 
 void ScreenRecordPanel::StartRecord()
 {
-    ui.button_rec->animateClick(kAnimatedClickMs);
+    // The hot key starts at once; the button shows it was pressed
+    // afterwards instead of holding the start back for its animation.
+    QPushButton* rec = ui.button_rec;
+    rec->click();
+    rec->setDown(true);
+    QTimer::singleShot(kAnimatedClickMs, rec, [rec] { rec->setDown(false); });
 }
 
 void ScreenRecordPanel::StopRecord()

@@ -94,6 +94,8 @@ public:
     static QString MakeScheduleOutputName(const QString& planName);
     // Region sizes, oldest first, under "Used_0", "Used_1", ... of
     // "RecentlyUsed" in "record.ini". Keys numbered beyond the list stay.
+    // Written on a thread of its own, in the order asked (it is stored as a
+    // recording starts); GetRecentlyUsed waits for the writes.
     void SetRecentlyUsed(const QList<QSize>& sizes);
     QList<QSize> GetRecentlyUsed();
     // Whether the new-feature mark is to show: no version stored, or the

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QVersionNumber>
 
 #include "CPublicFunction.h"
@@ -99,17 +100,36 @@ QString CSettingManager::MakeScheduleOutputName(const QString& planName)
         + QStringLiteral("_") + QDateTime::currentDateTime().toString(kTimeFormat);
 }
 
+namespace {
+
+// The recent sizes are stored as a recording starts, and a settings file
+// is flushed to the disk under its lock file: on a busy disk that stalls
+// the windows for hundreds of milliseconds. One thread writes them, in
+// the order asked; a read waits for the writes before it.
+QThreadPool& recentWriter()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
+
+} // namespace
+
 void CSettingManager::SetRecentlyUsed(const QList<QSize>& sizes)
 {
-    CSettingsFile settings(RecordFilePath());
-    settings.beginGroup(kRecentlyUsed);
-    for (int i = 0; i < sizes.size(); ++i)
-        settings.setValue(QStringLiteral("Used_%1").arg(i), sizes.at(i));
-    settings.endGroup();
+    const QString path = RecordFilePath();
+    recentWriter().start([path, sizes] {
+        CSettingsFile settings(path);
+        settings.beginGroup(kRecentlyUsed);
+        for (int i = 0; i < sizes.size(); ++i)
+            settings.setValue(QStringLiteral("Used_%1").arg(i), sizes.at(i));
+        settings.endGroup();
+    });
 }
 
 QList<QSize> CSettingManager::GetRecentlyUsed()
 {
+    recentWriter().waitForDone();
     QList<QSize> sizes;
     CSettingsFile settings(RecordFilePath());
     settings.beginGroup(kRecentlyUsed);

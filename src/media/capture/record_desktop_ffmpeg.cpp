@@ -6,6 +6,23 @@
 
 namespace am {
 
+namespace {
+
+bool has_raw_parameters(const AVFormatContext* ctx)
+{
+    if (ctx->nb_streams == 0)
+        return false;
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        const AVCodecParameters* par = ctx->streams[i]->codecpar;
+        if (par->codec_type != AVMEDIA_TYPE_VIDEO || par->codec_id != AV_CODEC_ID_RAWVIDEO || par->width <= 0
+            || par->height <= 0 || par->format < 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 record_desktop_ffmpeg::record_desktop_ffmpeg(const read_mode& mode)
     : _mode(mode)
 {
@@ -60,7 +77,11 @@ int record_desktop_ffmpeg::open_input(AVDictionary** options)
     if (avformat_open_input(&fmt_ctx, target.url.c_str(), input_fmt, options) != 0)
         return AE_FFMPEG_OPEN_INPUT_FAILED;
 
-    if (avformat_find_stream_info(fmt_ctx, nullptr) < 0)
+    // A raw grab (the screen, a window, a raw camera) declares its size and
+    // pixel format in the header; probing would only wait for a first
+    // picture, tens of milliseconds on the way to the first frame. Coded
+    // inputs (a camera's MJPEG) are probed.
+    if (!has_raw_parameters(fmt_ctx) && avformat_find_stream_info(fmt_ctx, nullptr) < 0)
         return AE_FFMPEG_FIND_INFO_FAILED;
     for (unsigned i = 0; i < fmt_ctx->nb_streams; ++i) {
         if (fmt_ctx->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {

@@ -49,6 +49,13 @@ void pipeline_worker::post(const std::function<void()>& add)
     _cond_var.notify_all();
 }
 
+void pipeline_worker::unlocked(const std::function<void()>& work)
+{
+    _mutex.unlock();
+    work();
+    _mutex.lock();
+}
+
 void pipeline_worker::run(const step& drain, const step& finish)
 {
     std::unique_lock<std::mutex> lock(_mutex);

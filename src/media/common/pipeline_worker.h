@@ -39,6 +39,11 @@ public:
     // what was posted), then finish. Worker thread only.
     void run(const step& drain, const step& finish);
 
+    // Runs work with the lock released, for a drain whose work is long
+    // (an encode) and whose input has a lock of its own: posts then wait
+    // only for the hand-over, not the work. Worker thread, inside drain.
+    void unlocked(const std::function<void()>& work);
+
     std::mutex& mutex() { return _mutex; }
 
 private:

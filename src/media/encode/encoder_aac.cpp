@@ -33,7 +33,7 @@ int encoder_aac::init(int nb_channels, int sample_rate, AVSampleFormat sample_fm
         cleanup();
         return err;
     }
-    _flushed.exchange(false);
+    _run.opened();
     _inited.exchange(true);
     return AE_NO;
 }
@@ -78,13 +78,9 @@ int encoder_aac::open_codec()
 
 int encoder_aac::start()
 {
-    if (_worker.running())
-        return AE_NO;
-    if (!_inited.load())
-        return AE_NEED_INIT;
-    if (_flushed.load()) {
-        // The last stop sent the end of stream; a codec takes no frames
-        // after that, so the new run gets a fresh one.
+    // A flushed codec is opened again: a codec takes no frames after its
+    // end of stream.
+    auto reopen = [this] {
         cleanup();
         const int err = open_codec();
         if (err != AE_NO) {
@@ -92,31 +88,28 @@ int encoder_aac::start()
             _inited.exchange(false);
             return err;
         }
-        _flushed.exchange(false);
         _inited.exchange(true);
-    }
-    _worker.start([this] { encode_loop(); });
-    return AE_NO;
+        return int(AE_NO);
+    };
+    return _run.start(_inited.load(), reopen, [this] { encode_loop(); });
 }
 
 void encoder_aac::stop()
 {
-    if (_worker.stop())
-        _flushed.exchange(true);
+    _run.stop();
 }
 
 int encoder_aac::put(const uint8_t* data, int len, AVFrame* frame)
 {
-    if (!_inited.load())
-        return AE_NEED_INIT;
-    if (_flushed.load())
-        return AE_FFMPEG_ENCODE_FRAME_FAILED;
+    const int refused = _run.accepts(_inited.load());
+    if (refused != AE_NO)
+        return refused;
     AVFrame record;
     if (frame)
         record = *frame;
     else
         memset(&record, 0, sizeof(record));
-    _worker.post([&] { _ring->put(data, len, record); });
+    _run.worker.post([&] { _ring->put(data, len, record); });
     return AE_NO;
 }
 
@@ -154,26 +147,13 @@ int encoder_aac::encode(AVFrame* frame, AVPacket* packet)
 {
     if (!_encoder_ctx)
         return AE_NEED_INIT;
-    int ret = avcodec_send_frame(_encoder_ctx, frame);
-    if (ret < 0)
-        return AE_FFMPEG_ENCODE_FRAME_FAILED;
-    while (true) {
-        ret = avcodec_receive_packet(_encoder_ctx, packet);
-        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF)
-            break;
-        if (ret < 0)
-            return AE_FFMPEG_READ_PACKET_FAILED;
-        if (cb_data)
-            cb_data(packet);
-        av_packet_unref(packet);
-    }
-    return AE_NO;
+    return codec_run::encode(_encoder_ctx, frame, packet, cb_data);
 }
 
 void encoder_aac::encode_loop()
 {
     AVPacket* packet = av_packet_alloc();
-    _worker.run(
+    _run.worker.run(
         [&] {
             while (_ring->has_storage()) {
                 AVFrame stamps;

@@ -2,7 +2,7 @@
 
 #include "common/callback_define.h"
 #include "common/headers_ffmpeg.h"
-#include "common/pipeline_worker.h"
+#include "common/codec_run.h"
 #include "common/ring_buffer.h"
 
 #include <atomic>
@@ -65,7 +65,7 @@ private:
 
     ring_buffer<AVFrame>* _ring;
     // The encode thread; its lock guards the ring and the codec.
-    pipeline_worker _worker;
+    codec_run _run;
     std::atomic<bool> _inited{false};
 
     const AVCodec* _encoder = nullptr;
@@ -75,7 +75,6 @@ private:
     int _buff_size = 0;
 
     // Set when stop ended a run: the codec has seen its end of stream.
-    std::atomic<bool> _flushed{false};
     int _nb_channels = 0;
     int _sample_rate = 0;
     AVSampleFormat _sample_fmt = AV_SAMPLE_FMT_NONE;

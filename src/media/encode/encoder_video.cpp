@@ -8,57 +8,33 @@
 namespace am {
 
 encoder_video::encoder_video()
-    : ring(new ring_buffer<AVFrame>(kRingBytes))
 {
     ffmpeg_register_all();
 }
 
-encoder_video::~encoder_video()
-{
-    delete ring;
-}
+encoder_video::~encoder_video() = default;
 
 int encoder_video::start()
 {
-    if (worker.running())
-        return AE_NO;
-    if (!inited.load())
-        return AE_NEED_INIT;
-    if (!ring->has_storage())
-        return AE_NO_ENCODER_BUFFER;
-    if (_flushed.load()) {
-        // The last stop sent the end of stream; a codec takes no pictures
-        // after that, so the new run gets a fresh one.
-        const int err = reopen();
-        if (err != AE_NO)
-            return err;
-        _flushed.exchange(false);
-    }
-    worker.start([this] { encode_loop(); });
-    return AE_NO;
+    return run.start(inited.load(), [this] { return reopen(); }, [this] { encode_loop(); });
 }
 
 void encoder_video::stop()
 {
-    if (worker.stop())
-        _flushed.exchange(true);
+    run.stop();
 }
 
 int encoder_video::put(const uint8_t* data, int data_len, AVFrame* frame)
 {
-    if (!inited.load())
-        return AE_NEED_INIT;
-    if (_flushed.load())
-        return AE_FFMPEG_ENCODE_FRAME_FAILED;
-    AVFrame record;
-    if (frame)
-        record = *frame;
+    const int refused = run.accepts(inited.load());
+    if (refused != AE_NO)
+        return refused;
+    const int64_t pts = frame ? frame->pts : 0;
+    const int64_t dts = frame ? frame->pkt_dts : 0;
+    if (!pictures.put(data, data_len, pts, dts))
+        ++_dropped;
     else
-        memset(&record, 0, sizeof(record));
-    worker.post([&] {
-        if (!ring->put(data, data_len, record))
-            ++_dropped;
-    });
+        run.worker.post([] {});
     return AE_NO;
 }
 
@@ -90,28 +66,12 @@ int encoder_video::reopen()
 
 int encoder_video::alloc_picture(int width, int height)
 {
-    picture_size = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, width, height, 1);
-    picture = av_frame_alloc();
-    buffer = picture_size > 0 ? static_cast<uint8_t*>(av_malloc(size_t(picture_size))) : nullptr;
-    if (!picture || !buffer)
-        return AE_FFMPEG_ALLOC_CONTEXT_FAILED;
-    if (av_image_fill_arrays(picture->data, picture->linesize, buffer, AV_PIX_FMT_YUV420P, width, height, 1) < 0)
-        return AE_FFMPEG_ALLOC_CONTEXT_FAILED;
-    picture->format = AV_PIX_FMT_YUV420P;
-    picture->width = width;
-    picture->height = height;
-    return AE_NO;
+    return pictures.reset(width, height, kMaxQueuedPictures) ? AE_NO : AE_FFMPEG_ALLOC_CONTEXT_FAILED;
 }
 
 void encoder_video::free_codec()
 {
-    if (picture)
-        av_frame_free(&picture);
-    picture = nullptr;
-    if (buffer)
-        av_free(buffer);
-    buffer = nullptr;
-    picture_size = 0;
+    pictures.reset(0, 0, 0);
     if (codec_ctx)
         avcodec_free_context(&codec_ctx);
     codec_ctx = nullptr;
@@ -120,19 +80,7 @@ void encoder_video::free_codec()
 
 int encoder_video::encode(AVFrame* frame, AVPacket* packet)
 {
-    if (avcodec_send_frame(codec_ctx, frame) < 0)
-        return AE_FFMPEG_ENCODE_FRAME_FAILED;
-    while (true) {
-        const int ret = avcodec_receive_packet(codec_ctx, packet);
-        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF)
-            break;
-        if (ret < 0)
-            return AE_FFMPEG_READ_PACKET_FAILED;
-        if (cb_data)
-            cb_data(packet);
-        av_packet_unref(packet);
-    }
-    return AE_NO;
+    return codec_run::encode(codec_ctx, frame, packet, cb_data);
 }
 
 void encoder_video::run_loop()
@@ -140,17 +88,12 @@ void encoder_video::run_loop()
     AVPacket* packet = av_packet_alloc();
     if (!packet)
         return;
-    worker.run(
+    run.worker.run(
         [&] {
-            while (true) {
-                AVFrame stamps;
-                memset(&stamps, 0, sizeof(stamps));
-                const int len = ring->take(buffer, picture_size, stamps);
-                if (len <= 0)
-                    break;
-                picture->pts = stamps.pts;
-                picture->pkt_dts = stamps.pkt_dts;
-                const int err = encode(picture, packet);
+            while (AVFrame* picture = pictures.take()) {
+                int err = AE_NO;
+                run.worker.unlocked([&] { err = encode(picture, packet); });
+                pictures.give_back(picture);
                 if (err != AE_NO) {
                     if (cb_error)
                         cb_error(err);
@@ -158,16 +101,8 @@ void encoder_video::run_loop()
                 }
             }
         },
-        [&] {
-            // Failures of the flush are not reported: the recording is ending.
-            if (avcodec_send_frame(codec_ctx, nullptr) >= 0) {
-                while (avcodec_receive_packet(codec_ctx, packet) >= 0) {
-                    if (cb_data)
-                        cb_data(packet);
-                    av_packet_unref(packet);
-                }
-            }
-        });
+        // Failures of the flush are not reported: the recording is ending.
+        [&] { encode(nullptr, packet); });
     av_packet_free(&packet);
 }
 

@@ -2,8 +2,8 @@
 
 #include "common/callback_define.h"
 #include "common/headers_ffmpeg.h"
-#include "common/pipeline_worker.h"
-#include "common/ring_buffer.h"
+#include "common/codec_run.h"
+#include "encode/picture_pool.h"
 
 #include <atomic>
 
@@ -16,9 +16,11 @@ namespace am {
 class encoder_video
 {
 public:
-    // Twelve full-HD YUV420P pictures: room for the capture to run ahead of
-    // the encoder for a while, at 37 MB of memory.
-    static const int kRingBytes = 37324800;
+    // Pictures that may wait for the encoder: room for the capture to run
+    // ahead of a busy encoder for a fraction of a second. Frames are made
+    // only as the queue grows, so a keeping-up encoder holds two or three;
+    // each one more costs a picture (3 MB at full HD) while it lasts.
+    static const int kMaxQueuedPictures = 12;
 
     encoder_video();
     virtual ~encoder_video();
@@ -32,7 +34,7 @@ public:
     virtual int get_extradata_size() = 0;
     virtual const uint8_t* get_extradata() = 0;
 
-    // 0 (also when running), 4 before init, 6 without ring storage. An
+    // 0 (also when running), 4 before init. An
     // encoder that was stopped has flushed its codec; starting it again
     // opens a fresh one with the same settings.
     virtual int start();
@@ -50,7 +52,9 @@ public:
     int dropped_pictures() const { return _dropped.load(); }
 
     // Bytes of one YUV420P picture of the encoded size (alignment 1).
-    int get_picture_size() const { return picture_size; }
+    int get_picture_size() const { return pictures.picture_size(); }
+    // Picture frames made so far: how far the encoder fell behind at most.
+    int allocated_pictures() const { return pictures.allocated(); }
     // The codec as opened, for reports of the settings it really runs with;
     // null before init. Read it while the encoder is not running.
     const AVCodecContext* codec_context() const { return codec_ctx; }
@@ -80,11 +84,11 @@ protected:
     int open_codec(const codec_settings& s);
     // Opens the codec again with the settings of the last init.
     int reopen();
-    // Allocates picture and its buffer of picture_size bytes for a YUV420P
-    // picture of width x height: 0 or 35.
+    // Sizes the picture queue for YUV420P pictures of width x height: 0 or
+    // 35.
     int alloc_picture(int width, int height);
-    // Frees the picture, its buffer and the codec context, and clears
-    // inited: the common part of every kind's cleanup.
+    // Frees the queued pictures and the codec context, and clears inited:
+    // the common part of every kind's cleanup.
     void free_codec();
 
     // Sends one picture and hands out every packet: 0, 36 refused, 31.
@@ -92,18 +96,15 @@ protected:
     // The encode thread's body, the same for every kind.
     void run_loop();
 
-    ring_buffer<AVFrame>* ring;
+    picture_pool pictures;
     std::atomic<bool> inited{false};
-    // The encode thread; its lock guards the ring and the codec.
-    pipeline_worker worker;
+    // The encode thread; it wakes on every picture put. The codec is the
+    // thread's alone while it runs.
+    codec_run run;
 
     AVCodecContext* codec_ctx = nullptr;
-    AVFrame* picture = nullptr;
-    uint8_t* buffer = nullptr;
-    int picture_size = 0;
 
 private:
-    std::atomic<bool> _flushed{false};
     std::atomic<int> _dropped{0};
     codec_settings _settings{};
 };

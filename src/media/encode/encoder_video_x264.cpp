@@ -34,6 +34,11 @@ int encoder_video_x264::gop_for(int fps, int key_seconds)
     return key_seconds == 0 ? kDefaultGop : fps * key_seconds;
 }
 
+int encoder_video_x264::threads_for(int fps)
+{
+    return fps > kThreadsFpsStep ? kFastThreads : kThreads;
+}
+
 int encoder_video_x264::init(int width, int height, int fps, int bit_rate, int qb, int key_seconds)
 {
     return open_codec({width, height, fps, bit_rate, qb, key_seconds});
@@ -63,7 +68,7 @@ int encoder_video_x264::open(const codec_settings& s)
     codec_ctx->qmax = qmax_for_quality(s.qb);
     codec_ctx->max_b_frames = 0;
     codec_ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    codec_ctx->thread_count = kThreads;
+    codec_ctx->thread_count = threads_for(s.fps);
 
     AVDictionary* options = nullptr;
     av_dict_set(&options, "preset", "superfast", 0);

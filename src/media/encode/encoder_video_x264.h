@@ -12,8 +12,16 @@ public:
     // x264 under zerolatency encodes each picture in slices on this many
     // threads. The library's default follows the core count, which stalls
     // on a loaded shared machine; more threads cut the time per picture but
-    // add memory per slice and compete with capture.
+    // add memory per slice and compete with capture. Above kThreadsFpsStep
+    // frames a second a picture has half the time, and on a machine whose
+    // cores are all busy each thread gets only its share of one: there
+    // kFastThreads.
     static const int kThreads = 4;
+    static const int kFastThreads = 8;
+    static const int kThreadsFpsStep = 30;
+
+    // The encoding threads at fps frames a second.
+    static int threads_for(int fps);
 
     encoder_video_x264();
     ~encoder_video_x264() override;

@@ -117,6 +117,9 @@ int MediaManager::InitRecordScreen(const QMap<QString, QVariant>& option)
     }
     m_pScreenHandler->SetAudioHandle(m_pAudioHandler ? m_pAudioHandler->GetMicroHandle() : nullptr,
                                      m_pAudioHandler ? m_pAudioHandler->GetSpeakerHandle() : nullptr);
+    // Busy already: the init waits for the writer with the event loop
+    // running, and no second start may begin meanwhile.
+    m_nState = kStateInit;
     const int ret = m_pScreenHandler->InitRecord(option);
     m_nState = ret == 0 ? kStateInit : kStateIdle;
     return ret;

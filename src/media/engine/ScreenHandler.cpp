@@ -71,8 +71,9 @@ QString ScreenHandler::RecordFilePath() const
 int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
 {
     m_mapOption = option;
-    // A second init would lose the pipeline that is already there.
-    if (m_pMuxer)
+    // A second init would lose the pipeline that is already there (or is
+    // being built while the first init waits for the writer).
+    if (m_pMuxer || m_bInitialising)
         return 0;
 
     am::record_audio* sources[2] = {nullptr, nullptr};
@@ -142,14 +143,18 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
 
     const QString outputName = o.output_name;
     const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
-    m_pMuxer = new am::muxer_ffmpeg();
-    err = m_pMuxer->init(path.constData(), m_pDesktop, sources, count, setting);
+    // Opening the encoders and the file takes tens of milliseconds: too
+    // long for the windows to stand still at the start.
+    auto* muxer = new am::muxer_ffmpeg();
+    m_bInitialising = true;
+    runOffGuiThread([&] { err = muxer->init(path.constData(), m_pDesktop, sources, count, setting); });
+    m_bInitialising = false;
     if (err != 0) {
-        delete m_pMuxer;
-        m_pMuxer = nullptr;
+        delete muxer;
         record_desktop_destroy(&m_pDesktop);
         return reported("InitRecord", err);
     }
+    m_pMuxer = muxer;
     m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
     m_pMuxer->registe_duration([this](long long seconds) { on_duration(seconds); });
     // The sources belong to the sampling: the writer must leave them running.
@@ -165,6 +170,10 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
 
 void ScreenHandler::ReleasePipeline(bool stop)
 {
+    // A stop or cancel that arrives while the init waits for the writer
+    // finds nothing built yet; the capture source is the init's own.
+    if (m_bInitialising)
+        return;
     // Taken from the handler first: a stop, cancel or new recording asked
     // for while this one is being stopped finds no pipeline to touch.
     am::muxer_file* muxer = m_pMuxer;

@@ -87,6 +87,8 @@ private:
 
     am::record_desktop* m_pDesktop = nullptr;
     am::muxer_file* m_pMuxer = nullptr;
+    // While InitRecord waits for the writer's init off the GUI thread.
+    bool m_bInitialising = false;
     // Set by the writer's thread at the first picture of a run.
     std::atomic<bool> m_bFirstFrameLogged{false};
     QString m_strRecordSuffix;

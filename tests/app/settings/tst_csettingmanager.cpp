@@ -538,8 +538,9 @@ void tst_CSettingManager::recentlyUsedSizes()
     QVERIFY(store->GetRecentlyUsed().isEmpty());
     store->SetRecentlyUsed({ QSize(640, 480), QSize(800, 600), QSize(1280, 720) });
     store->SetRecentlyUsed({ QSize(320, 240), QSize(1920, 1080) });
-    QCOMPARE(keysOf(store->RecordFilePath(), "RecentlyUsed"), QStringList({ "Used_0", "Used_1", "Used_2" }));
+    // The read waits for both writes, which land in the order asked.
     QCOMPARE(store->GetRecentlyUsed(), QList<QSize>({ QSize(320, 240), QSize(1920, 1080), QSize(1280, 720) }));
+    QCOMPARE(keysOf(store->RecordFilePath(), "RecentlyUsed"), QStringList({ "Used_0", "Used_1", "Used_2" }));
     // Not part of the in-memory record state.
     QVERIFY(!store->m_recordMap.contains("RecentlyUsed_Used_0"));
 }

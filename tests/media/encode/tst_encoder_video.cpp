@@ -204,6 +204,11 @@ void TestEncoderVideo::live_settings()
     QCOMPARE(ctx->max_b_frames, 0);
     QCOMPARE(ctx->thread_count, encoder_video_x264::kThreads);
     QVERIFY(ctx->thread_count >= 4 && ctx->thread_count <= 8);
+    // A picture at 60 frames a second has half the time.
+    InspectableX264 fast;
+    QCOMPARE(fast.init(kWidth, kHeight, 60, 2000000, 80, 2), 0);
+    QVERIFY(fast.context()->thread_count > ctx->thread_count);
+    QCOMPARE(fast.context()->thread_count, encoder_video_x264::threads_for(60));
     QCOMPARE(ctx->pix_fmt, AV_PIX_FMT_YUV420P);
     QCOMPARE(ctx->time_base.den, 30);
     QVERIFY(ctx->flags & AV_CODEC_FLAG_GLOBAL_HEADER);

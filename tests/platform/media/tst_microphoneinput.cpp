@@ -82,8 +82,8 @@ private slots:
         QCOMPARE(QString::fromStdString(in.url), url);
         QCOMPARE(option(in, "sample_rate"), rate);
         QCOMPARE(option(in, "channels"), channels);
-        // 20 ms of 16-bit samples.
-        QCOMPARE(option(in, "fragment_size").toInt(), rate.toInt() * channels.toInt() * 2 / 50);
+        // 40 ms of 16-bit samples.
+        QCOMPARE(option(in, "fragment_size").toInt(), rate.toInt() * channels.toInt() * 2 / 25);
     }
 };
 

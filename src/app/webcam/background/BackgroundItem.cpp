@@ -33,9 +33,24 @@ BackgroundItem::BackgroundItem(QWidget* parent)
 void BackgroundItem::SetItemImage(const QString& path)
 {
     m_strPath = path;
-    QString file = path;
-    if (!path.isEmpty() && QFileInfo(path).isRelative())
-        file = QDir::cleanPath(ConfigManager::getInstance()->m_strAppDirPath + QLatin1Char('/') + path);
+    m_bThumbnailDue = true;
+    if (isVisible())
+        LoadThumbnail();
+}
+
+void BackgroundItem::showEvent(QShowEvent* event)
+{
+    if (m_bThumbnailDue)
+        LoadThumbnail();
+    QPushButton::showEvent(event);
+}
+
+void BackgroundItem::LoadThumbnail()
+{
+    m_bThumbnailDue = false;
+    QString file = m_strPath;
+    if (!file.isEmpty() && QFileInfo(file).isRelative())
+        file = QDir::cleanPath(ConfigManager::getInstance()->m_strAppDirPath + QLatin1Char('/') + file);
     QPixmap picture;
     if (file.isEmpty() || !picture.load(file)) {
         m_pThumbnail->clear();

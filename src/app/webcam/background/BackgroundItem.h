@@ -15,9 +15,10 @@ class BackgroundItem : public QPushButton
 public:
     explicit BackgroundItem(QWidget* parent = nullptr);
 
-    // Stores the path exactly as given and shows the picture; a relative
-    // path is taken from the application folder. An unreadable picture
-    // leaves the thumbnail empty.
+    // Stores the path exactly as given and shows the picture, decoded when
+    // the item is first shown (the picker is built with the webcam preview,
+    // long before anyone opens it); a relative path is taken from the
+    // application folder. An unreadable picture leaves the thumbnail empty.
     void SetItemImage(const QString& path);
     QString GetItemImage() const { return m_strPath; }
     void EnableClose(bool enable);
@@ -34,10 +35,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void LoadThumbnail();
+
     QString m_strPath;
     bool m_bClosable = false;
+    bool m_bThumbnailDue = false;
     QLabel* m_pThumbnail = nullptr;
     QPushButton* m_pCloseButton = nullptr;
 };

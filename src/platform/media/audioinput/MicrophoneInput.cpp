@@ -8,8 +8,9 @@ namespace {
 
 const char kNoVideo[] = "none:";
 // Blocks of this length reach the source: shorter keeps the level meters
-// lively, longer costs fewer wake-ups.
-constexpr int kFragmentMs = 20;
+// lively, longer costs fewer wake-ups. Meters redrawn about 25 times a
+// second need no shorter.
+constexpr int kFragmentMs = 40;
 constexpr int kBytesPerSample = 2; // the input hands 16-bit samples
 
 } // namespace

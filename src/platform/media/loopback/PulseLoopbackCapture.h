@@ -31,8 +31,9 @@ public:
     std::string deviceName() const override;
 
     // Blocks arrive about this often: shorter keeps the level meters lively,
-    // longer wakes the machine less.
-    static constexpr int kFragmentMs = 20;
+    // longer wakes the machine less. Meters redrawn about 25 times a second
+    // need no shorter.
+    static constexpr int kFragmentMs = 40;
     // How long start() waits for the server to set the stream up.
     static constexpr int kStartTimeoutMs = 3000;
 

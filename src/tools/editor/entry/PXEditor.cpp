@@ -2,6 +2,7 @@
 
 #include "window/MainWindow.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -17,6 +18,10 @@ namespace PXEditor {
 MainWindow* OpenEditor(const QIcon& icon, const QString& filePath, const QMap<QString, QVariant>& options,
                        std::function<void(int)> onClosed, int screenIndex)
 {
+    // The view draws with OpenGL, so its window needs a surface that can
+    // hold GL content. A program that makes its other windows pure raster
+    // (and so loads no GL driver before this) gets such windows from now on.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
     auto* window = new MainWindow(nullptr);
     window->setWindowIcon(icon);
     window->SetVariantMap(options);

@@ -142,6 +142,9 @@ void TestBackgroundSelectBox::freshOrder()
     QCOMPARE(pictures.size(), 7);
     QCOMPARE(pictures.first()->GetItemImage(), QString());
     QCOMPARE(pictures.at(1)->GetItemImage(), kBlur);
+    // The pictures are decoded when the picker first shows.
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
     for (BackgroundItem* item : pictures.mid(1)) {
         QVERIFY(!item->IsCloseEnabled());
         QVERIFY(!item->toolTip().isEmpty());
