@@ -4,9 +4,11 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "CGaReportManager.h"
 #include "PXMessageBox.h"
+#include "schedule/CScheduleHandler.h"
 #include "schedule/newtask/NewTask.h"
 #include "schedule/page/ScheduleTableModel.h"
 #include "schedule/page/ScheduleTableView.h"
@@ -23,6 +25,25 @@ SchedulePanel::SchedulePanel(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     InitConnect();
     UpdateData();
+    // After the window it belongs to has been shown.
+    QTimer::singleShot(0, this, &SchedulePanel::TellSetAsideFile);
+}
+
+void SchedulePanel::TellSetAsideFile()
+{
+    const QString kept = CScheduleHandler::getInstance()->TakeSetAsideFile();
+    if (kept.isEmpty())
+        return;
+    auto* box = new PXMessageBox(window(),
+                                 QObject::tr("The list of scheduled recordings could not be read completely. The "
+                                             "tasks that could be read are shown; the file as it was is kept as %1.")
+                                     .arg(kept),
+                                 QString(), QObject::tr("OK"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setMinimumWidth(kMessageWidth);
+    box->ShowMask(window());
+    box->setModal(true);
+    box->show();
 }
 
 SchedulePanel::~SchedulePanel() = default;

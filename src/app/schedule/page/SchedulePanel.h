@@ -38,6 +38,10 @@ public:
     void InitView() {}
     void InitConnect();
 
+    // Tells the user, once a process, that the plan file was unreadable and
+    // where it was kept.
+    void TellSetAsideFile();
+
     Ui_SchedulePanel& Form() { return ui; }
     // The window the last ShowNewTask opened, while it is open.
     NewTask* CurrentNewTask() const;
