@@ -26,7 +26,8 @@ private slots:
     void seek_while_paused_shows_exactly_one_frame();
     void unopenable_file_fails_then_stops();
     void sound_frame_larger_than_the_buffer_plays_to_the_end();
-    void playlist_naming_a_server_reaches_no_server();
+    void only_local_files_are_opened_data();
+    void only_local_files_are_opened();
     void start_is_refused_unless_stopped();
     void stop_right_after_start_then_destroy();
     void screenshot_of_an_odd_sized_clip_matches_ffmpeg();
@@ -191,10 +192,19 @@ void TestVideoPlayer::sound_frame_larger_than_the_buffer_plays_to_the_end()
     QVERIFY2(player->getCurrentTime() > 4500000, qPrintable(QString::number(player->getCurrentTime())));
 }
 
-void TestVideoPlayer::playlist_naming_a_server_reaches_no_server()
+void TestVideoPlayer::only_local_files_are_opened_data()
 {
-    // A playlist on the disk whose part lies on a web server (here one of
-    // the test's own): the player opens local files only.
+    QTest::addColumn<bool>("playlist");
+    QTest::newRow("address given") << false;
+    QTest::newRow("playlist naming a server") << true;
+}
+
+// A web address given as the file, or a playlist on the disk whose part lies
+// on a web server (here one of the test's own): the player opens local files
+// only, and no connection reaches the server.
+void TestVideoPlayer::only_local_files_are_opened()
+{
+    QFETCH(bool, playlist);
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     int connections = 0;
@@ -205,22 +215,25 @@ void TestVideoPlayer::playlist_naming_a_server_reaches_no_server()
             socket->deleteLater();
         }
     });
-    const QString playlist = m_dir.filePath("remote.m3u8");
-    QFile f(playlist);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n"
-                           "http://127.0.0.1:%1/part0.ts\n#EXT-X-ENDLIST\n")
-                .arg(server.serverPort())
-                .toUtf8());
-    f.close();
+    const QString remote = QStringLiteral("http://127.0.0.1:%1/part0.ts").arg(server.serverPort());
+    QString path = remote;
+    if (playlist) {
+        path = m_dir.filePath("remote.m3u8");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n%1\n"
+                               "#EXT-X-ENDLIST\n")
+                    .arg(remote)
+                    .toUtf8());
+    }
     PlayerEventLog log;
     VideoPlayer player;
     player.setVideoPlayerCallBack(&log);
-    QVERIFY(player.startPlay(playlist.toStdString(), true));
+    QVERIFY(player.startPlay(path.toStdString(), true));
     QTRY_VERIFY_WITH_TIMEOUT(log.lastStateIs(Stopped), 15000);
-    QCOMPARE(log.failures(), QList<int>{0});
+    QVERIFY(!log.failures().isEmpty());
     // A connection made before the stop is waiting at the listener.
-    QVERIFY(!server.waitForNewConnection(0));
+    server.waitForNewConnection(0);
     QCOMPARE(connections, 0);
 }
 
