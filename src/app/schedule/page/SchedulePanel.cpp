@@ -34,16 +34,22 @@ void SchedulePanel::TellSetAsideFile()
     const QString kept = CScheduleHandler::getInstance()->TakeSetAsideFile();
     if (kept.isEmpty())
         return;
-    auto* box = new PXMessageBox(window(),
+    PXMessageBox* box = NewSetAsideBox(window(), kept);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->ShowMask(window());
+    box->setModal(true);
+    box->show();
+}
+
+PXMessageBox* SchedulePanel::NewSetAsideBox(QWidget* parent, const QString& kept)
+{
+    auto* box = new PXMessageBox(parent,
                                  QObject::tr("The list of scheduled recordings could not be read completely. The "
                                              "tasks that could be read are shown; the file as it was is kept as %1.")
                                      .arg(kept),
                                  QString(), QObject::tr("OK"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setMinimumWidth(kMessageWidth);
-    box->ShowMask(window());
-    box->setModal(true);
-    box->show();
+    return box;
 }
 
 SchedulePanel::~SchedulePanel() = default;
