@@ -58,8 +58,8 @@ public:
     QString TakeSetAsideFile();
     // Replaces the file with the list, in UTF-8 whatever the locale, through
     // a file beside it renamed over it: a crash leaves the old or the new
-    // file whole. An unwritable folder skips the write; the list keeps the
-    // change.
+    // file whole. An unwritable folder or a full disk leaves the old file
+    // (logged); the list keeps the change.
     void WriteSchedules();
 
     int GetScheduleCount() const;

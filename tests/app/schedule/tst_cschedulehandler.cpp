@@ -13,6 +13,7 @@
 
 #include "AppTestEnv.h"
 #include "ConfigManager.h"
+#include "PxFileSizeLimit.h"
 #include "schedule/CScheduleHandler.h"
 
 namespace {
@@ -83,6 +84,7 @@ private slots:
     void conflictsSkipEditedAndExpired();
     void controlCharactersKeepTheFileReadable();
     void killDuringWriteLeavesAWholeFile();
+    void fullDiskKeepsThePreviousFile();
 };
 
 void tst_CScheduleHandler::init()
@@ -406,6 +408,28 @@ void tst_CScheduleHandler::killDuringWriteLeavesAWholeFile()
     CScheduleHandler reread;
     QVERIFY(reread.GetScheduleCount() >= 400);
     QCOMPARE(QDir(QFileInfo(scheduleFile()).path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "schedule.xml" }));
+}
+
+// A write the disk refuses part-way leaves the file as it was, not cut.
+void tst_CScheduleHandler::fullDiskKeepsThePreviousFile()
+{
+    const QDateTime start = QDateTime::currentDateTime().addDays(1);
+    CScheduleHandler store;
+    store.AddSchedule(makePlan("first", 1, start));
+    const QByteArray before = readAll(scheduleFile());
+    {
+        PxTest::FileSizeLimit disk(before.size() + 64);
+        QVERIFY(disk.active());
+        for (int i = 0; i < 20; ++i)
+            store.AddSchedule(makePlan(QString::number(i), 1, start.addSecs(i * 60)));
+    }
+    QCOMPARE(readAll(scheduleFile()), before);
+    QCOMPARE(QDir(QFileInfo(scheduleFile()).path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "schedule.xml" }));
+    // With room again the next change writes the whole list.
+    store.AddSchedule(makePlan("last", 1, start));
+    CScheduleHandler reread;
+    QCOMPARE(reread.GetScheduleCount(), 22);
+    QVERIFY(reread.TakeSetAsideFile().isEmpty());
 }
 
 int main(int argc, char** argv)
