@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
+
+#include "CWholeFile.h"
 
 namespace PXBase {
 
@@ -49,15 +50,7 @@ QJsonArray CJsonReader::ParseJsonFileToArray(const QString& path)
 
 bool CJsonReader::SaveJsonFile(const QString& path, const QJsonObject& object)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = QJsonDocument(object).toJson();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return CWholeFile::Write(path, QJsonDocument(object).toJson());
 }
 
 } // namespace PXBase

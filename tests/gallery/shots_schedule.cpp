@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "CRedDotCheckBox.h"
+#include "PXMessageBox.h"
 #include "GalleryRegistry.h"
 #include "schedule/CScheduleHandler.h"
 #include "schedule/page/SchedulePanel.h"
@@ -76,3 +77,9 @@ PX_GALLERY_SHOT(QStringLiteral("schedule_newtask"), [] {
 }, 800);
 PX_GALLERY_SHOT(QStringLiteral("schedule_picker_drawing"), [] { return picker(false); }, 800);
 PX_GALLERY_SHOT(QStringLiteral("schedule_picker_framed"), [] { return picker(true); }, 800);
+// The notice at start when the plan file could not be read to its end.
+PX_GALLERY_SHOT(QStringLiteral("schedule_file_kept"), [] {
+    return static_cast<QWidget*>(SchedulePanel::NewSetAsideBox(
+        nullptr, CScheduleHandler::ScheduleFilePath().replace(QStringLiteral("schedule.xml"),
+                                                              QStringLiteral("schedule-unreadable-20261227-031500.xml"))));
+});

@@ -49,7 +49,17 @@ CCanvasWorkPlace::~CCanvasWorkPlace()
 
 void CCanvasWorkPlace::SetShapeType(CCanvasWorkPlace::ShapeType type)
 {
-    m_nShapeType = type;
+    m_nShapeId = type;
+}
+
+void CCanvasWorkPlace::SetShapeId(int id)
+{
+    m_nShapeId = id;
+}
+
+CCanvasWorkPlace::ShapeType CCanvasWorkPlace::GetShapeType() const
+{
+    return m_nShapeId >= Pencil && m_nShapeId <= Line ? ShapeType(m_nShapeId) : None;
 }
 
 void CCanvasWorkPlace::SetBackgroundPixmap(const QPixmap& pixmap, double ratio)
@@ -98,14 +108,14 @@ QPixmap CCanvasWorkPlace::GetCanvasPixmap(const QSize& size)
 
 void CCanvasWorkPlace::SlotSceneLeftButtonClicked(const QPointF& point)
 {
-    if (m_nShapeType == None)
+    if (m_nShapeId == None)
         return;
     if (m_pView->pixmap().isNull()) {
         ClearAll();
         return;
     }
     PruneNewest();
-    switch (m_nShapeType) {
+    switch (m_nShapeId) {
     case Pencil:
         AddShape(new Graphics::GraphicsPencilItem(nullptr));
         break;

@@ -45,7 +45,11 @@ public:
 
     // Takes effect at the next press.
     void SetShapeType(CCanvasWorkPlace::ShapeType type);
-    CCanvasWorkPlace::ShapeType GetShapeType() const { return m_nShapeType; }
+    // The same from a host's tool index. An index that names no tool selects
+    // no shape, but unlike None the next press still drops an unfinished one.
+    void SetShapeId(int id);
+    // None also for an index that names no tool.
+    CCanvasWorkPlace::ShapeType GetShapeType() const;
 
     // The picture under the annotations, shown at 1/ratio of its pixel size;
     // annotations keep the picture's resolution.
@@ -81,7 +85,8 @@ private:
     void TextLostFocus(Graphics::GraphicsTextItem* item);
     void DeleteItem(QGraphicsItem* item);
 
-    ShapeType m_nShapeType = None;
+    // An int: a host's index need not name a ShapeType.
+    int m_nShapeId = None;
     CDrawScene* m_pScene = nullptr;
     Graphics::ImageView* m_pView = nullptr;
     QVector<QGraphicsItem*> m_vecItems;

@@ -233,11 +233,11 @@ void SelectAreaWidget::SetSelectRegion(int width, int height, bool keepRatio, in
     update();
 }
 
-QString SelectAreaWidget::TakeScreenShot()
+QString SelectAreaWidget::TakeScreenShot(const QDateTime& when)
 {
     const QRect device = CPublicFunction::ScaledRect(m_rectSelect, CPublicFunction::GetDpiScale());
     const QPixmap picture = CPublicFunction::GrabScreenPixMap(m_nScreen).copy(device);
-    const QString path = ScreenshotFile::UniqueName(ScreenshotFile::Folder(), QDateTime::currentDateTime());
+    const QString path = ScreenshotFile::UniqueName(ScreenshotFile::Folder(), when);
     return ScreenshotFile::Save(picture, path) ? path : QString();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
@@ -30,9 +32,10 @@ public:
     // a free selection), the aspect lock, the screen the choice names (-1:
     // none) and the screen the overlay covers (negative: all).
     void SetSelectRegion(int width, int height, bool keepRatio, int regionScreen, int coveredScreen);
-    // The selection of the screen as a PNG in the screenshot folder; the
-    // path, or empty when it could not be saved (logged and shown).
-    QString TakeScreenShot();
+    // The selection of the screen as a PNG in the screenshot folder, named
+    // by the time given (a second shot of the same second gets a number);
+    // the path, or empty when it could not be saved (logged and shown).
+    QString TakeScreenShot(const QDateTime& when = QDateTime::currentDateTime());
     bool IsSelecting() const;
     bool IsDesktop() const;
     // The frame can be moved and resized only with the screen-recording

@@ -44,15 +44,22 @@ public:
 
     static QString ScheduleFilePath();
 
-    // Appends the file's plans. A missing or malformed file gives none. A
-    // state other than the three known ones reads as inactive; a screen the
-    // application lacks reads as screen 0 and the region is clipped to that
-    // screen (a region left empty by it becomes the whole screen).
+    // Appends the file's plans. A missing file gives none. A file that
+    // cannot be read to its end (cut short, malformed, nested deeper than the
+    // store writes, or too large to be a list of plans) gives the plans
+    // before the fault and is renamed beside itself with the time, before
+    // any write could replace it. A state other than the three known ones
+    // reads as inactive; a screen the application lacks reads as screen 0
+    // and the region is clipped to that screen (a region left empty by it
+    // becomes the whole screen).
     void ReadSchedules();
+    // The path an unreadable file was renamed to, once; empty afterwards and
+    // when nothing was set aside.
+    QString TakeSetAsideFile();
     // Replaces the file with the list, in UTF-8 whatever the locale, through
     // a file beside it renamed over it: a crash leaves the old or the new
-    // file whole. An unwritable folder skips the write; the list keeps the
-    // change.
+    // file whole. An unwritable folder or a full disk leaves the old file
+    // (logged); the list keeps the change.
     void WriteSchedules();
 
     int GetScheduleCount() const;
@@ -89,6 +96,7 @@ public:
 
 private:
     QList<CSchedule> m_schedules;
+    QString m_strSetAsideFile;
 };
 
 // One "schedule" element with the plan's twelve attributes, inside the

@@ -1,22 +1,31 @@
 #include "schedule/CScheduleHandler.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include "CPublicFunction.h"
+#include "CWholeFile.h"
 #include "ConfigManager.h"
+#include "LoggerObject.h"
 
 namespace {
 
 const QString kScheduleDir = QStringLiteral("/schedule/");
 const QString kScheduleFile = QStringLiteral("schedule.xml");
+// The store writes two levels (the root and its plans). A file nested far
+// deeper was not written by it; the bound only keeps such a file from being
+// walked to its end.
+constexpr int kMaxDepth = 32;
+// About 25,000 plans of ordinary length: far more than anyone keeps, and
+// small enough that a file filled by something else is not held in memory.
+constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
 
 QString scheduleDir()
 {
@@ -88,9 +97,70 @@ QString xmlText(const QString& text)
     return out;
 }
 
-int intAttribute(const QDomElement& element, const QString& name)
+int intAttribute(const QXmlStreamAttributes& attributes, const QString& name)
 {
-    return element.attribute(name).toInt();
+    return attributes.value(name).toInt();
+}
+
+CSchedule planOf(const QXmlStreamAttributes& attributes)
+{
+    const auto text = [&attributes](const char* name) { return attributes.value(QLatin1String(name)).toString(); };
+    CSchedule plan;
+    const ENRepeat repeat = ENRepeat(intAttribute(attributes, QStringLiteral("repeat")));
+    plan.m_strId = text("id");
+    plan.m_strTaskName = text("task_name");
+    plan.SetStartTime(repeat, text("start_time"));
+    plan.m_strEndTime = text("end_time");
+    plan.m_nDuration = intAttribute(attributes, QStringLiteral("duration"));
+    plan.m_enRepeat = repeat;
+    plan.m_enState = knownState(intAttribute(attributes, QStringLiteral("state")));
+    plan.m_strTips = text("tips");
+    plan.SetRect(text("rect"));
+    plan.m_enAfter = ENAfter(intAttribute(attributes, QStringLiteral("after")));
+    plan.m_strFile = text("file");
+    plan.m_nIndex = intAttribute(attributes, QStringLiteral("index"));
+    fitToScreens(plan);
+    return plan;
+}
+
+// Reads the plans in one pass without recursion, so that no nesting can
+// exhaust the stack; the plans before a fault are kept. Returns the fault,
+// empty when the whole file was read.
+QString readPlans(QIODevice& file, QList<CSchedule>& plans)
+{
+    QXmlStreamReader reader(&file);
+    int depth = 0;
+    QXmlStreamAttributes open;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > kMaxDepth)
+                return QStringLiteral("nested deeper than %1 elements").arg(kMaxDepth);
+            // Every element under the root is a plan, whatever its name.
+            if (depth == 2)
+                open = reader.attributes();
+        } else if (token == QXmlStreamReader::EndElement) {
+            // A plan counts once its element is closed: one cut short or
+            // holding the fault is not a plan.
+            if (depth-- == 2)
+                plans.append(planOf(open));
+        }
+    }
+    if (reader.hasError())
+        return QStringLiteral("%1 at line %2").arg(reader.errorString()).arg(reader.lineNumber());
+    return QString();
+}
+
+// Renames the file beside itself with the time, so that the next write,
+// which would replace it, leaves the user's plans for a hand to recover.
+QString setAside(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = info.dir().filePath(QStringLiteral("schedule-unreadable-%1.xml").arg(stamp));
+    for (int n = 2; QFile::exists(target); ++n)
+        target = info.dir().filePath(QStringLiteral("schedule-unreadable-%1-%2.xml").arg(stamp).arg(n));
+    return QFile::rename(path, target) ? target : QString();
 }
 
 } // namespace
@@ -107,32 +177,27 @@ void CScheduleHandler::ReadSchedules()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    QDomDocument document;
-    if (!document.setContent(&file))
-        return;
+    const QString fault = file.size() > kMaxFileBytes
+        ? QStringLiteral("%1 bytes, more than %2").arg(file.size()).arg(kMaxFileBytes)
+        : readPlans(file, m_schedules);
     file.close();
+    if (fault.isEmpty())
+        return;
+    m_strSetAsideFile = setAside(path);
+    const QString kept = m_strSetAsideFile.isEmpty() ? QStringLiteral("could not be renamed") : m_strSetAsideFile;
+    PXBase::LoggerObject::error(QStringLiteral("ScheduleFileUnreadable: %1: %2; %3 plans read; kept as %4")
+                                    .arg(path, fault)
+                                    .arg(m_schedules.size())
+                                    .arg(kept)
+                                    .toUtf8()
+                                    .constData());
+}
 
-    for (QDomNode node = document.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (!node.isElement())
-            continue;
-        const QDomElement element = node.toElement();
-        CSchedule plan;
-        const ENRepeat repeat = ENRepeat(intAttribute(element, QStringLiteral("repeat")));
-        plan.m_strId = element.attribute(QStringLiteral("id"));
-        plan.m_strTaskName = element.attribute(QStringLiteral("task_name"));
-        plan.SetStartTime(repeat, element.attribute(QStringLiteral("start_time")));
-        plan.m_strEndTime = element.attribute(QStringLiteral("end_time"));
-        plan.m_nDuration = intAttribute(element, QStringLiteral("duration"));
-        plan.m_enRepeat = repeat;
-        plan.m_enState = knownState(intAttribute(element, QStringLiteral("state")));
-        plan.m_strTips = element.attribute(QStringLiteral("tips"));
-        plan.SetRect(element.attribute(QStringLiteral("rect")));
-        plan.m_enAfter = ENAfter(intAttribute(element, QStringLiteral("after")));
-        plan.m_strFile = element.attribute(QStringLiteral("file"));
-        plan.m_nIndex = intAttribute(element, QStringLiteral("index"));
-        fitToScreens(plan);
-        m_schedules.append(plan);
-    }
+QString CScheduleHandler::TakeSetAsideFile()
+{
+    QString path;
+    path.swap(m_strSetAsideFile);
+    return path;
 }
 
 void CScheduleHandler::WriteSchedules()
@@ -150,11 +215,9 @@ void CScheduleHandler::WriteSchedules()
     writer.writeEndElement();
     writer.writeEndDocument();
 
-    QSaveFile file(ScheduleFilePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(data);
-    file.commit();
+    QString error;
+    if (!PXBase::CWholeFile::Write(ScheduleFilePath(), data, &error))
+        PXBase::LoggerObject::error(QStringLiteral("ScheduleFileNotWritten: %1").arg(error).toUtf8().constData());
 }
 
 void AddScheduleToElement(QXmlStreamWriter& writer, const CSchedule& plan)

@@ -358,7 +358,7 @@ void FreeSnapBox::SlotGroupButtonClicked(QAbstractButton* button)
     InitNoteCanvas();
     m_pCanvas->show();
     m_pCanvas->setGeometry(m_rectSelect.adjusted(kCanvasInset, kCanvasInset, -kCanvasInset, -kCanvasInset));
-    m_pCanvas->SetShapeType(static_cast<CCanvasWorkPlace::ShapeType>(id));
+    m_pCanvas->SetShapeId(id);
     // Marks belong to the picture under them: the selection stays put.
     m_pFrame->m_bInteractive = false;
 }

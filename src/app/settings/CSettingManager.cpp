@@ -4,8 +4,10 @@
 #include <QStringList>
 
 #include "CPublicFunction.h"
-#include "settings/CSettingsFile.h"
 #include "ConfigManager.h"
+#include "LoggerObject.h"
+#include "settings/CSettingsFile.h"
+#include "settings/SettingChoices.h"
 
 namespace {
 
@@ -19,6 +21,16 @@ const QStringList& settingGroups()
     static const QStringList groups = { QStringLiteral("General"), QStringLiteral("Video"), QStringLiteral("Audio"),
         QStringLiteral("Mouse"), QStringLiteral("Keyboard"), QStringLiteral("ShortcutsMac") };
     return groups;
+}
+
+// A hand-edited or damaged value would make every recording fail; the
+// default is used in its place and the key named once in the log.
+void logRefused(const QString& file, const QString& key, const QVariant& value, const QVariant& fallback)
+{
+    PXBase::LoggerObject::warn(QStringLiteral("SettingValueRefused: %1 %2=%3, using %4")
+                                   .arg(file, key, value.toString(), fallback.toString())
+                                   .toUtf8()
+                                   .constData());
 }
 
 QString cacheSettingDir()
@@ -175,9 +187,12 @@ void CSettingManager::ReadItemSetting(const QString& group, QSettings& settings,
         settings.beginGroup(group);
     const QStringList stored = settings.childKeys();
     for (auto it = groupDefaults.constBegin(); it != groupDefaults.constEnd(); ++it) {
-        if (stored.contains(it.key(), Qt::CaseSensitive)) {
-            out.insert(it.key(), settings.value(it.key()));
+        const QVariant value = stored.contains(it.key(), Qt::CaseSensitive) ? settings.value(it.key()) : QVariant();
+        if (value.isValid() && SettingChoices::IsAllowed(group, it.key(), value, it.value())) {
+            out.insert(it.key(), value);
         } else {
+            if (value.isValid())
+                logRefused(QStringLiteral("setting.ini"), group + QLatin1Char('/') + it.key(), value, it.value());
             out.insert(it.key(), it.value());
             settings.setValue(it.key(), it.value());
         }
@@ -202,10 +217,18 @@ void CSettingManager::ReadRecordSetting()
     for (const RecordRow& row : recordRows()) {
         settings.beginGroup(QLatin1String(row.group));
         const QString key = QLatin1String(row.key);
-        if (settings.childKeys().contains(key))
-            m_recordMap.insert(QLatin1String(row.entry), settings.value(key));
-        else
-            m_recordMap.insert(QLatin1String(row.entry), row.fallback);
+        const QString entry = QLatin1String(row.entry);
+        const QVariant value = settings.childKeys().contains(key) ? settings.value(key) : QVariant();
+        if (value.isValid() && SettingChoices::IsAllowedRecordValue(entry, value, row.fallback)) {
+            m_recordMap.insert(entry, value);
+        } else {
+            if (value.isValid()) {
+                logRefused(QStringLiteral("record.ini"), QLatin1String(row.group) + QLatin1Char('/') + key, value,
+                           row.fallback);
+                settings.setValue(key, row.fallback);
+            }
+            m_recordMap.insert(entry, row.fallback);
+        }
         settings.endGroup();
     }
 }

@@ -227,7 +227,8 @@ void TestCanvasWorkPlace::emptyTextAndInvalidShapeArePruned()
     f.canvas->SetShapeType(CCanvasWorkPlace::Rectangle);
     click(f.viewport(), QPoint(70, 30));
     QCOMPARE(f.canvas->Items().size(), 2);
-    f.canvas->SetShapeType(CCanvasWorkPlace::ShapeType(9));
+    f.canvas->SetShapeId(9);
+    QCOMPARE(f.canvas->GetShapeType(), CCanvasWorkPlace::None);
     click(f.viewport(), QPoint(70, 30));
     QCOMPARE(f.canvas->Items().size(), 1);
 }

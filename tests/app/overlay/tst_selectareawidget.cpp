@@ -273,16 +273,18 @@ void tst_SelectAreaWidget::screenshotOfTheSelection()
     m_pOverlay = new SelectAreaWidget;
     m_pOverlay->SetSelectRegion(0, 0, false, -1, 0);
     m_pOverlay->m_rectSelect = QRect(400, 300, 200, 100);
-    const QString first = m_pOverlay->TakeScreenShot();
-    QVERIFY(first.startsWith(out.path() + QStringLiteral("/screenshot/")));
-    QVERIFY(first.endsWith(QStringLiteral("_screenshot.png")));
+    const QDateTime at(QDate(2024, 2, 1), QTime(9, 5, 3));
+    const QString first = m_pOverlay->TakeScreenShot(at);
+    QCOMPARE(first, out.path() + QStringLiteral("/screenshot/20240201_090503_screenshot.png"));
     const QImage saved(first);
     QCOMPARE(saved.size(), QSize(200, 100));
     QCOMPARE(saved.pixelColor(100, 50), QColor(0x12, 0x34, 0x56));
-    // Within the same second the next name gets a number.
-    const QString second = m_pOverlay->TakeScreenShot();
-    QVERIFY(QFile::exists(second));
-    QVERIFY(second != first);
+    // Within the same second the next name gets a number; the first stays.
+    m_pOverlay->m_rectSelect = QRect(400, 300, 100, 50);
+    const QString second = m_pOverlay->TakeScreenShot(at);
+    QCOMPARE(second, out.path() + QStringLiteral("/screenshot/20240201_090503_screenshot_1.png"));
+    QCOMPARE(QImage(second).size(), QSize(100, 50));
+    QCOMPARE(QImage(first).size(), QSize(200, 100));
 }
 
 void tst_SelectAreaWidget::unwritableFolderShowsAToast()

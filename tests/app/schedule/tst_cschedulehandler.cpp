@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextCodec>
 #include <QtTest>
@@ -12,6 +13,7 @@
 
 #include "AppTestEnv.h"
 #include "ConfigManager.h"
+#include "PxFileSizeLimit.h"
 #include "schedule/CScheduleHandler.h"
 
 namespace {
@@ -72,6 +74,8 @@ private slots:
     void noFileNoPlans();
     void fixtureReadAndWrittenBack();
     void malformedFileGivesNoPlans();
+    void unreadableFileSetAside_data();
+    void unreadableFileSetAside();
     void listOperationsRewriteTheFile();
     void columnChanges();
     void stateSwitchSurvivesRestart();
@@ -80,6 +84,7 @@ private slots:
     void conflictsSkipEditedAndExpired();
     void controlCharactersKeepTheFileReadable();
     void killDuringWriteLeavesAWholeFile();
+    void fullDiskKeepsThePreviousFile();
 };
 
 void tst_CScheduleHandler::init()
@@ -168,6 +173,54 @@ void tst_CScheduleHandler::malformedFileGivesNoPlans()
     store.AddSchedule(makePlan("a", 1, QDateTime::currentDateTime()));
     CScheduleHandler reread;
     QCOMPARE(idsOf(reread), QStringList({ "a" }));
+}
+
+void tst_CScheduleHandler::unreadableFileSetAside_data()
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Resourse>\n"
+                            "    <schedule id=\"a\" task_name=\"first\" duration=\"60\"/>\n"
+                            "    <schedule id=\"b\" task_name=\"second\" duration=\"90\"/>\n";
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("readable");
+    QTest::newRow("cut short") << head + "    <schedule id=\"c\" task_" << QStringList({ "a", "b" });
+    // 50,000 nested elements in 350 KB: a recursive parser runs out of stack.
+    QTest::newRow("nested deep") << head + QByteArray("<p>").repeated(50000) << QStringList({ "a", "b" });
+    QTest::newRow("not XML") << QByteArray("\x7f" "ELF\x02\x01\x01", 7) << QStringList();
+    QTest::newRow("too large") << head + "<!--" + QByteArray(9 * 1024 * 1024, 'x') + "-->\n</Resourse>\n"
+                               << QStringList();
+}
+
+// The file is renamed aside before any write, with its bytes, and the plans
+// that could be read are kept and written again with the next change.
+void tst_CScheduleHandler::unreadableFileSetAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, readable);
+    const QDir dir(QFileInfo(scheduleFile()).path());
+    const QRegularExpression keptName(QStringLiteral("^schedule-unreadable-\\d{8}-\\d{6}(-\\d+)?\\.xml$"));
+    QStringList kept;
+    // Twice, as two starts within one second would: each file keeps a name
+    // of its own.
+    for (int round = 1; round <= 2; ++round) {
+        writeAll(scheduleFile(), content);
+        CScheduleHandler store;
+        QCOMPARE(idsOf(store), readable);
+        const QString aside = store.TakeSetAsideFile();
+        QVERIFY(!aside.isEmpty());
+        QVERIFY(store.TakeSetAsideFile().isEmpty());   // told once
+        QCOMPARE(QFileInfo(aside).dir(), dir);
+        QVERIFY2(keptName.match(QFileInfo(aside).fileName()).hasMatch(), qPrintable(aside));
+        QVERIFY(!kept.contains(aside));
+        kept << aside;
+        QVERIFY(!QFile::exists(scheduleFile()));
+
+        store.AddSchedule(makePlan("new", 1, QDateTime::currentDateTime().addDays(1)));
+        for (const QString& path : kept)
+            QVERIFY(readAll(path) == content);
+        CScheduleHandler reread;
+        QCOMPARE(idsOf(reread), QStringList({ "new" }) + readable);
+        QVERIFY(reread.TakeSetAsideFile().isEmpty());
+    }
 }
 
 void tst_CScheduleHandler::listOperationsRewriteTheFile()
@@ -355,6 +408,28 @@ void tst_CScheduleHandler::killDuringWriteLeavesAWholeFile()
     CScheduleHandler reread;
     QVERIFY(reread.GetScheduleCount() >= 400);
     QCOMPARE(QDir(QFileInfo(scheduleFile()).path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "schedule.xml" }));
+}
+
+// A write the disk refuses part-way leaves the file as it was, not cut.
+void tst_CScheduleHandler::fullDiskKeepsThePreviousFile()
+{
+    const QDateTime start = QDateTime::currentDateTime().addDays(1);
+    CScheduleHandler store;
+    store.AddSchedule(makePlan("first", 1, start));
+    const QByteArray before = readAll(scheduleFile());
+    {
+        PxTest::FileSizeLimit disk(before.size() + 64);
+        QVERIFY(disk.active());
+        for (int i = 0; i < 20; ++i)
+            store.AddSchedule(makePlan(QString::number(i), 1, start.addSecs(i * 60)));
+    }
+    QCOMPARE(readAll(scheduleFile()), before);
+    QCOMPARE(QDir(QFileInfo(scheduleFile()).path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "schedule.xml" }));
+    // With room again the next change writes the whole list.
+    store.AddSchedule(makePlan("last", 1, start));
+    CScheduleHandler reread;
+    QCOMPARE(reread.GetScheduleCount(), 22);
+    QVERIFY(reread.TakeSetAsideFile().isEmpty());
 }
 
 int main(int argc, char** argv)

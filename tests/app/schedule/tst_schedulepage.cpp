@@ -5,6 +5,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -78,7 +79,11 @@ class tst_SchedulePage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
+    // First: the store is read once a process, before the first page (the
+    // plans read are checked with the store's own tests).
+    void unreadableFileToldOnce();
     void homeFaceOpensCreate();
     void overlapRefusedWithNames();
     void editDoesNotConflictWithItself();
@@ -101,6 +106,33 @@ private slots:
     void editAndDuplicateFill();
     void createFillsDefaults();
 };
+
+void tst_SchedulePage::initTestCase()
+{
+    const QString path = CScheduleHandler::ScheduleFilePath();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Resourse>\n"
+               "    <schedule id=\"kept\" task_name=\"Kept plan\" start_time=\"03/01/2030 09:00:00\" "
+               "duration=\"60\" repeat=\"1\"/>\n    <schedule id=\"lost\" task_na");
+}
+
+void tst_SchedulePage::unreadableFileToldOnce()
+{
+    ModalAnswer answer(QStringLiteral("button_ok"));
+    {
+        PageWindow page;
+        QTRY_COMPARE(answer.boxes, 1);
+        QVERIFY2(answer.text.contains(QLatin1String("could not be read completely")), qPrintable(answer.text));
+        const QStringList kept =
+            QDir(QFileInfo(CScheduleHandler::ScheduleFilePath()).path()).entryList({ "schedule-unreadable-*.xml" });
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(answer.text.contains(kept.first()), qPrintable(answer.text));
+    }
+    PageWindow again;
+    QCoreApplication::processEvents();   // the page's zero timer has run
+    QCOMPARE(PxAppTest::visibleMessageBoxes(), 0);
+}
 
 void tst_SchedulePage::init()
 {

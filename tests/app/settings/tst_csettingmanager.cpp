@@ -15,6 +15,7 @@
 #include "settings/CSettingManager.h"
 #include "settings/CSettingsFile.h"
 #include "ConfigManager.h"
+#include "LoggerObject.h"
 #include "PXApplication.h"
 #include "PxTestEnv.h"
 #include "common/Util.h"
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void missingKeyTakesItsDefault();
     void saveKeepsKeysTheMapsLack();
     void recordFileMissingValues();
+    void badValueTakesItsDefault_data();
+    void badValueTakesItsDefault();
     void deletedSettingFileComesBackOnSave();
 
     void videoOptionsOfAFreshStore();
@@ -273,6 +276,78 @@ void tst_CSettingManager::recordFileMissingValues()
     QCOMPARE(store.m_recordMap.value("Micro_Volume"), QVariant(150));
     QCOMPARE(valueOf(store.RecordFilePath(), "Micro/Volume").toInt(), 150);
     QCOMPARE(store.GetMicroVolume(), 150);
+}
+
+void tst_CSettingManager::badValueTakesItsDefault_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("fallback");
+    const QString setting = QStringLiteral("setting.ini");
+    const QString record = QStringLiteral("record.ini");
+    QTest::newRow("video format") << setting << "Video" << "Output_Format" << QByteArray("EXE") << "MP4";
+    QTest::newRow("video format list") << setting << "Video" << "Output_Format" << QByteArray("MP4, MKV") << "MP4";
+    QTest::newRow("frame rate huge") << setting << "Video" << "Frame_Rate" << QByteArray("2147483647") << "60";
+    QTest::newRow("frame rate text") << setting << "Video" << "Frame_Rate" << QByteArray("60fps") << "60";
+    QTest::newRow("frame rate zero") << setting << "Video" << "Frame_Rate" << QByteArray("0") << "60";
+    QTest::newRow("size past the list") << setting << "Video" << "Size" << QByteArray("5") << "0";
+    QTest::newRow("quality negative") << setting << "Video" << "Quality" << QByteArray("-1") << "2";
+    QTest::newRow("codec as name") << setting << "Video" << "Codec" << QByteArray("H264") << "0";
+    QTest::newRow("frame rate mode") << setting << "Video" << "Frame_Rate_Mode" << QByteArray("2") << "0";
+    QTest::newRow("audio format") << setting << "Audio" << "Output_Format" << QByteArray("EXE") << "MP3";
+    QTest::newRow("sample rate") << setting << "Audio" << "Sample_Rate" << QByteArray("1") << "48000";
+    QTest::newRow("bit rate in kbit") << setting << "Audio" << "Bit_Rate" << QByteArray("128") << "128000";
+    QTest::newRow("colour") << setting << "Mouse" << "Highlight_Color" << QByteArray("yellowish") << "#FFD930";
+    QTest::newRow("switch") << setting << "Mouse" << "Click_Effect" << QByteArray("2") << "false";
+    QTest::newRow("top-level switch") << setting << "General" << "Disable_Countdown" << QByteArray("yes")
+                                      << "false";
+    QTest::newRow("volume") << record << "Micro" << "Volume" << QByteArray("2147483647") << "50";
+    QTest::newRow("volume negative") << record << "Speaker" << "Volume" << QByteArray("-5") << "50";
+    QTest::newRow("source switch") << record << "Screen" << "Switch_On" << QByteArray("banana") << "true";
+}
+
+// A value no page offers would make every recording fail: the default stands
+// in its place, the file is mended and the log names the key.
+void tst_CSettingManager::badValueTakesItsDefault()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, group);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, fallback);
+    static const QString logName = QStringLiteral("tst_csettingmanager_%1.log").arg(QCoreApplication::applicationPid());
+    static const bool logging = (PXBase::LoggerObject::InitLogger(logName.toUtf8().constData()), true);
+    Q_UNUSED(logging);
+    const QString logPath = QCoreApplication::applicationDirPath() + "/log/" + logName;
+
+    PxAppTest::freshUser();
+    const QByteArray section = group == "General" ? QByteArray() : "[" + group.toUtf8() + "]\n";
+    // A neighbour the page offers stays as it is.
+    const QByteArray good = group == "Video" && key != "Quality" ? "Quality=1\n" : QByteArray();
+    writeText(settingDir() + file, section + key.toUtf8() + "=" + stored + "\n" + good);
+    CSettingManager store;
+    const QString entry = group + "_" + key;
+    const QVariant value = file == "record.ini" ? store.m_recordMap.value(entry)
+        : group == "Video"                      ? store.m_videoMap.value(key)
+        : group == "Audio"                      ? store.m_audioMap.value(key)
+        : group == "Mouse"                      ? store.m_mouseMap.value(key)
+                                                : store.m_generalMap.value(key);
+    QCOMPARE(value.toString(), fallback);
+    if (!good.isEmpty())
+        QCOMPARE(store.m_videoMap.value("Quality").toString(), QString("1"));
+    const QString diskKey = group == "General" ? key : group + "/" + key;
+    QCOMPARE(valueOf(settingDir() + file, diskKey).toString(), fallback);
+    const QString line = QStringLiteral("SettingValueRefused: %1 %2/%3=").arg(file, group, key);
+    QVERIFY2(QString::fromUtf8(readAll(logPath)).contains(line), qPrintable(line));
+
+    if (file == "setting.ini" && group == "Video") {
+        QMap<QString, QVariant> options;
+        store.GetVideoRecordOption(options);
+        QCOMPARE(options.value("frame_rate").toInt(), 60);
+        QCOMPARE(options.value("output_suffix").toString(), QString("mp4"));
+    }
 }
 
 void tst_CSettingManager::deletedSettingFileComesBackOnSave()

@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "AppTestMain.h"
@@ -52,6 +56,8 @@ private Q_SLOTS:
     void startPageOfTheChosenTile();
     void doubleClickChooses();
     void emptyTable();
+    void onlyHttpsPagesOpen_data();
+    void onlyHttpsPagesOpen();
     void multiScreenTip_data();
     void multiScreenTip();
 };
@@ -191,6 +197,43 @@ void tst_StreamSelectBox::emptyTable()
     StreamSelectBox box("None");
     QCOMPARE(box.Items().size(), 1);
     QVERIFY(box.SelectButton()->isEnabled());
+}
+
+void tst_StreamSelectBox::onlyHttpsPagesOpen_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://only.example/" << true;
+    QTest::newRow("http") << "http://only.example/" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("https without a host") << "https:///start" << false;
+}
+
+// A table entry is opened only as an https page, whatever the file says.
+void tst_StreamSelectBox::onlyHttpsPagesOpen()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    QTemporaryDir dir;
+    const QString table = dir.filePath("English.json");
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QJsonObject entry{ { "Name", "Entry" }, { "ShowName", "Entry" }, { "Icon", "stream_hulu.svg" },
+                             { "Url", address } };
+    file.write(QJsonDocument(QJsonObject{ { "root", QJsonArray{ entry } } }).toJson());
+    file.close();
+    StreamSelectBox::ResetTableForTests(table);
+    UrlCatcher catcher;
+    const QStringList schemes = { "https", "http", "javascript", "file" };
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    const auto unset = qScopeGuard([&schemes] {
+        for (const QString& scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    });
+    QCOMPARE(StreamSelectBox::OpenStreamPage("Entry"), opened);
+    QCOMPARE(catcher.urls.size(), opened ? 1 : 0);
 }
 
 void tst_StreamSelectBox::multiScreenTip_data()

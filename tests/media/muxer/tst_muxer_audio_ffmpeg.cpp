@@ -5,6 +5,7 @@
 
 #include "MuxerProbe.h"
 #include "PxTestAudio.h"
+#include "PxFileSizeLimit.h"
 #include "PxTestEnv.h"
 
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +60,7 @@ private slots:
     void recordsBothSourcesIntoAdts();
     void silentSystemSoundDoesNotHoldBackTheMicrophone();
     void pauseLeavesOutThePausedTime();
+    void fullDiskStopsAtOnce();
     void badSuffixKeepsTheFileThere();
     void noSourceFailsAtTheHeader();
     void sourcesNotOwnedStayAttachedUntilCleanup();
@@ -131,29 +134,30 @@ void TestMuxerAudioFfmpeg::silentSystemSoundDoesNotHoldBackTheMicrophone()
     // all; the mix still carries the microphone for the whole recording.
     QTemporaryDir dir;
     const QString micTone = dir.filePath("mic.wav");
-    QVERIFY(PxTest::makeTone(micTone, 450, 0.5, 3.0));
+    const double toneSeconds = 3.0;
+    QVERIFY(PxTest::makeTone(micTone, 450, 0.5, toneSeconds));
     AudioPtr system = openSource(AT_AUDIO_COREAUDIO);
     AudioPtr mic = openSource(AT_AUDIO_DSHOW);
     QVERIFY(system && mic);
     record_audio* sounds[] = {system.get(), mic.get()};
     const QString path = dir.filePath("mic.aac");
     std::atomic<int> packets{0};
-    QElapsedTimer wall;
     {
         muxer_audio_ffmpeg muxer;
         QCOMPARE(muxer.init(path.toUtf8().constData(), nullptr, sounds, 2, soundSetting()), 0);
         muxer.cb_duration = [&](long long) { ++packets; };
         QCOMPARE(muxer.start(), 0);
-        wall.start();
         PxTest::TonePlayer player;
         QVERIFY(player.play("mic_feed", micTone));
         QVERIFY(player.wait());
         QTest::qWait(300);
         QCOMPARE(muxer.stop(), 0);
     }
-    const double recorded = wall.elapsed() / 1000.0;
+    // The whole tone was played while the file was written, so the file
+    // holds at least its length, however late the test's own thread ran. A
+    // mix waiting for the silent source would hold little or nothing.
     const double seconds = packets.load() * 1024.0 / 44100.0;
-    QVERIFY2(seconds > recorded - 1.5, qPrintable(QStringLiteral("%1 of %2").arg(seconds).arg(recorded)));
+    QVERIFY2(seconds > toneSeconds - 0.5, qPrintable(QStringLiteral("%1 s of a %2 s tone").arg(seconds).arg(toneSeconds)));
     const double micPeak = PxTest::tonePeakDb(path, 450);
     QVERIFY2(micPeak > -17 && micPeak < -4, qPrintable(QString::number(micPeak)));
 }
@@ -192,6 +196,50 @@ void TestMuxerAudioFfmpeg::pauseLeavesOutThePausedTime()
     QVERIFY2(duration > recorded - 3.0 - 1.2 && duration < recorded - 3.0 + 0.6,
              qPrintable(QStringLiteral("%1 of %2").arg(duration).arg(recorded)));
     QVERIFY(PxTest::increasing(PxTest::packetTimes(path, "a")));
+}
+
+void TestMuxerAudioFfmpeg::fullDiskStopsAtOnce()
+{
+    if (!PxTest::hasPulse())
+        QSKIP("needs the test session's PulseAudio");
+    // A disk that fills during the recording (a file-size limit on this
+    // process, which refuses writes past it as a full disk would): the first
+    // refused write is reported once as a failed write, nothing more is
+    // taken, and what was written stays readable.
+    QTemporaryDir dir;
+    const QString micTone = dir.filePath("mic.wav");
+    QVERIFY(PxTest::makeTone(micTone, 450, 0.5, 8.0));
+    AudioPtr mic = openSource(AT_AUDIO_DSHOW);
+    QVERIFY(mic);
+    record_audio* sounds[] = {mic.get()};
+    const QString path = dir.filePath("full.aac");
+    // About two seconds of sound at 128 kbit/s.
+    const qint64 room = 32 * 1024;
+    PxTest::FileSizeLimit disk(room);
+    QVERIFY(disk.active());
+    QList<QPair<bool, int>> errors;
+    QMutex lock;
+    {
+        muxer_audio_ffmpeg muxer;
+        QCOMPARE(muxer.init(path.toUtf8().constData(), nullptr, sounds, 1, soundSetting()), 0);
+        muxer.registe_cb_error([&](bool video, int error) {
+            QMutexLocker guard(&lock);
+            errors << qMakePair(video, error);
+        });
+        QCOMPARE(muxer.start(), 0);
+        PxTest::TonePlayer player;
+        QVERIFY(player.play("mic_feed", micTone));
+        QTRY_VERIFY_WITH_TIMEOUT((QMutexLocker(&lock), !errors.isEmpty()), 20000);
+        QVERIFY(player.wait());
+        QCOMPARE(muxer.stop(), 0);
+    }
+    QMutexLocker guard(&lock);
+    QCOMPARE(errors, (QList<QPair<bool, int>>{qMakePair(false, int(AE_FFMPEG_WRITE_FRAME_FAILED))}));
+    guard.unlock();
+    disk.lift();
+    QVERIFY(QFileInfo(path).size() <= room);
+    const double duration = PxTest::probeDuration(PxTest::probe(path));
+    QVERIFY2(duration > 0.5, qPrintable(QString::number(duration)));
 }
 
 void TestMuxerAudioFfmpeg::badSuffixKeepsTheFileThere()

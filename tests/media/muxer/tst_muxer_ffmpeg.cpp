@@ -8,6 +8,7 @@
 
 #include "MuxerProbe.h"
 #include "PxTestAudio.h"
+#include "PxFileSizeLimit.h"
 #include "PxTestEnv.h"
 
 #include <QCoreApplication>
@@ -140,6 +141,7 @@ private slots:
     void noSoundSourceGivesNoSoundStream();
     void badSuffixTouchesNoFile();
     void fullDiskStopsAtOnce();
+    void repeatedStampIsDropped();
     void stopTwiceAndStopBeforeStart();
     void startReportsAComponentThatCannotStart();
     void soundSourcesNotOwnedAreLetGo();
@@ -309,16 +311,8 @@ void TestMuxerFfmpeg::fullDiskStopsAtOnce()
     // is taken, and what was written stays readable.
     QTemporaryDir dir;
     const QString path = dir.filePath("full.mp4");
-    struct rlimit before;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-    struct rlimit limited = before;
-    limited.rlim_cur = 300 * 1024;
-    const auto restore = qScopeGuard([&before] {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, SIG_DFL);
-    });
-    signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    PxTest::FileSizeLimit disk(300 * 1024);
+    QVERIFY(disk.active());
     DesktopPtr camera = openCamera();
     QVERIFY(camera);
     muxer_ffmpeg muxer;
@@ -336,8 +330,45 @@ void TestMuxerFfmpeg::fullDiskStopsAtOnce()
     QMutexLocker guard(&lock);
     QCOMPARE(errors, (QList<QPair<bool, int>>{qMakePair(true, int(AE_FFMPEG_WRITE_FRAME_FAILED))}));
     guard.unlock();
-    setrlimit(RLIMIT_FSIZE, &before);
+    disk.lift();
     QVERIFY(PxTest::decodedPictures(path) > 0);
+}
+
+void TestMuxerFfmpeg::repeatedStampIsDropped()
+{
+    // Every other picture carries the stamp of the one before, as a source
+    // does that serves one capture twice. Matroska would take both, so the
+    // writer itself must drop the second: picture times strictly increase.
+    QTemporaryDir dir;
+    DesktopPtr camera = openCamera();
+    QVERIFY(camera);
+    const QString path = dir.filePath("repeated.mkv");
+    const int64_t period = 1000000 / 30;
+    const int pictures = 40;
+    std::atomic<int> delivered{0};
+    {
+        muxer_ffmpeg muxer;
+        QCOMPARE(muxer.init(utf8(path).constData(), camera.get(), nullptr, 0, settingFor(camera.get(), 30)), 0);
+        const cb_desktop_data deliver = camera->cb_data;
+        int64_t base = AV_NOPTS_VALUE;
+        camera->cb_data = [&](AVFrame* frame) {
+            const int n = delivered.load();
+            if (n >= pictures)
+                return;
+            if (base == AV_NOPTS_VALUE)
+                base = frame->pts;
+            frame->pts = base + (n / 2) * period;
+            deliver(frame);
+            ++delivered;
+        };
+        QCOMPARE(muxer.start(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(delivered.load() >= pictures, 20000);
+        QCOMPARE(muxer.stop(), 0);
+        camera->stop();
+    }
+    const QVector<double> v = PxTest::packetTimes(path, "v");
+    QVERIFY2(PxTest::increasing(v), qPrintable(QString::number(v.size())));
+    QVERIFY2(v.size() > pictures / 4 && v.size() <= pictures / 2, qPrintable(QString::number(v.size())));
 }
 
 void TestMuxerFfmpeg::badSuffixTouchesNoFile()

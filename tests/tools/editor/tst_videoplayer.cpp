@@ -6,6 +6,8 @@
 #include "player/VideoPlayer.h"
 
 #include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +25,9 @@ private slots:
     void plays_to_the_end();
     void seek_while_paused_shows_exactly_one_frame();
     void unopenable_file_fails_then_stops();
+    void sound_frame_larger_than_the_buffer_plays_to_the_end();
+    void only_local_files_are_opened_data();
+    void only_local_files_are_opened();
     void start_is_refused_unless_stopped();
     void stop_right_after_start_then_destroy();
     void screenshot_of_an_odd_sized_clip_matches_ffmpeg();
@@ -167,6 +172,69 @@ void TestVideoPlayer::unopenable_file_fails_then_stops()
     const auto states = log.states();
     QCOMPARE(states.size(), 1);
     QVERIFY(!states[0].hasVideo && !states[0].hasAudio);
+}
+
+void TestVideoPlayer::sound_frame_larger_than_the_buffer_plays_to_the_end()
+{
+    // Raw sound in frames of 240000 samples: more than the player's sound
+    // buffer holds once made stereo 16-bit (the sanitizer build sees a
+    // write past it).
+    const QString path = m_dir.filePath("long-frames.mkv");
+    QVERIFY(EditorTest::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t", "6", "-ac", "2",
+                                "-af", "asetnsamples=n=240000:p=0", "-c:a", "pcm_s16le", path}));
+    PlayerEventLog log;
+    auto player = openPaused(log, path, false);
+    QVERIFY(player);
+    QVERIFY(player->play());
+    QTRY_VERIFY_WITH_TIMEOUT(log.lastStateIs(Stopped), 30000);
+    QVERIFY(log.failures().isEmpty());
+    // What the buffer could not take came out with the next frame.
+    QVERIFY2(player->getCurrentTime() > 4500000, qPrintable(QString::number(player->getCurrentTime())));
+}
+
+void TestVideoPlayer::only_local_files_are_opened_data()
+{
+    QTest::addColumn<bool>("playlist");
+    QTest::newRow("address given") << false;
+    QTest::newRow("playlist naming a server") << true;
+}
+
+// A web address given as the file, or a playlist on the disk whose part lies
+// on a web server (here one of the test's own): the player opens local files
+// only, and no connection reaches the server.
+void TestVideoPlayer::only_local_files_are_opened()
+{
+    QFETCH(bool, playlist);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    connect(&server, &QTcpServer::newConnection, &server, [&]() {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            ++connections;
+            socket->abort();
+            socket->deleteLater();
+        }
+    });
+    const QString remote = QStringLiteral("http://127.0.0.1:%1/part0.ts").arg(server.serverPort());
+    QString path = remote;
+    if (playlist) {
+        path = m_dir.filePath("remote.m3u8");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n%1\n"
+                               "#EXT-X-ENDLIST\n")
+                    .arg(remote)
+                    .toUtf8());
+    }
+    PlayerEventLog log;
+    VideoPlayer player;
+    player.setVideoPlayerCallBack(&log);
+    QVERIFY(player.startPlay(path.toStdString(), true));
+    QTRY_VERIFY_WITH_TIMEOUT(log.lastStateIs(Stopped), 15000);
+    QVERIFY(!log.failures().isEmpty());
+    // A connection made before the stop is waiting at the listener.
+    server.waitForNewConnection(0);
+    QCOMPARE(connections, 0);
 }
 
 void TestVideoPlayer::start_is_refused_unless_stopped()

@@ -494,7 +494,7 @@ void RecordScreenWidget::SlotShowPalette(int tool, const QPoint& pos)
     InitNoteCanvas();
     m_pCanvas->setGeometry(CanvasGeometry());
     m_pCanvas->show();
-    m_pCanvas->SetShapeType(static_cast<CCanvasWorkPlace::ShapeType>(tool));
+    m_pCanvas->SetShapeId(tool);
     m_pToolbar->raise();
     m_pPalette->raise();
 }

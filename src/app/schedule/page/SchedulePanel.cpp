@@ -4,9 +4,11 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "CGaReportManager.h"
 #include "PXMessageBox.h"
+#include "schedule/CScheduleHandler.h"
 #include "schedule/newtask/NewTask.h"
 #include "schedule/page/ScheduleTableModel.h"
 #include "schedule/page/ScheduleTableView.h"
@@ -23,6 +25,31 @@ SchedulePanel::SchedulePanel(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     InitConnect();
     UpdateData();
+    // After the window it belongs to has been shown.
+    QTimer::singleShot(0, this, &SchedulePanel::TellSetAsideFile);
+}
+
+void SchedulePanel::TellSetAsideFile()
+{
+    const QString kept = CScheduleHandler::getInstance()->TakeSetAsideFile();
+    if (kept.isEmpty())
+        return;
+    PXMessageBox* box = NewSetAsideBox(window(), kept);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->ShowMask(window());
+    box->setModal(true);
+    box->show();
+}
+
+PXMessageBox* SchedulePanel::NewSetAsideBox(QWidget* parent, const QString& kept)
+{
+    auto* box = new PXMessageBox(parent,
+                                 QObject::tr("The list of scheduled recordings could not be read completely. The "
+                                             "tasks that could be read are shown; the file as it was is kept as %1.")
+                                     .arg(kept),
+                                 QString(), QObject::tr("OK"));
+    box->setMinimumWidth(kMessageWidth);
+    return box;
 }
 
 SchedulePanel::~SchedulePanel() = default;

@@ -8,6 +8,7 @@
 #include "schedule/page/SchedulePanelForm.h"
 
 class NewTask;
+class PXMessageBox;
 
 // The main view's page of recording plans: a home face inviting the first
 // plan, and a table face with New Task, Clear All and Refresh over the
@@ -37,6 +38,12 @@ public:
     void UpdateText();
     void InitView() {}
     void InitConnect();
+
+    // Tells the user, once a process, that the plan file was unreadable and
+    // where it was kept.
+    void TellSetAsideFile();
+    // The box that tells it, not yet shown.
+    static PXMessageBox* NewSetAsideBox(QWidget* parent, const QString& kept);
 
     Ui_SchedulePanel& Form() { return ui; }
     // The window the last ShowNewTask opened, while it is open.

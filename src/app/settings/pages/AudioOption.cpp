@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "settings/SettingChoices.h"
 #include "settings/pages/OptionCombo.h"
 
 namespace {
@@ -12,7 +13,7 @@ const QString kFormat = QStringLiteral("Output_Format");
 const QString kSampleRate = QStringLiteral("Sample_Rate");
 const QString kBitRate = QStringLiteral("Bit_Rate");
 
-constexpr int kBitsPerKbit = 1000;
+using SettingChoices::kBitsPerKbit;
 
 } // namespace
 
@@ -28,15 +29,13 @@ void AudioOption::InitView()
     grid->setSpacing(8);
     grid->setContentsMargins(16, 0, 16, 0);
 
-    m_pFormat = CreateOptionCombo(this, { QStringLiteral("MP3"), QStringLiteral("WAV"), QStringLiteral("AAC"),
-        QStringLiteral("WMA"), QStringLiteral("FLAC"), QStringLiteral("OGG"), QStringLiteral("MP2"),
-        QStringLiteral("M4A"), QStringLiteral("AC3") });
+    m_pFormat = CreateOptionCombo(this, SettingChoices::AudioFormats());
     QStringList rates;
-    for (int rate : { 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000 })
+    for (int rate : SettingChoices::SampleRates())
         rates << QStringLiteral("%1 Hz").arg(rate);
     m_pSampleRate = CreateOptionCombo(this, rates);
     QStringList bitRates;
-    for (int kbps : { 8, 16, 24, 32, 64, 80, 96, 128, 144, 160, 192, 224, 256, 320 })
+    for (int kbps : SettingChoices::AudioBitRatesKbps())
         bitRates << QStringLiteral("%1 Kbps").arg(kbps);
     m_pBitRate = CreateOptionCombo(this, bitRates);
 

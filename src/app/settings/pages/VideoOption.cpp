@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "settings/SettingChoices.h"
 #include "settings/pages/OptionCombo.h"
 
 namespace {
@@ -43,11 +44,9 @@ void VideoOption::InitView()
 
     m_pSize = CreateOptionCombo(this, { QStringLiteral("Original"), QStringLiteral("3840*2160 (4K)"),
         QStringLiteral("1920*1080 (FHD)"), QStringLiteral("1280*720 (HD)"), QStringLiteral("640*360 (SD)") });
-    m_pFormat = CreateOptionCombo(this, { QStringLiteral("MP4"), QStringLiteral("WMV"), QStringLiteral("AVI"),
-        QStringLiteral("MKV"), QStringLiteral("MOV"), QStringLiteral("FLV"), QStringLiteral("MPEG"),
-        QStringLiteral("ASF"), QStringLiteral("TS") });
+    m_pFormat = CreateOptionCombo(this, SettingChoices::VideoFormats());
     QStringList rates;
-    for (int rate : { 15, 24, 25, 30, 50, 60, 120 })
+    for (int rate : SettingChoices::FrameRates())
         rates << QStringLiteral("%1 fps").arg(rate);
     m_pFrameRate = CreateOptionCombo(this, rates);
     m_pFrameRateMode = CreateOptionCombo(this, { QObject::tr("Constant"), QObject::tr("Variable") });

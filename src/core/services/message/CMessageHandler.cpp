@@ -6,12 +6,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 
-#include <cstdio>
-
 #include "CHttpPostRequest.h"
+#include "CWholeFile.h"
 #include "ConfigManager.h"
 #include "CoreLog.h"
 #include "PXApplication.h"
@@ -28,6 +28,28 @@ QDate s_testToday;
 
 const QString kReadGroup = QStringLiteral("read");
 const QString kPopupGroup = QStringLiteral("popup");
+
+// One group of the records in the settings file's INI form. The keys are
+// message ids and the values dates or "date#count", as this program writes
+// them; a key of another form was not written here and is left out, and a
+// value of other characters is quoted as the INI reader expects.
+QByteArray iniSection(const QString& group, const QMap<QString, QString>& records)
+{
+    static const QRegularExpression plainKey(QStringLiteral("^[A-Za-z0-9_]+$"));
+    static const QRegularExpression plainValue(QStringLiteral("^[A-Za-z0-9#._:/-]*$"));
+    QByteArray text = "[" + group.toUtf8() + "]\n";
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
+        if (!plainKey.match(it.key()).hasMatch())
+            continue;
+        QString value = it.value();
+        if (!plainValue.match(value).hasMatch()) {
+            value.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            value = QLatin1Char('"') + value + QLatin1Char('"');
+        }
+        text += it.key().toUtf8() + "=" + value.toUtf8() + "\n";
+    }
+    return text + "\n";
+}
 
 bool IsCurrent(const QString& endDate)
 {
@@ -172,34 +194,12 @@ bool CMessageHandler::SaveRecordToFile()
 {
     const QString path = RecordFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QString temp = path + QStringLiteral(".part");
-    QFile::remove(temp);
-    {
-        QSettings file(temp, QSettings::IniFormat);
-        file.beginGroup(kReadGroup);
-        for (auto it = m_mapRead.constBegin(); it != m_mapRead.constEnd(); ++it)
-            file.setValue(it.key(), it.value());
-        file.endGroup();
-        file.beginGroup(kPopupGroup);
-        for (auto it = m_mapPopup.constBegin(); it != m_mapPopup.constEnd(); ++it)
-            file.setValue(it.key(), it.value());
-        file.endGroup();
-        file.sync();
-        if (file.status() != QSettings::NoError) {
-            PX_CORE_ERROR(QStringLiteral("message records not written"));
-            QFile::remove(temp);
-            return false;
-        }
-    }
-    // With no records at all the settings object writes no file.
-    if (!QFile::exists(temp)) {
-        QFile empty(temp);
-        if (!empty.open(QIODevice::WriteOnly))
-            return false;
-    }
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
-        PX_CORE_ERROR(QStringLiteral("message records not replaced"));
-        QFile::remove(temp);
+    const QByteArray text = iniSection(kReadGroup, m_mapRead) + iniSection(kPopupGroup, m_mapPopup);
+    // Not through the settings writer: it takes a short write (a full disk)
+    // for success and would rename a cut file over the whole one.
+    QString error;
+    if (!PXBase::CWholeFile::Write(path, text, &error)) {
+        PX_CORE_ERROR(QStringLiteral("message records not written: %1").arg(error));
         return false;
     }
     return true;

@@ -40,7 +40,8 @@ public:
     // The popup rule: auto 0 never, 1 once, n > 1 at most every n - 1 days.
     bool IsNeedPopup(int id, int autoValue) const;
     // Rewrites the whole record file from memory. The file is replaced in
-    // one step, so a crash leaves the old or the new file, never half of it.
+    // one step, so a crash or a full disk leaves the old or the new file,
+    // never half of it; false when the old one stays.
     bool SaveRecordToFile();
     QString RecordFilePath() const;
 

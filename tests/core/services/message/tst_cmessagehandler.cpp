@@ -5,9 +5,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+
 #include "ConfigManager.h"
 #include "CoreTestEnv.h"
 #include "PXApplication.h"
+#include "PxFileSizeLimit.h"
 #include "ServiceTestServer.h"
 #include "services/message/CMessageHandler.h"
 #include "services/message/STMessageInfo.h"
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void readKeepsFirstEndDate();
     void recordsExpireAtLoad();
     void saveReplacesTheWholeFile();
+    void failedSaveKeepsThePreviousFile();
     void requestBody();
     void replies_data();
     void replies();
@@ -189,12 +192,42 @@ void tst_CMessageHandler::saveReplacesTheWholeFile()
     stale.close();
     CMessageHandler::SetTodayForTests(Day("03-01-2026"));
     handler->MarkMessageRead(600, "12-31-2030");
+    handler->MarkMessageRead(601, "a,b; \"c\" \\d");
     QVERIFY(handler->SaveRecordToFile());
     QVERIFY(!QFile::exists(path + ".part"));
     QSettings file(path, QSettings::IniFormat);
     QCOMPARE(file.value("read/600").toString(), QString("12-31-2030"));
+    QCOMPARE(file.value("read/601").toString(), QString("a,b; \"c\" \\d"));
     QVERIFY(!file.contains("read/999999"));
     QVERIFY(!file.contains("junk/key"));
+}
+
+void tst_CMessageHandler::failedSaveKeepsThePreviousFile()
+{
+    CMessageHandler* handler = CMessageHandler::getInstance();
+    const QString path = handler->RecordFilePath();
+    const QByteArray previous = "[read]\n700=12-31-2030\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(previous);
+    }
+    CMessageHandler::SetTodayForTests(Day("03-01-2026"));
+    for (int id = 701; id < 800; ++id)
+        handler->MarkMessageRead(id, "12-31-2030");
+    // A disk that fills while the records are written.
+    PxTest::FileSizeLimit disk(256);
+    QVERIFY(disk.active());
+    const bool saved = handler->SaveRecordToFile();
+    disk.lift();
+    QVERIFY(!saved);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), previous);
+    QVERIFY(!QFile::exists(path + ".part"));
+    // With room again the next save writes them all.
+    QVERIFY(handler->SaveRecordToFile());
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value("read/799").toString(), QString("12-31-2030"));
 }
 
 void tst_CMessageHandler::requestBody()
@@ -228,6 +261,14 @@ void tst_CMessageHandler::replies_data()
     QTest::newRow("2000 under status 500") << 500 << QByteArray(R"({"code":2000,"data":{"list":[]}})") << 0 << -1;
     QTest::newRow("404 page") << 404 << QByteArray("<html>404</html>") << 0 << -1;
     QTest::newRow("over 10 MB") << 200 << QByteArray() << (10 * 1024 * 1024 + 1) << -1;
+    // A reply that would parse: only its size refuses it.
+    const auto padded = [](int size) {
+        const QByteArray head = R"({"code":2000,"data":{"list":[]},"pad":")";
+        const QByteArray tail = R"("})";
+        return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+    };
+    QTest::newRow("valid reply of 10 MB") << 200 << padded(10 * 1024 * 1024) << 0 << 2000;
+    QTest::newRow("valid reply over 10 MB") << 200 << padded(10 * 1024 * 1024 + 1) << 0 << -1;
 }
 
 void tst_CMessageHandler::replies()

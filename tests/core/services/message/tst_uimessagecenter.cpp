@@ -222,11 +222,20 @@ void tst_UIMessageCenter::closingSavesEscapeDoesNot()
 void tst_UIMessageCenter::serverTextIsPlain()
 {
     UIMessageCenter center(nullptr);
-    Feed(2000, {Item(151, "03-05-2026", "<b>bold</b> <img src=x>")});
+    const QString markup = "<b>bold</b> <img src=x>";
+    QJsonObject item = Item(151, "03-05-2026", markup);
+    item.insert("description", "<i>said</i> <a href=\"http://127.0.0.1:1/\">here</a>");
+    Feed(2000, {item});
     auto* title = center.Items().at(0)->findChild<CElidedLabel*>("label_title");
     QCOMPARE(title->textFormat(), Qt::PlainText);
-    QCOMPARE(title->text(), QString("<b>bold</b> <img src=x>"));
+    QCOMPARE(title->text(), markup);
     QVERIFY(title->toolTip().contains("&lt;b&gt;"));
+    // The description's tool tip shows the characters too, not a link.
+    auto* text = center.Items().at(0)->findChild<CElidedLabel*>("label_text");
+    QCOMPARE(text->textFormat(), Qt::PlainText);
+    QCOMPARE(text->text(), item.value("description").toString());
+    QVERIFY2(text->toolTip().contains("&lt;i&gt;said&lt;/i&gt; &lt;a href="), qPrintable(text->toolTip()));
+    QVERIFY(!text->toolTip().contains("<a "));
 }
 
 void tst_UIMessageCenter::bannerRunsUntilClosedThenSaves()

@@ -169,7 +169,7 @@ void tst_UICheckUpdate::requiredUpdateQuitsThroughTheMainWindow()
     QFETCH(bool, need);
     QFETCH(bool, quits);
     s_server->Route("/cloud/v2/upgrade", 200,
-                    Reply({{"need_update", need}, {"update_type", 4}, {"version", "9.0.0"},
+                    Reply({{"need_update", need}, {"update_type", 4}, {"version", "<b>9</b>.0.0"},
                            {"release_note", "<b>Faster</b> start\nFixes & more"}}));
     CommandWindow window;
     PXApplication::s_instance->m_pMainWindow = &window;
@@ -179,7 +179,8 @@ void tst_UICheckUpdate::requiredUpdateQuitsThroughTheMainWindow()
     if (need) {
         QCOMPARE(dialog.findChild<QPushButton*>("button_cancel")->text(), QString("Exit Program"));
         const QString notes = dialog.findChild<QTextEdit*>("edit_update")->toPlainText();
-        QVERIFY(notes.contains("Version:9.0.0"));
+        // Server text, shown as the characters it holds.
+        QVERIFY2(notes.contains("Version:<b>9</b>.0.0"), qPrintable(notes));
         QVERIFY(notes.contains("What's new:\n<b>Faster</b> start\nFixes & more"));
     }
     dialog.show();

@@ -24,6 +24,10 @@
         <translation>Note: Scheduled recording only available when the program is running!</translation>
     </message>
     <message>
+        <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
+        <translation>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</translation>
+    </message>
+    <message>
         <source>Failed to create, the recording time of the task overlaps with</source>
         <translation>Failed to create, the recording time of the task overlaps with</translation>
     </message>

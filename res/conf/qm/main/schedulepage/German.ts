@@ -24,6 +24,10 @@
         <translation>Hinweis: Geplante Aufnahmen funktionieren nur, während das Programm läuft!</translation>
     </message>
     <message>
+        <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
+        <translation>Die Liste der geplanten Aufnahmen konnte nicht vollständig gelesen werden. Die lesbaren Aufgaben werden angezeigt; die Datei ist unverändert aufbewahrt als %1.</translation>
+    </message>
+    <message>
         <source>Failed to create, the recording time of the task overlaps with</source>
         <translation>Erstellen fehlgeschlagen, die Aufnahmezeit der Aufgabe überschneidet sich mit</translation>
     </message>
