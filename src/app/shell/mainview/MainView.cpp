@@ -310,6 +310,7 @@ void MainView::AutoRun(bool autorun)
         return;
     }
     show();
+    SetRegionVisibleOfMode(m_nCurrentMode, true);
 }
 
 void MainView::ChangeCurrentMode(RecordMode mode)

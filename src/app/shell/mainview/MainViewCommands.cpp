@@ -360,4 +360,12 @@ void MainView::SwitchWebcamsOff()
         panel->SwitchWebcamOff();
 }
 
-void MainView::SetRegionVisibleOfMode(int, bool) {}
+void MainView::SetRegionVisibleOfMode(int mode, bool visible)
+{
+    if (mode != ModeScreen && mode != ModeStream)
+        return;
+    if (visible && (!isVisible() || IsEngineBusy() || m_pEditor || m_pCompressor || m_pDenoiser))
+        return;
+    if (ScreenRecordPanel* panel = ScreenPanelOfMode(mode))
+        panel->SetRegionVisible(visible);
+}
