@@ -367,6 +367,7 @@ void RecordScreenWidget::InitNoteCanvas()
     m_pCanvas->SetWidgetStaysOnTop(false);
     m_pCanvas->SetHasShadow(false);
     m_pCanvas->SetIgnoresMouseEvents(true);
+    m_pCanvas->SetEditMarksShown(false);
     // Answered at once: the canvas asks while it makes an item.
     connect(m_pCanvas, &CCanvasWorkPlace::SignalGetTextStyle, this, [this](QFont& font, QColor& color) {
         if (m_pPalette)
