@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDirIterator>
+#include <QXmlStreamReader>
 #include <QFile>
 #include <QLocale>
 #include <QTranslator>
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void sameNameReloads();
     void languageMapAndCodes();
     void everyLanguageTranslatesTheFramework();
+    void oneCopyOfATextPerModule();
 };
 
 void tst_CLanguageMgr::firstStartFollowsLocale()
@@ -147,6 +150,8 @@ void tst_CLanguageMgr::germanTranslationShown()
     QCOMPARE(QObject::tr("Cancel"), QString("Abbrechen"));
     QCOMPARE(QObject::tr("Language Options:"), QString("Sprachoptionen:"));
     QCOMPARE(QObject::tr("Help"), QString("Hilfe"));
+    // Qt's own file dialog follows, from the system's Qt catalogue.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Suchen in:"));
     QCoreApplication::processEvents();
     // One catalogue of each module that ships one came and went: the window
     // heard of it and can retranslate.
@@ -158,6 +163,7 @@ void tst_CLanguageMgr::germanTranslationShown()
     QCOMPARE(QObject::tr("Cancel"), QString::fromUtf8("Скасувати"));
     mgr.SetCurrentLanguage("English");
     QCOMPARE(QObject::tr("Cancel"), QString("Cancel"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
 }
 
 void tst_CLanguageMgr::unknownNameChangesNothing()
@@ -225,6 +231,40 @@ void tst_CLanguageMgr::everyLanguageTranslatesTheFramework()
         }
     }
     QCOMPARE(mgr.LanguageTable().size(), 10);
+}
+
+void tst_CLanguageMgr::oneCopyOfATextPerModule()
+{
+    // Every catalogue of a module and language is compiled into one; a text
+    // in two of them is translated twice, and only one of the two shows.
+    QMap<QString, QStringList> seen;   // module/language/context/source -> files
+    QDirIterator it(QStringLiteral(PX_SOURCE_DIR "/res/conf/qm"), {"*.ts"}, QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(QStringLiteral(PX_SOURCE_DIR "/res/conf/qm/").size());
+        const QString module = relative.section('/', 0, 0) + '/' + QFileInfo(path).completeBaseName();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        ++files;
+        QXmlStreamReader xml(&file);
+        QString context;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                seen[module + '|' + context + '|' + xml.readElementText()] << relative;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(path + ": " + xml.errorString()));
+    }
+    QVERIFY(files >= 70);
+    QStringList twice;
+    for (auto e = seen.cbegin(); e != seen.cend(); ++e)
+        if (e.value().size() > 1)
+            twice << e.key() + " in " + e.value().join(", ");
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.mid(0, 10).join('\n')));
 }
 
 int main(int argc, char** argv)

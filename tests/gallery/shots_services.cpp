@@ -37,6 +37,11 @@ PX_GALLERY_SHOT(QStringLiteral("update_available"), [] { return Update(UICheckUp
 PX_GALLERY_SHOT(QStringLiteral("update_failed"), [] { return Update(UICheckUpdate::CheckFailed); });
 PX_GALLERY_SHOT(QStringLiteral("rating"), [] { return static_cast<QWidget*>(new ReviewWidget(nullptr)); });
 PX_GALLERY_SHOT(QStringLiteral("feedback"), [] { return static_cast<QWidget*>(new UIFeedback(nullptr)); });
+PX_GALLERY_SHOT(QStringLiteral("feedback_filled"), [] {
+    auto* dialog = new UIFeedback(nullptr);
+    dialog->SetEmail(QStringLiteral("someone@example.org"));
+    return static_cast<QWidget*>(dialog);
+});
 PX_GALLERY_SHOT(QStringLiteral("message_center_loading"), [] {
     auto* center = new UIMessageCenter(nullptr);
     center->StartLoadMessage();

@@ -67,7 +67,7 @@ void CDeviceMenu::SetDevices(const QList<Device>& devices, const Device& selecti
             m_pMenu->removeAction(kept);
     m_pMenu->clear();
     for (const Device& device : devices) {
-        auto* action = new QAction(device.value(QStringLiteral("name")).toString(), m_pMenu);
+        auto* action = new QAction(DisplayName(device), m_pMenu);
         action->setCheckable(true);
         action->setData(device);
         m_pMenu->addAction(action);
@@ -109,7 +109,15 @@ void CDeviceMenu::ShowNone()
 
 void CDeviceMenu::ShowDevice(const Device& device)
 {
-    SetControlText(m_pButton, device.value(QStringLiteral("name")).toString());
+    SetControlText(m_pButton, DisplayName(device));
+}
+
+QString CDeviceMenu::DisplayName(const Device& device)
+{
+    const QString name = device.value(QStringLiteral("name")).toString();
+    // The system-sound entry is named by the program, not by the sound
+    // server, so it speaks the user's language; the device keeps its name.
+    return name == QLatin1String(kDefaultAudioDevice) ? QObject::tr("Default Audio Device") : name;
 }
 
 void CDeviceMenu::SetFilters(bool gain, bool denoise, QLabel* gainStar, QLabel* denoiseStar)
@@ -127,6 +135,16 @@ void CDeviceMenu::SetFilters(bool gain, bool denoise, QLabel* gainStar, QLabel* 
 void CDeviceMenu::UpdateText()
 {
     m_pNoneAction->setText(QObject::tr("None"));
+    // Only the program's own entry has a name in the user's language; the
+    // button keeps whatever else the page put on it.
+    for (QAction* action : m_pGroup->actions()) {
+        const Device device = action->data().toMap();
+        if (action == m_pNoneAction || device.value(QStringLiteral("name")).toString() != QLatin1String(kDefaultAudioDevice))
+            continue;
+        action->setText(DisplayName(device));
+        if (action->isChecked())
+            ShowDevice(device);
+    }
     if (m_pGainAction)
         m_pGainAction->setText(QObject::tr("Gain"));
     if (m_pDenoiseAction)

@@ -24,6 +24,8 @@ class CDeviceMenu : public QObject
 public:
     using Device = QMap<QString, QVariant>;
     enum Filter { NoFilter = 0x0, GainFilter = 0x1, DenoiseFilter = 0x2 };
+    // The media engine's one system-sound entry, whatever the output device.
+    static constexpr const char* kDefaultAudioDevice = "Default Audio Device";
 
     // The menu with "None" and the filters asked for, put onto button; the
     // menu is a child of parent, and so is this object.
@@ -56,6 +58,9 @@ public:
     void ShowNone();
     // The button shows the device's name, cut to the button's width.
     void ShowDevice(const Device& device);
+    // The name a user reads for the device: the sound server's, or ours in
+    // the user's language for the system-sound entry.
+    static QString DisplayName(const Device& device);
     // Checks the filter entries and shows each filter's star (either may
     // be null) while it is on.
     void SetFilters(bool gain, bool denoise, QLabel* gainStar = nullptr, QLabel* denoiseStar = nullptr);

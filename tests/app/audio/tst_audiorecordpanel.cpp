@@ -238,6 +238,15 @@ private slots:
         QCOMPARE(button.text().endsWith(QChar(0x2026)), elided);
         QVERIFY(QFontMetrics(button.font()).horizontalAdvance(button.text()) <= 104 - 20);
         QCOMPARE(button.toolTip(), text.trimmed());
+        // Set before the layout widened the button, the text is cut anew.
+        button.setFixedWidth(600);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QCOMPARE(button.text(), text);
+        // A text put there by other means stays.
+        button.setText(QStringLiteral("Other"));
+        button.setFixedWidth(300);
+        QCOMPARE(button.text(), QStringLiteral("Other"));
     }
 
     void bothSourcesOffTouchNoEngine()

@@ -17,6 +17,7 @@
 #include "AppTestMain.h"
 #include "CErrorWidget.h"
 #include "PxTestAudio.h"
+#include "PXApplication.h"
 #include "PxTestEnv.h"
 #include "device/CDeviceMenu.h"
 #include "device/LevelMeter.h"
@@ -162,6 +163,7 @@ private Q_SLOTS:
     void testAndSettingsButtons();
     void noDeviceDisablesTheSwitch();
     void retranslationKeepsDeviceNames();
+    void systemSoundEntrySpeaksTheLanguage();
 };
 
 void tst_ScreenRecordPanelDevices::initTestCase()
@@ -575,6 +577,33 @@ void tst_ScreenRecordPanelDevices::retranslationKeepsDeviceNames()
     QCOMPARE(panel.MicroMenu()->Button()->toolTip(), QString("Microphone"));
     QVERIFY(panel.MicroMenu()->Button()->text().startsWith("Micro"));
     QCOMPARE(panel.SpeakerMenu()->Button()->text(), QString("      None"));
+    manager.StopSampleMicro();
+}
+
+void tst_ScreenRecordPanelDevices::systemSoundEntrySpeaksTheLanguage()
+{
+    CSettingManager::getInstance()->SwitchSpeakerOn(true);
+    RecordManager manager;
+    manager.InitMultiMedia();
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    panel.InitRecordManager(&manager);
+    panel.UpdateDevice();
+    QCOMPARE(panel.SpeakerMenu()->Button()->toolTip(), QString("Default Audio Device"));
+    PXApplication::s_instance->SetCurrentLanguage("German");
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&panel, &change);
+    const QString german = QString::fromUtf8("Standard-Audiogerät");
+    QCOMPARE(panel.SpeakerMenu()->Button()->toolTip(), german);
+    QStringList entries;
+    for (QAction* action : panel.SpeakerMenu()->Group()->actions())
+        entries << action->text();
+    QVERIFY2(entries.contains(german), qPrintable(entries.join(',')));
+    // The device itself keeps the engine's name.
+    QCOMPARE(manager.m_mapSpeaker.value("name").toString(), QString("Default Audio Device"));
+    PXApplication::s_instance->SetCurrentLanguage("English");
+    QApplication::sendEvent(&panel, &change);
+    QCOMPARE(panel.SpeakerMenu()->Button()->toolTip(), QString("Default Audio Device"));
+    manager.StopSampleSpeaker();
     manager.StopSampleMicro();
 }
 

@@ -39,5 +39,9 @@
         <source>Recording failed. Please restart the program and try recording again.</source>
         <translation>রেকর্ডিং ব্যর্থ হয়েছে। অনুগ্রহ করে প্রোগ্রামটি পুনরায় চালু করে আবার রেকর্ড করার চেষ্টা করুন।</translation>
     </message>
+    <message>
+        <source>Default Audio Device</source>
+        <translation>ডিফল্ট অডিও ডিভাইস</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Recording failed. Please restart the program and try recording again.</source>
         <translation>Recording failed. Please restart the program and try recording again.</translation>
     </message>
+    <message>
+        <source>Default Audio Device</source>
+        <translation>Default Audio Device</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Recording failed. Please restart the program and try recording again.</source>
         <translation>L'enregistrement a échoué. Veuillez redémarrer le programme et réessayer.</translation>
     </message>
+    <message>
+        <source>Default Audio Device</source>
+        <translation>Périphérique audio par défaut</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Recording failed. Please restart the program and try recording again.</source>
         <translation>Die Aufnahme ist fehlgeschlagen. Bitte starten Sie das Programm neu und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Default Audio Device</source>
+        <translation>Standard-Audiogerät</translation>
+    </message>
 </context>
 </TS>

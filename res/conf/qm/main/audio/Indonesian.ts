@@ -39,5 +39,9 @@
         <source>Recording failed. Please restart the program and try recording again.</source>
         <translation>Perekaman gagal. Silakan mulai ulang program dan coba rekam lagi.</translation>
     </message>
+    <message>
+        <source>Default Audio Device</source>
+        <translation>Perangkat Audio Default</translation>
+    </message>
 </context>
 </TS>

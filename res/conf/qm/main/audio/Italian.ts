@@ -39,5 +39,9 @@
         <source>Recording failed. Please restart the program and try recording again.</source>
         <translation>Registrazione non riuscita. Riavvia il programma e riprova a registrare.</translation>
     </message>
+    <message>
+        <source>Default Audio Device</source>
+        <translation>Dispositivo audio predefinito</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Recording failed. Please restart the program and try recording again.</source>
         <translation>A gravação falhou. Reinicie o programa e tente gravar novamente.</translation>
     </message>
+    <message>
+        <source>Default Audio Device</source>
+        <translation>Dispositivo de áudio predefinido</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,9 @@
         <source>Recording failed. Please restart the program and try recording again.</source>
         <translation>La grabación ha fallado. Reinicie el programa e intente grabar de nuevo.</translation>
     </message>
+    <message>
+        <source>Default Audio Device</source>
+        <translation>Dispositivo de audio predeterminado</translation>
+    </message>
 </context>
 </TS>

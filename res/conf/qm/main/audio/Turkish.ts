@@ -39,5 +39,9 @@
         <source>Recording failed. Please restart the program and try recording again.</source>
         <translation>Kayıt başarısız oldu. Lütfen programı yeniden başlatıp tekrar kaydetmeyi deneyin.</translation>
     </message>
+    <message>
+        <source>Default Audio Device</source>
+        <translation>Varsayılan Ses Aygıtı</translation>
+    </message>
 </context>
 </TS>

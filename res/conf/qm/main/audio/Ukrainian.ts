@@ -39,5 +39,9 @@
         <source>Recording failed. Please restart the program and try recording again.</source>
         <translation>Не вдалося записати. Перезапустіть програму та спробуйте записати знову.</translation>
     </message>
+    <message>
+        <source>Default Audio Device</source>
+        <translation>Типовий аудіопристрій</translation>
+    </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Recording failed. Please restart the program and try recording again.</source>
-        <translation>রেকর্ডিং ব্যর্থ হয়েছে। প্রোগ্রামটি আবার চালু করে আবার চেষ্টা করুন।</translation>
-    </message>
-    <message>
         <source>The recording could not be moved to the output folder. It is kept at %1</source>
         <translation>রেকর্ডিংটি আউটপুট ফোল্ডারে সরানো যায়নি। এটি রাখা আছে %1</translation>
     </message>

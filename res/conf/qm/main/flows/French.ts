@@ -4,10 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Recording failed. Please restart the program and try recording again.</source>
-        <translation>L'enregistrement a échoué. Redémarrez le programme et réessayez.</translation>
-    </message>
-    <message>
         <source>The recording could not be moved to the output folder. It is kept at %1</source>
         <translation>L'enregistrement n'a pas pu être déplacé dans le dossier de sortie. Il est conservé dans %1</translation>
     </message>

@@ -4,10 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Recording failed. Please restart the program and try recording again.</source>
-        <translation>Die Aufnahme ist fehlgeschlagen. Bitte starten Sie das Programm neu und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>The recording could not be moved to the output folder. It is kept at %1</source>
         <translation>Die Aufnahme konnte nicht in den Ausgabeordner verschoben werden. Sie liegt unter %1</translation>
     </message>

@@ -4,10 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Recording failed. Please restart the program and try recording again.</source>
-        <translation>Perekaman gagal. Mulai ulang program lalu coba lagi.</translation>
-    </message>
-    <message>
         <source>The recording could not be moved to the output folder. It is kept at %1</source>
         <translation>Rekaman tidak dapat dipindahkan ke folder keluaran. Rekaman disimpan di %1</translation>
     </message>

@@ -4,10 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Recording failed. Please restart the program and try recording again.</source>
-        <translation>Registrazione non riuscita. Riavvia il programma e riprova.</translation>
-    </message>
-    <message>
         <source>The recording could not be moved to the output folder. It is kept at %1</source>
         <translation>Impossibile spostare la registrazione nella cartella di output. È conservata in %1</translation>
     </message>

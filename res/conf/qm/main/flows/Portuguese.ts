@@ -4,10 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Recording failed. Please restart the program and try recording again.</source>
-        <translation>A gravação falhou. Reinicie o programa e tente novamente.</translation>
-    </message>
-    <message>
         <source>The recording could not be moved to the output folder. It is kept at %1</source>
         <translation>Não foi possível mover a gravação para a pasta de saída. Ela está em %1</translation>
     </message>

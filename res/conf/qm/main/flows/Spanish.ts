@@ -4,10 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Recording failed. Please restart the program and try recording again.</source>
-        <translation>La grabación ha fallado. Reinicie el programa e inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>The recording could not be moved to the output folder. It is kept at %1</source>
         <translation>No se pudo mover la grabación a la carpeta de salida. Se conserva en %1</translation>
     </message>

@@ -4,10 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Recording failed. Please restart the program and try recording again.</source>
-        <translation>Kayıt başarısız oldu. Programı yeniden başlatıp tekrar deneyin.</translation>
-    </message>
-    <message>
         <source>The recording could not be moved to the output folder. It is kept at %1</source>
         <translation>Kayıt çıktı klasörüne taşınamadı. Şurada tutuluyor: %1</translation>
     </message>

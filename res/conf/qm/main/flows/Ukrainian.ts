@@ -4,10 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Recording failed. Please restart the program and try recording again.</source>
-        <translation>Запис не вдався. Перезапустіть програму та спробуйте ще раз.</translation>
-    </message>
-    <message>
         <source>The recording could not be moved to the output folder. It is kept at %1</source>
         <translation>Не вдалося перемістити запис до теки виводу. Він зберігається тут: %1</translation>
     </message>

@@ -24,10 +24,6 @@
         <translation>সম্প্রতি ব্যবহৃত</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>কাস্টম</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>অনুপাত লক করুন</translation>
     </message>
@@ -38,34 +34,6 @@
     <message>
         <source>Cancel</source>
         <translation>বাতিল</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ঠিক আছে</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>স্ক্রিনশট</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>পেন্সিল</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>আয়তক্ষেত্র</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>উপবৃত্ত</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>তীর</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>টেক্সট</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -80,16 +48,16 @@
         <translation>সংরক্ষণ</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>প্রস্থান</translation>
-    </message>
-    <message>
         <source>Copy to Clipboard</source>
         <translation>ক্লিপবোর্ডে কপি করুন</translation>
     </message>
     <message>
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>স্ক্রিনশট সংরক্ষণ করা যায়নি। আউটপুট ফোল্ডারে লেখা যায় কিনা পরীক্ষা করুন।</translation>
+    </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>স্ক্রিনশটটি ক্লিপবোর্ডে কপি করা হয়েছে।</translation>
     </message>
 </context>
 </TS>

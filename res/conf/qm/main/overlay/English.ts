@@ -24,10 +24,6 @@
         <translation>Recently Used</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>Lock aspect ratio</translation>
     </message>
@@ -38,34 +34,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Screenshot</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Pencil</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Ellipse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Arrow</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -80,16 +48,16 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
         <source>Copy to Clipboard</source>
         <translation>Copy to Clipboard</translation>
     </message>
     <message>
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>The screenshot could not be saved. Check that the output folder can be written to.</translation>
+    </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>The screenshot has been copied to the clipboard.</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@
         <translation>Terakhir digunakan</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Kustom</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>Kunci rasio aspek</translation>
     </message>
@@ -38,34 +34,6 @@
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Tangkapan layar</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Pensil</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Persegi panjang</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elips</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Panah</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Teks</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -80,16 +48,16 @@
         <translation>Simpan</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Keluar</translation>
-    </message>
-    <message>
         <source>Copy to Clipboard</source>
         <translation>Salin ke papan klip</translation>
     </message>
     <message>
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>Tangkapan layar tidak dapat disimpan. Periksa apakah folder keluaran dapat ditulisi.</translation>
+    </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>Tangkapan layar telah disalin ke papan klip.</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@
         <translation>Usados recientemente</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Personalizado</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>Bloquear relación de aspecto</translation>
     </message>
@@ -38,34 +34,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Captura de pantalla</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Lápiz</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectángulo</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elipse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Flecha</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -80,16 +48,16 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Copy to Clipboard</source>
         <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>No se pudo guardar la captura de pantalla. Compruebe que se puede escribir en la carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>La captura de pantalla se ha copiado en el portapapeles.</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@
         <translation>Son kullanılanlar</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Özel</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>En boy oranını kilitle</translation>
     </message>
@@ -38,34 +34,6 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Ekran görüntüsü</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Kalem</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Dikdörtgen</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elips</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Metin</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -80,16 +48,16 @@
         <translation>Kaydet</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Çıkış</translation>
-    </message>
-    <message>
         <source>Copy to Clipboard</source>
         <translation>Panoya kopyala</translation>
     </message>
     <message>
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>Ekran görüntüsü kaydedilemedi. Çıktı klasörüne yazılabildiğini kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>Ekran görüntüsü panoya kopyalandı.</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@
         <translation>Нещодавні</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Власний</translation>
-    </message>
-    <message>
         <source>Lock aspect ratio</source>
         <translation>Зафіксувати пропорції</translation>
     </message>
@@ -38,34 +34,6 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Знімок екрана</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Олівець</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Прямокутник</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Еліпс</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Стрілка</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -80,16 +48,16 @@
         <translation>Зберегти</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Вийти</translation>
-    </message>
-    <message>
         <source>Copy to Clipboard</source>
         <translation>Копіювати в буфер обміну</translation>
     </message>
     <message>
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>Не вдалося зберегти знімок екрана. Перевірте, чи можна записувати в теку виводу.</translation>
+    </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>Знімок екрана скопійовано в буфер обміну.</translation>
     </message>
 </context>
 </TS>

@@ -16,14 +16,6 @@
         <translation>কার্সর</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>পূর্বাবস্থায় ফেরান</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>মুছুন</translation>
-    </message>
-    <message>
         <source>Circle</source>
         <translation>বৃত্ত</translation>
     </message>
@@ -48,32 +40,8 @@
         <translation>পটভূমি বদলান</translation>
     </message>
     <message>
-        <source>Are you sure to delete your current recording and start a new one?</source>
-        <translation>আপনি কি নিশ্চিত যে বর্তমান রেকর্ডিং মুছে নতুন একটি শুরু করতে চান?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit? The recording won't be saved if you select Yes.</source>
-        <translation>আপনি কি নিশ্চিত যে প্রস্থান করতে চান? হ্যাঁ বাছলে রেকর্ডিং সংরক্ষিত হবে না।</translation>
-    </message>
-    <message>
         <source>Webcam</source>
         <translation>ওয়েবক্যাম</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>সিস্টেমের শব্দ</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>মাইক্রোফোন</translation>
-    </message>
-    <message>
-        <source>Select a Game</source>
-        <translation>একটি গেম বাছুন</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>পূর্ণ পর্দা</translation>
     </message>
     <message>
         <source>Coming soon</source>

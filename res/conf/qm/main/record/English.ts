@@ -16,14 +16,6 @@
         <translation>Cursor</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
         <source>Circle</source>
         <translation>Circle</translation>
     </message>
@@ -48,32 +40,8 @@
         <translation>Change Background</translation>
     </message>
     <message>
-        <source>Are you sure to delete your current recording and start a new one?</source>
-        <translation>Are you sure to delete your current recording and start a new one?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit? The recording won't be saved if you select Yes.</source>
-        <translation>Are you sure you want to exit? The recording won't be saved if you select Yes.</translation>
-    </message>
-    <message>
         <source>Webcam</source>
         <translation>Webcam</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>System Sound</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microphone</translation>
-    </message>
-    <message>
-        <source>Select a Game</source>
-        <translation>Select a Game</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Full Screen</translation>
     </message>
     <message>
         <source>Coming soon</source>

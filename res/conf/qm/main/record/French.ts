@@ -16,14 +16,6 @@
         <translation>Curseur</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
         <source>Circle</source>
         <translation>Cercle</translation>
     </message>
@@ -48,32 +40,8 @@
         <translation>Changer l'arrière-plan</translation>
     </message>
     <message>
-        <source>Are you sure to delete your current recording and start a new one?</source>
-        <translation>Voulez-vous vraiment supprimer l'enregistrement en cours et en commencer un nouveau ?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit? The recording won't be saved if you select Yes.</source>
-        <translation>Voulez-vous vraiment quitter ? L'enregistrement ne sera pas sauvegardé si vous choisissez Oui.</translation>
-    </message>
-    <message>
         <source>Webcam</source>
         <translation>Webcam</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Son système</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microphone</translation>
-    </message>
-    <message>
-        <source>Select a Game</source>
-        <translation>Choisir un jeu</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Coming soon</source>

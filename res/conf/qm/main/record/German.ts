@@ -16,14 +16,6 @@
         <translation>Mauszeiger</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
         <source>Circle</source>
         <translation>Kreis</translation>
     </message>
@@ -48,32 +40,8 @@
         <translation>Hintergrund ändern</translation>
     </message>
     <message>
-        <source>Are you sure to delete your current recording and start a new one?</source>
-        <translation>Möchten Sie die aktuelle Aufnahme wirklich löschen und eine neue beginnen?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit? The recording won't be saved if you select Yes.</source>
-        <translation>Möchten Sie wirklich beenden? Die Aufnahme wird nicht gespeichert, wenn Sie Ja wählen.</translation>
-    </message>
-    <message>
         <source>Webcam</source>
         <translation>Webcam</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Systemton</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Select a Game</source>
-        <translation>Spiel auswählen</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Coming soon</source>

@@ -16,14 +16,6 @@
         <translation>Kursor</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Urungkan</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Bersihkan</translation>
-    </message>
-    <message>
         <source>Circle</source>
         <translation>Lingkaran</translation>
     </message>
@@ -48,32 +40,8 @@
         <translation>Ganti latar belakang</translation>
     </message>
     <message>
-        <source>Are you sure to delete your current recording and start a new one?</source>
-        <translation>Yakin ingin menghapus rekaman saat ini dan memulai yang baru?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit? The recording won't be saved if you select Yes.</source>
-        <translation>Yakin ingin keluar? Rekaman tidak akan disimpan jika Anda memilih Ya.</translation>
-    </message>
-    <message>
         <source>Webcam</source>
         <translation>Webcam</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Suara sistem</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Select a Game</source>
-        <translation>Pilih game</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Layar penuh</translation>
     </message>
     <message>
         <source>Coming soon</source>

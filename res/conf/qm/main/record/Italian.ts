@@ -16,14 +16,6 @@
         <translation>Cursore</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Cancella</translation>
-    </message>
-    <message>
         <source>Circle</source>
         <translation>Cerchio</translation>
     </message>
@@ -48,32 +40,8 @@
         <translation>Cambia sfondo</translation>
     </message>
     <message>
-        <source>Are you sure to delete your current recording and start a new one?</source>
-        <translation>Vuoi davvero eliminare la registrazione attuale e iniziarne una nuova?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit? The recording won't be saved if you select Yes.</source>
-        <translation>Vuoi davvero uscire? La registrazione non verrà salvata se scegli Sì.</translation>
-    </message>
-    <message>
         <source>Webcam</source>
         <translation>Webcam</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Audio di sistema</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microfono</translation>
-    </message>
-    <message>
-        <source>Select a Game</source>
-        <translation>Scegli un gioco</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Coming soon</source>

@@ -16,14 +16,6 @@
         <translation>Cursor</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Limpar</translation>
-    </message>
-    <message>
         <source>Circle</source>
         <translation>Círculo</translation>
     </message>
@@ -48,32 +40,8 @@
         <translation>Mudar o fundo</translation>
     </message>
     <message>
-        <source>Are you sure to delete your current recording and start a new one?</source>
-        <translation>Tem a certeza de que quer eliminar a gravação atual e começar uma nova?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit? The recording won't be saved if you select Yes.</source>
-        <translation>Tem a certeza de que quer sair? A gravação não será guardada se escolher Sim.</translation>
-    </message>
-    <message>
         <source>Webcam</source>
         <translation>Webcam</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Som do sistema</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microfone</translation>
-    </message>
-    <message>
-        <source>Select a Game</source>
-        <translation>Escolher um jogo</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Ecrã inteiro</translation>
     </message>
     <message>
         <source>Coming soon</source>

@@ -16,14 +16,6 @@
         <translation>Cursor</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
         <source>Circle</source>
         <translation>Círculo</translation>
     </message>
@@ -48,32 +40,8 @@
         <translation>Cambiar fondo</translation>
     </message>
     <message>
-        <source>Are you sure to delete your current recording and start a new one?</source>
-        <translation>¿Seguro que quiere eliminar la grabación actual y empezar una nueva?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit? The recording won't be saved if you select Yes.</source>
-        <translation>¿Seguro que quiere salir? La grabación no se guardará si elige Sí.</translation>
-    </message>
-    <message>
         <source>Webcam</source>
         <translation>Cámara web</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Sonido del sistema</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Micrófono</translation>
-    </message>
-    <message>
-        <source>Select a Game</source>
-        <translation>Elegir un juego</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Coming soon</source>

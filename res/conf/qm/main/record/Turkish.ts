@@ -16,14 +16,6 @@
         <translation>İmleç</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Geri al</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Temizle</translation>
-    </message>
-    <message>
         <source>Circle</source>
         <translation>Daire</translation>
     </message>
@@ -48,32 +40,8 @@
         <translation>Arka planı değiştir</translation>
     </message>
     <message>
-        <source>Are you sure to delete your current recording and start a new one?</source>
-        <translation>Geçerli kaydı silip yeni bir kayıt başlatmak istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit? The recording won't be saved if you select Yes.</source>
-        <translation>Çıkmak istediğinizden emin misiniz? Evet'i seçerseniz kayıt kaydedilmez.</translation>
-    </message>
-    <message>
         <source>Webcam</source>
         <translation>Web kamerası</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Sistem sesi</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Select a Game</source>
-        <translation>Oyun seçin</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Tam ekran</translation>
     </message>
     <message>
         <source>Coming soon</source>

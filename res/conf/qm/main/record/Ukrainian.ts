@@ -16,14 +16,6 @@
         <translation>Курсор</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистити</translation>
-    </message>
-    <message>
         <source>Circle</source>
         <translation>Коло</translation>
     </message>
@@ -48,32 +40,8 @@
         <translation>Змінити фон</translation>
     </message>
     <message>
-        <source>Are you sure to delete your current recording and start a new one?</source>
-        <translation>Справді видалити поточний запис і почати новий?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit? The recording won't be saved if you select Yes.</source>
-        <translation>Справді вийти? Якщо вибрати «Так», запис не буде збережено.</translation>
-    </message>
-    <message>
         <source>Webcam</source>
         <translation>Вебкамера</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Системний звук</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Мікрофон</translation>
-    </message>
-    <message>
-        <source>Select a Game</source>
-        <translation>Вибрати гру</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Весь екран</translation>
     </message>
     <message>
         <source>Coming soon</source>

@@ -16,16 +16,8 @@
         <translation>অডিও</translation>
     </message>
     <message>
-        <source>Screenshot</source>
-        <translation>স্ক্রিনশট</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>ফোল্ডার খুলুন</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>রিফ্রেশ</translation>
     </message>
     <message>
         <source>Play</source>

@@ -16,16 +16,8 @@
         <translation>Audio</translation>
     </message>
     <message>
-        <source>Screenshot</source>
-        <translation>Screenshot</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>Open Folder</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Refresh</translation>
     </message>
     <message>
         <source>Play</source>

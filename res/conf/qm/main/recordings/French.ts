@@ -16,16 +16,8 @@
         <translation>Audio</translation>
     </message>
     <message>
-        <source>Screenshot</source>
-        <translation>Capture d'écran</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Play</source>

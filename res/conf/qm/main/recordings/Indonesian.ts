@@ -16,16 +16,8 @@
         <translation>Audio</translation>
     </message>
     <message>
-        <source>Screenshot</source>
-        <translation>Tangkapan layar</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>Buka folder</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Segarkan</translation>
     </message>
     <message>
         <source>Play</source>

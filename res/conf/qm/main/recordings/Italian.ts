@@ -16,16 +16,8 @@
         <translation>Audio</translation>
     </message>
     <message>
-        <source>Screenshot</source>
-        <translation>Screenshot</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Play</source>

@@ -16,16 +16,8 @@
         <translation>Áudio</translation>
     </message>
     <message>
-        <source>Screenshot</source>
-        <translation>Captura de tela</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>Abrir pasta</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Play</source>

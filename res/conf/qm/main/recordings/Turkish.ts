@@ -16,16 +16,8 @@
         <translation>Ses</translation>
     </message>
     <message>
-        <source>Screenshot</source>
-        <translation>Ekran görüntüsü</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>Klasörü aç</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Yenile</translation>
     </message>
     <message>
         <source>Play</source>

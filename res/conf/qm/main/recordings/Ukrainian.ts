@@ -16,16 +16,8 @@
         <translation>Аудіо</translation>
     </message>
     <message>
-        <source>Screenshot</source>
-        <translation>Знімок екрана</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>Відкрити папку</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Оновити</translation>
     </message>
     <message>
         <source>Play</source>

@@ -12,10 +12,6 @@
         <translation>সব মুছুন</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>রিফ্রেশ</translation>
-    </message>
-    <message>
         <source>Create an auto-start and auto-end recording task at schedule time</source>
         <translation>নির্ধারিত সময়ে নিজে থেকে শুরু ও শেষ হওয়া একটি রেকর্ডিং কাজ তৈরি করুন</translation>
     </message>
@@ -56,28 +52,8 @@
         <translation>অবস্থা</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>সম্পাদনা</translation>
-    </message>
-    <message>
         <source>Duplicate</source>
         <translation>প্রতিলিপি</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>চালান</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>ফোল্ডার খুলুন</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>মুছুন</translation>
-    </message>
-    <message>
-        <source>The file you are trying to open does't exist. It might have been moved, rename, or deleted.</source>
-        <translation>আপনি যে ফাইলটি খুলতে চাইছেন সেটি নেই। সেটি সরানো, নাম বদলানো বা মুছে ফেলা হয়ে থাকতে পারে।</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected task?</source>
@@ -126,18 +102,6 @@
     <message>
         <source>Note: Supports recording for only 24 hours</source>
         <translation>দ্রষ্টব্য: সর্বোচ্চ ২৪ ঘণ্টা রেকর্ডিং সমর্থিত</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>সংরক্ষণ</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>পূর্ণ পর্দা</translation>
-    </message>
-    <message>
-        <source>Select Region</source>
-        <translation>এলাকা নির্বাচন</translation>
     </message>
     <message>
         <source>Task name cannot be empty</source>

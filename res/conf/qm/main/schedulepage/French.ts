@@ -12,10 +12,6 @@
         <translation>Tout effacer</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
         <source>Create an auto-start and auto-end recording task at schedule time</source>
         <translation>Créez une tâche d'enregistrement qui démarre et s'arrête automatiquement à l'heure prévue</translation>
     </message>
@@ -56,28 +52,8 @@
         <translation>État</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
         <source>Duplicate</source>
         <translation>Dupliquer</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Ouvrir le dossier</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>The file you are trying to open does't exist. It might have been moved, rename, or deleted.</source>
-        <translation>Le fichier que vous essayez d'ouvrir n'existe pas. Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected task?</source>
@@ -126,18 +102,6 @@
     <message>
         <source>Note: Supports recording for only 24 hours</source>
         <translation>Remarque : enregistrement limité à 24 heures</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Plein écran</translation>
-    </message>
-    <message>
-        <source>Select Region</source>
-        <translation>Sélectionner une zone</translation>
     </message>
     <message>
         <source>Task name cannot be empty</source>

@@ -12,10 +12,6 @@
         <translation>Alle löschen</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
         <source>Create an auto-start and auto-end recording task at schedule time</source>
         <translation>Erstellen Sie eine Aufnahmeaufgabe, die zur geplanten Zeit automatisch startet und endet</translation>
     </message>
@@ -56,28 +52,8 @@
         <translation>Status</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
         <source>Duplicate</source>
         <translation>Duplizieren</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>The file you are trying to open does't exist. It might have been moved, rename, or deleted.</source>
-        <translation>Die Datei, die Sie öffnen möchten, existiert nicht. Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected task?</source>
@@ -126,18 +102,6 @@
     <message>
         <source>Note: Supports recording for only 24 hours</source>
         <translation>Hinweis: Aufnahmen bis höchstens 24 Stunden</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Vollbild</translation>
-    </message>
-    <message>
-        <source>Select Region</source>
-        <translation>Bereich auswählen</translation>
     </message>
     <message>
         <source>Task name cannot be empty</source>

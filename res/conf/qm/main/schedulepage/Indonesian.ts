@@ -12,10 +12,6 @@
         <translation>Hapus Semua</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Segarkan</translation>
-    </message>
-    <message>
         <source>Create an auto-start and auto-end recording task at schedule time</source>
         <translation>Buat tugas perekaman yang mulai dan berhenti otomatis pada waktu terjadwal</translation>
     </message>
@@ -56,28 +52,8 @@
         <translation>Status</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
         <source>Duplicate</source>
         <translation>Duplikat</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Putar</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Buka Folder</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Hapus</translation>
-    </message>
-    <message>
-        <source>The file you are trying to open does't exist. It might have been moved, rename, or deleted.</source>
-        <translation>File yang ingin Anda buka tidak ada. Mungkin telah dipindahkan, diganti namanya, atau dihapus.</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected task?</source>
@@ -126,18 +102,6 @@
     <message>
         <source>Note: Supports recording for only 24 hours</source>
         <translation>Catatan: Mendukung perekaman hingga 24 jam</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Simpan</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Layar Penuh</translation>
-    </message>
-    <message>
-        <source>Select Region</source>
-        <translation>Pilih Wilayah</translation>
     </message>
     <message>
         <source>Task name cannot be empty</source>

@@ -12,10 +12,6 @@
         <translation>Cancella tutto</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
         <source>Create an auto-start and auto-end recording task at schedule time</source>
         <translation>Crea un'attività di registrazione che si avvia e si ferma automaticamente all'orario programmato</translation>
     </message>
@@ -56,28 +52,8 @@
         <translation>Stato</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
         <source>Duplicate</source>
         <translation>Duplica</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Riproduci</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Apri cartella</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>The file you are trying to open does't exist. It might have been moved, rename, or deleted.</source>
-        <translation>Il file che stai cercando di aprire non esiste. Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected task?</source>
@@ -126,18 +102,6 @@
     <message>
         <source>Note: Supports recording for only 24 hours</source>
         <translation>Nota: registrazioni fino a 24 ore</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Schermo intero</translation>
-    </message>
-    <message>
-        <source>Select Region</source>
-        <translation>Seleziona area</translation>
     </message>
     <message>
         <source>Task name cannot be empty</source>

@@ -12,10 +12,6 @@
         <translation>Limpar tudo</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
         <source>Create an auto-start and auto-end recording task at schedule time</source>
         <translation>Crie uma tarefa de gravação que começa e termina automaticamente no horário agendado</translation>
     </message>
@@ -56,28 +52,8 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
         <source>Duplicate</source>
         <translation>Duplicar</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproduzir</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Abrir pasta</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>The file you are trying to open does't exist. It might have been moved, rename, or deleted.</source>
-        <translation>O arquivo que você está tentando abrir não existe. Pode ter sido movido, renomeado ou excluído.</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected task?</source>
@@ -126,18 +102,6 @@
     <message>
         <source>Note: Supports recording for only 24 hours</source>
         <translation>Nota: suporta gravações de até 24 horas</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Tela cheia</translation>
-    </message>
-    <message>
-        <source>Select Region</source>
-        <translation>Selecionar região</translation>
     </message>
     <message>
         <source>Task name cannot be empty</source>

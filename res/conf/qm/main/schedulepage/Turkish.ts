@@ -12,10 +12,6 @@
         <translation>Tümünü Temizle</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Yenile</translation>
-    </message>
-    <message>
         <source>Create an auto-start and auto-end recording task at schedule time</source>
         <translation>Planlanan saatte otomatik başlayıp biten bir kayıt görevi oluşturun</translation>
     </message>
@@ -56,28 +52,8 @@
         <translation>Durum</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Düzenle</translation>
-    </message>
-    <message>
         <source>Duplicate</source>
         <translation>Çoğalt</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Oynat</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Klasörü Aç</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
-        <source>The file you are trying to open does't exist. It might have been moved, rename, or deleted.</source>
-        <translation>Açmaya çalıştığınız dosya yok. Taşınmış, yeniden adlandırılmış veya silinmiş olabilir.</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected task?</source>
@@ -126,18 +102,6 @@
     <message>
         <source>Note: Supports recording for only 24 hours</source>
         <translation>Not: En fazla 24 saatlik kayıt desteklenir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Kaydet</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Tam Ekran</translation>
-    </message>
-    <message>
-        <source>Select Region</source>
-        <translation>Bölge Seç</translation>
     </message>
     <message>
         <source>Task name cannot be empty</source>

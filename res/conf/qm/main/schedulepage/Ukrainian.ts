@@ -12,10 +12,6 @@
         <translation>Очистити все</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Оновити</translation>
-    </message>
-    <message>
         <source>Create an auto-start and auto-end recording task at schedule time</source>
         <translation>Створіть завдання запису, яке автоматично почнеться й завершиться в запланований час</translation>
     </message>
@@ -56,28 +52,8 @@
         <translation>Стан</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Змінити</translation>
-    </message>
-    <message>
         <source>Duplicate</source>
         <translation>Дублювати</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Відтворити</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Відкрити теку</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Видалити</translation>
-    </message>
-    <message>
-        <source>The file you are trying to open does't exist. It might have been moved, rename, or deleted.</source>
-        <translation>Файл, який ви намагаєтеся відкрити, не існує. Можливо, його переміщено, перейменовано або видалено.</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected task?</source>
@@ -126,18 +102,6 @@
     <message>
         <source>Note: Supports recording for only 24 hours</source>
         <translation>Примітка: підтримується запис тривалістю до 24 годин</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Зберегти</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Весь екран</translation>
-    </message>
-    <message>
-        <source>Select Region</source>
-        <translation>Вибрати область</translation>
     </message>
     <message>
         <source>Task name cannot be empty</source>

@@ -4,58 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Start/Stop</source>
-        <translation>শুরু/বন্ধ</translation>
-    </message>
-    <message>
-        <source>Pause/Resume</source>
-        <translation>বিরতি/পুনরায় শুরু</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>স্ক্রিনশট</translation>
-    </message>
-    <message>
-        <source>Full-screen Screenshot</source>
-        <translation>পূর্ণ পর্দার স্ক্রিনশট</translation>
-    </message>
-    <message>
-        <source>Full-screen Recording</source>
-        <translation>পূর্ণ পর্দা রেকর্ডিং</translation>
-    </message>
-    <message>
-        <source>Show/Hide Keyboard</source>
-        <translation>কিবোর্ড দেখান/লুকান</translation>
-    </message>
-    <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>টীকা বার দেখান/লুকান</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>পেন্সিল</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>আয়তক্ষেত্র</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>উপবৃত্ত</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>তীর</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>রেখা</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>লেখা</translation>
-    </message>
-    <message>
         <source>Shortcuts conflict</source>
         <translation>শর্টকাট দ্বন্দ্ব</translation>
     </message>
@@ -68,24 +16,12 @@
         <translation>ডিফল্টে ফিরুন</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>বাতিল</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>প্রয়োগ</translation>
     </message>
     <message>
         <source>Output</source>
         <translation>আউটপুট</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>ভিডিও</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>অডিও</translation>
     </message>
     <message>
         <source>Mouse</source>

@@ -4,58 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Start/Stop</source>
-        <translation>Start/Stop</translation>
-    </message>
-    <message>
-        <source>Pause/Resume</source>
-        <translation>Pause/Resume</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Screenshot</translation>
-    </message>
-    <message>
-        <source>Full-screen Screenshot</source>
-        <translation>Full-screen Screenshot</translation>
-    </message>
-    <message>
-        <source>Full-screen Recording</source>
-        <translation>Full-screen Recording</translation>
-    </message>
-    <message>
-        <source>Show/Hide Keyboard</source>
-        <translation>Show/Hide Keyboard</translation>
-    </message>
-    <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Show/Hide Annotation Bar</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Pencil</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Ellipse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Arrow</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>Shortcuts conflict</source>
         <translation>Shortcuts conflict</translation>
     </message>
@@ -68,24 +16,12 @@
         <translation>Reset to Default</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
     <message>
         <source>Output</source>
         <translation>Output</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
     </message>
     <message>
         <source>Mouse</source>

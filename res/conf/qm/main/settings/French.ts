@@ -4,58 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Start/Stop</source>
-        <translation>Démarrer/Arrêter</translation>
-    </message>
-    <message>
-        <source>Pause/Resume</source>
-        <translation>Pause/Reprendre</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Capture d'écran</translation>
-    </message>
-    <message>
-        <source>Full-screen Screenshot</source>
-        <translation>Capture plein écran</translation>
-    </message>
-    <message>
-        <source>Full-screen Recording</source>
-        <translation>Enregistrement plein écran</translation>
-    </message>
-    <message>
-        <source>Show/Hide Keyboard</source>
-        <translation>Afficher/masquer le clavier</translation>
-    </message>
-    <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Afficher/masquer la barre d'annotation</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Crayon</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Ellipse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Flèche</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
         <source>Shortcuts conflict</source>
         <translation>Conflit de raccourcis</translation>
     </message>
@@ -68,24 +16,12 @@
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
     <message>
         <source>Output</source>
         <translation>Sortie</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vidéo</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
     </message>
     <message>
         <source>Mouse</source>

@@ -4,58 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Start/Stop</source>
-        <translation>Start/Stopp</translation>
-    </message>
-    <message>
-        <source>Pause/Resume</source>
-        <translation>Pause/Fortsetzen</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Bildschirmfoto</translation>
-    </message>
-    <message>
-        <source>Full-screen Screenshot</source>
-        <translation>Vollbild-Bildschirmfoto</translation>
-    </message>
-    <message>
-        <source>Full-screen Recording</source>
-        <translation>Vollbildaufnahme</translation>
-    </message>
-    <message>
-        <source>Show/Hide Keyboard</source>
-        <translation>Tastatur ein-/ausblenden</translation>
-    </message>
-    <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Anmerkungsleiste ein-/ausblenden</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Stift</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rechteck</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Ellipse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Pfeil</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linie</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>Shortcuts conflict</source>
         <translation>Tastenkürzel in Konflikt</translation>
     </message>
@@ -68,24 +16,12 @@
         <translation>Standard wiederherstellen</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Output</source>
         <translation>Ausgabe</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
     </message>
     <message>
         <source>Mouse</source>

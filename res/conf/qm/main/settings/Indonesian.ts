@@ -4,58 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Start/Stop</source>
-        <translation>Mulai/Berhenti</translation>
-    </message>
-    <message>
-        <source>Pause/Resume</source>
-        <translation>Jeda/Lanjutkan</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Tangkapan layar</translation>
-    </message>
-    <message>
-        <source>Full-screen Screenshot</source>
-        <translation>Tangkapan layar penuh</translation>
-    </message>
-    <message>
-        <source>Full-screen Recording</source>
-        <translation>Rekam layar penuh</translation>
-    </message>
-    <message>
-        <source>Show/Hide Keyboard</source>
-        <translation>Tampilkan/sembunyikan keyboard</translation>
-    </message>
-    <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Tampilkan/sembunyikan bilah anotasi</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Pensil</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Persegi panjang</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elips</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Panah</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Garis</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Teks</translation>
-    </message>
-    <message>
         <source>Shortcuts conflict</source>
         <translation>Pintasan bentrok</translation>
     </message>
@@ -68,24 +16,12 @@
         <translation>Setel ulang ke bawaan</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Terapkan</translation>
     </message>
     <message>
         <source>Output</source>
         <translation>Keluaran</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
     </message>
     <message>
         <source>Mouse</source>

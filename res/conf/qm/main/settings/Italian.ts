@@ -4,58 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Start/Stop</source>
-        <translation>Avvia/Ferma</translation>
-    </message>
-    <message>
-        <source>Pause/Resume</source>
-        <translation>Pausa/Riprendi</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Screenshot</translation>
-    </message>
-    <message>
-        <source>Full-screen Screenshot</source>
-        <translation>Screenshot a schermo intero</translation>
-    </message>
-    <message>
-        <source>Full-screen Recording</source>
-        <translation>Registrazione a schermo intero</translation>
-    </message>
-    <message>
-        <source>Show/Hide Keyboard</source>
-        <translation>Mostra/nascondi tastiera</translation>
-    </message>
-    <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Mostra/nascondi barra annotazioni</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Matita</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rettangolo</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Ellisse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Freccia</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linea</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
         <source>Shortcuts conflict</source>
         <translation>Conflitto di scorciatoie</translation>
     </message>
@@ -68,24 +16,12 @@
         <translation>Ripristina predefiniti</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
     <message>
         <source>Output</source>
         <translation>Uscita</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
     </message>
     <message>
         <source>Mouse</source>

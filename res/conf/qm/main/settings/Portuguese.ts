@@ -4,58 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Start/Stop</source>
-        <translation>Iniciar/Parar</translation>
-    </message>
-    <message>
-        <source>Pause/Resume</source>
-        <translation>Pausar/Retomar</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Captura de tela</translation>
-    </message>
-    <message>
-        <source>Full-screen Screenshot</source>
-        <translation>Captura de tela inteira</translation>
-    </message>
-    <message>
-        <source>Full-screen Recording</source>
-        <translation>Gravação de tela inteira</translation>
-    </message>
-    <message>
-        <source>Show/Hide Keyboard</source>
-        <translation>Mostrar/ocultar teclado</translation>
-    </message>
-    <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Mostrar/ocultar barra de anotações</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Lápis</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Retângulo</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elipse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Seta</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linha</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
         <source>Shortcuts conflict</source>
         <translation>Conflito de atalhos</translation>
     </message>
@@ -68,24 +16,12 @@
         <translation>Restaurar padrão</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
     <message>
         <source>Output</source>
         <translation>Saída</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vídeo</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Áudio</translation>
     </message>
     <message>
         <source>Mouse</source>

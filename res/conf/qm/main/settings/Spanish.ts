@@ -4,58 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Start/Stop</source>
-        <translation>Iniciar/Detener</translation>
-    </message>
-    <message>
-        <source>Pause/Resume</source>
-        <translation>Pausar/Reanudar</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Captura de pantalla</translation>
-    </message>
-    <message>
-        <source>Full-screen Screenshot</source>
-        <translation>Captura de pantalla completa</translation>
-    </message>
-    <message>
-        <source>Full-screen Recording</source>
-        <translation>Grabación de pantalla completa</translation>
-    </message>
-    <message>
-        <source>Show/Hide Keyboard</source>
-        <translation>Mostrar/ocultar teclado</translation>
-    </message>
-    <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Mostrar/ocultar barra de anotaciones</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Lápiz</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectángulo</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elipse</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Flecha</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
         <source>Shortcuts conflict</source>
         <translation>Conflicto de atajos</translation>
     </message>
@@ -68,24 +16,12 @@
         <translation>Restablecer valores</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
     <message>
         <source>Output</source>
         <translation>Salida</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vídeo</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
     </message>
     <message>
         <source>Mouse</source>

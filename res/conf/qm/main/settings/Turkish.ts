@@ -4,58 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Start/Stop</source>
-        <translation>Başlat/Durdur</translation>
-    </message>
-    <message>
-        <source>Pause/Resume</source>
-        <translation>Duraklat/Sürdür</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Ekran görüntüsü</translation>
-    </message>
-    <message>
-        <source>Full-screen Screenshot</source>
-        <translation>Tam ekran görüntüsü</translation>
-    </message>
-    <message>
-        <source>Full-screen Recording</source>
-        <translation>Tam ekran kaydı</translation>
-    </message>
-    <message>
-        <source>Show/Hide Keyboard</source>
-        <translation>Klavyeyi göster/gizle</translation>
-    </message>
-    <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Not çubuğunu göster/gizle</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Kalem</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Dikdörtgen</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elips</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Çizgi</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Metin</translation>
-    </message>
-    <message>
         <source>Shortcuts conflict</source>
         <translation>Kısayol çakışması</translation>
     </message>
@@ -68,24 +16,12 @@
         <translation>Varsayılana sıfırla</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Uygula</translation>
     </message>
     <message>
         <source>Output</source>
         <translation>Çıktı</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Ses</translation>
     </message>
     <message>
         <source>Mouse</source>

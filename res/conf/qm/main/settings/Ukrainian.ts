@@ -4,58 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Start/Stop</source>
-        <translation>Почати/Зупинити</translation>
-    </message>
-    <message>
-        <source>Pause/Resume</source>
-        <translation>Пауза/Продовжити</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Знімок екрана</translation>
-    </message>
-    <message>
-        <source>Full-screen Screenshot</source>
-        <translation>Знімок усього екрана</translation>
-    </message>
-    <message>
-        <source>Full-screen Recording</source>
-        <translation>Запис усього екрана</translation>
-    </message>
-    <message>
-        <source>Show/Hide Keyboard</source>
-        <translation>Показати/сховати клавіатуру</translation>
-    </message>
-    <message>
-        <source>Show/Hide Annotation Bar</source>
-        <translation>Показати/сховати панель приміток</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Олівець</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Прямокутник</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Еліпс</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>Стрілка</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Лінія</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
         <source>Shortcuts conflict</source>
         <translation>Конфлікт сполучень клавіш</translation>
     </message>
@@ -68,24 +16,12 @@
         <translation>Скинути до типових</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Застосувати</translation>
     </message>
     <message>
         <source>Output</source>
         <translation>Вихід</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Відео</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Аудіо</translation>
     </message>
     <message>
         <source>Mouse</source>

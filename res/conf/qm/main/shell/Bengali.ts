@@ -12,10 +12,6 @@
         <translation>বিরতি দিতে %1 চাপুন</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>বাতিল</translation>
-    </message>
-    <message>
         <source>Full-screen snapshot saved!</source>
         <translation>পূর্ণ-স্ক্রিন স্ন্যাপশট সংরক্ষিত হয়েছে!</translation>
     </message>

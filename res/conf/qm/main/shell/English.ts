@@ -12,10 +12,6 @@
         <translation>Press %1 to Pause</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Full-screen snapshot saved!</source>
         <translation>Full-screen snapshot saved!</translation>
     </message>

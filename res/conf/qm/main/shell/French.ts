@@ -12,10 +12,6 @@
         <translation>Appuyez sur %1 pour mettre en pause</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Full-screen snapshot saved!</source>
         <translation>Capture plein écran enregistrée !</translation>
     </message>

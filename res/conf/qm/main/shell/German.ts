@@ -12,10 +12,6 @@
         <translation>Drücken Sie %1 zum Pausieren</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Full-screen snapshot saved!</source>
         <translation>Bildschirmfoto gespeichert!</translation>
     </message>

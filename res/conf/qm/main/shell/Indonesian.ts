@@ -12,10 +12,6 @@
         <translation>Tekan %1 untuk jeda</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
-    </message>
-    <message>
         <source>Full-screen snapshot saved!</source>
         <translation>Tangkapan layar penuh disimpan!</translation>
     </message>

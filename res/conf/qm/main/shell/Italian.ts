@@ -12,10 +12,6 @@
         <translation>Premi %1 per mettere in pausa</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>Full-screen snapshot saved!</source>
         <translation>Istantanea a schermo intero salvata!</translation>
     </message>

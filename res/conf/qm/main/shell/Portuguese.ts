@@ -12,10 +12,6 @@
         <translation>Pressione %1 para pausar</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Full-screen snapshot saved!</source>
         <translation>Captura de tela inteira salva!</translation>
     </message>

@@ -12,10 +12,6 @@
         <translation>Pulse %1 para pausar</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Full-screen snapshot saved!</source>
         <translation>¡Captura de pantalla completa guardada!</translation>
     </message>

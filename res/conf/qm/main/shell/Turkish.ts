@@ -12,10 +12,6 @@
         <translation>Duraklatmak için %1 tuşuna basın</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
         <source>Full-screen snapshot saved!</source>
         <translation>Tam ekran görüntüsü kaydedildi!</translation>
     </message>

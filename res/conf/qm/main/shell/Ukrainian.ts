@@ -12,10 +12,6 @@
         <translation>Натисніть %1, щоб призупинити</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
         <source>Full-screen snapshot saved!</source>
         <translation>Знімок усього екрана збережено!</translation>
     </message>

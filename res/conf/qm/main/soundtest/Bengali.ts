@@ -12,24 +12,8 @@
         <translation>অডিও বা মাইক্রোফোন ঠিকমতো কাজ করছে কি না দেখতে &lt;b&gt;টেস্ট&lt;/b&gt; বোতামে ক্লিক করুন:</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>সেটিংস</translation>
-    </message>
-    <message>
         <source>Test</source>
         <translation>টেস্ট</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>থামান</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>বাতিল</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ঠিক আছে</translation>
     </message>
     <message>
         <source>None</source>

@@ -12,24 +12,8 @@
         <translation>Cliquez sur &lt;b&gt;Tester&lt;/b&gt; pour vérifier que le son ou le micro fonctionne correctement :</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
         <source>Test</source>
         <translation>Tester</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>None</source>

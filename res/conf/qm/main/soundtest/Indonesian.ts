@@ -12,24 +12,8 @@
         <translation>Klik tombol &lt;b&gt;Tes&lt;/b&gt; untuk memeriksa apakah audio atau mikrofon berfungsi dengan baik:</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Pengaturan</translation>
-    </message>
-    <message>
         <source>Test</source>
         <translation>Tes</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Berhenti</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>None</source>

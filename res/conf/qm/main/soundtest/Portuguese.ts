@@ -12,24 +12,8 @@
         <translation>Clique em &lt;b&gt;Testar&lt;/b&gt; para verificar se o áudio ou o microfone funcionam bem:</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
         <source>Test</source>
         <translation>Testar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>None</source>

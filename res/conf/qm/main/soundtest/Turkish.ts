@@ -12,24 +12,8 @@
         <translation>Ses veya mikrofonun düzgün çalışıp çalışmadığını denetlemek için &lt;b&gt;Test&lt;/b&gt; düğmesine tıklayın:</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Ayarlar</translation>
-    </message>
-    <message>
         <source>Test</source>
         <translation>Test</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Durdur</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
     </message>
     <message>
         <source>None</source>

@@ -12,24 +12,8 @@
         <translation>Натисніть &lt;b&gt;Перевірити&lt;/b&gt;, щоб переконатися, що звук або мікрофон працюють правильно:</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Налаштування</translation>
-    </message>
-    <message>
         <source>Test</source>
         <translation>Перевірити</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Зупинити</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>None</source>

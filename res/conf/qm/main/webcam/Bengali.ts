@@ -20,20 +20,12 @@
         <translation>আবার চেষ্টা করুন</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>রিফ্রেশ</translation>
-    </message>
-    <message>
         <source>Failed to load the camera, please retry</source>
         <translation>ক্যামেরা লোড করা যায়নি, আবার চেষ্টা করুন</translation>
     </message>
     <message>
         <source>No camera detected</source>
         <translation>কোনো ক্যামেরা পাওয়া যায়নি</translation>
-    </message>
-    <message>
-        <source>Webcam</source>
-        <translation>ওয়েবক্যাম</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -44,36 +36,12 @@
         <translation>আকৃতি</translation>
     </message>
     <message>
-        <source>Circle</source>
-        <translation>বৃত্ত</translation>
-    </message>
-    <message>
         <source>Flip</source>
         <translation>উল্টান</translation>
     </message>
     <message>
-        <source>Flip Horizontal</source>
-        <translation>অনুভূমিকভাবে উল্টান</translation>
-    </message>
-    <message>
-        <source>Flip Vertical</source>
-        <translation>উল্লম্বভাবে উল্টান</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>সিস্টেম সাউন্ড</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>মাইক্রোফোন</translation>
-    </message>
-    <message>
         <source>Background Recognition</source>
         <translation>ব্যাকগ্রাউন্ড শনাক্তকরণ</translation>
-    </message>
-    <message>
-        <source>AI Background Recognition</source>
-        <translation>এআই ব্যাকগ্রাউন্ড শনাক্তকরণ</translation>
     </message>
     <message>
         <source>Green Screen Recognition</source>
@@ -90,10 +58,6 @@
     <message>
         <source>Select a Background</source>
         <translation>একটি ব্যাকগ্রাউন্ড বেছে নিন</translation>
-    </message>
-    <message>
-        <source>Got It</source>
-        <translation>বুঝেছি</translation>
     </message>
     <message>
         <source>AI recognition requires higher hardware. If you find out that the recording is unstable, it is recommended to lower the resolution to ensure a better AI recognition effect.</source>

@@ -20,20 +20,12 @@
         <translation>Retry</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
         <source>Failed to load the camera, please retry</source>
         <translation>Failed to load the camera, please retry</translation>
     </message>
     <message>
         <source>No camera detected</source>
         <translation>No camera detected</translation>
-    </message>
-    <message>
-        <source>Webcam</source>
-        <translation>Webcam</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -44,36 +36,12 @@
         <translation>Shape</translation>
     </message>
     <message>
-        <source>Circle</source>
-        <translation>Circle</translation>
-    </message>
-    <message>
         <source>Flip</source>
         <translation>Flip</translation>
     </message>
     <message>
-        <source>Flip Horizontal</source>
-        <translation>Flip Horizontal</translation>
-    </message>
-    <message>
-        <source>Flip Vertical</source>
-        <translation>Flip Vertical</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>System Sound</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microphone</translation>
-    </message>
-    <message>
         <source>Background Recognition</source>
         <translation>Background Recognition</translation>
-    </message>
-    <message>
-        <source>AI Background Recognition</source>
-        <translation>AI Background Recognition</translation>
     </message>
     <message>
         <source>Green Screen Recognition</source>
@@ -90,10 +58,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Select a Background</translation>
-    </message>
-    <message>
-        <source>Got It</source>
-        <translation>Got It</translation>
     </message>
     <message>
         <source>AI recognition requires higher hardware. If you find out that the recording is unstable, it is recommended to lower the resolution to ensure a better AI recognition effect.</source>

@@ -20,20 +20,12 @@
         <translation>Réessayer</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
         <source>Failed to load the camera, please retry</source>
         <translation>Impossible de charger la caméra, veuillez réessayer</translation>
     </message>
     <message>
         <source>No camera detected</source>
         <translation>Aucune caméra détectée</translation>
-    </message>
-    <message>
-        <source>Webcam</source>
-        <translation>Webcam</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -44,36 +36,12 @@
         <translation>Forme</translation>
     </message>
     <message>
-        <source>Circle</source>
-        <translation>Cercle</translation>
-    </message>
-    <message>
         <source>Flip</source>
         <translation>Retourner</translation>
     </message>
     <message>
-        <source>Flip Horizontal</source>
-        <translation>Retourner horizontalement</translation>
-    </message>
-    <message>
-        <source>Flip Vertical</source>
-        <translation>Retourner verticalement</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Son du système</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microphone</translation>
-    </message>
-    <message>
         <source>Background Recognition</source>
         <translation>Reconnaissance de l'arrière-plan</translation>
-    </message>
-    <message>
-        <source>AI Background Recognition</source>
-        <translation>Reconnaissance de l'arrière-plan par IA</translation>
     </message>
     <message>
         <source>Green Screen Recognition</source>
@@ -90,10 +58,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Choisir un arrière-plan</translation>
-    </message>
-    <message>
-        <source>Got It</source>
-        <translation>Compris</translation>
     </message>
     <message>
         <source>AI recognition requires higher hardware. If you find out that the recording is unstable, it is recommended to lower the resolution to ensure a better AI recognition effect.</source>

@@ -20,20 +20,12 @@
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
         <source>Failed to load the camera, please retry</source>
         <translation>Die Kamera konnte nicht geladen werden, bitte erneut versuchen</translation>
     </message>
     <message>
         <source>No camera detected</source>
         <translation>Keine Kamera erkannt</translation>
-    </message>
-    <message>
-        <source>Webcam</source>
-        <translation>Webcam</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -44,36 +36,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>Circle</source>
-        <translation>Kreis</translation>
-    </message>
-    <message>
         <source>Flip</source>
         <translation>Spiegeln</translation>
     </message>
     <message>
-        <source>Flip Horizontal</source>
-        <translation>Horizontal spiegeln</translation>
-    </message>
-    <message>
-        <source>Flip Vertical</source>
-        <translation>Vertikal spiegeln</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Systemton</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
         <source>Background Recognition</source>
         <translation>Hintergrunderkennung</translation>
-    </message>
-    <message>
-        <source>AI Background Recognition</source>
-        <translation>KI-Hintergrunderkennung</translation>
     </message>
     <message>
         <source>Green Screen Recognition</source>
@@ -90,10 +58,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Hintergrund auswählen</translation>
-    </message>
-    <message>
-        <source>Got It</source>
-        <translation>Verstanden</translation>
     </message>
     <message>
         <source>AI recognition requires higher hardware. If you find out that the recording is unstable, it is recommended to lower the resolution to ensure a better AI recognition effect.</source>

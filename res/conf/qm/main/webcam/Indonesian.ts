@@ -20,20 +20,12 @@
         <translation>Coba Lagi</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Segarkan</translation>
-    </message>
-    <message>
         <source>Failed to load the camera, please retry</source>
         <translation>Gagal memuat kamera, silakan coba lagi</translation>
     </message>
     <message>
         <source>No camera detected</source>
         <translation>Tidak ada kamera terdeteksi</translation>
-    </message>
-    <message>
-        <source>Webcam</source>
-        <translation>Webcam</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -44,36 +36,12 @@
         <translation>Bentuk</translation>
     </message>
     <message>
-        <source>Circle</source>
-        <translation>Lingkaran</translation>
-    </message>
-    <message>
         <source>Flip</source>
         <translation>Balik</translation>
     </message>
     <message>
-        <source>Flip Horizontal</source>
-        <translation>Balik Horizontal</translation>
-    </message>
-    <message>
-        <source>Flip Vertical</source>
-        <translation>Balik Vertikal</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Suara Sistem</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
         <source>Background Recognition</source>
         <translation>Pengenalan Latar Belakang</translation>
-    </message>
-    <message>
-        <source>AI Background Recognition</source>
-        <translation>Pengenalan Latar Belakang AI</translation>
     </message>
     <message>
         <source>Green Screen Recognition</source>
@@ -90,10 +58,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Pilih Latar Belakang</translation>
-    </message>
-    <message>
-        <source>Got It</source>
-        <translation>Mengerti</translation>
     </message>
     <message>
         <source>AI recognition requires higher hardware. If you find out that the recording is unstable, it is recommended to lower the resolution to ensure a better AI recognition effect.</source>

@@ -20,20 +20,12 @@
         <translation>Riprova</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
         <source>Failed to load the camera, please retry</source>
         <translation>Impossibile caricare la fotocamera, riprova</translation>
     </message>
     <message>
         <source>No camera detected</source>
         <translation>Nessuna fotocamera rilevata</translation>
-    </message>
-    <message>
-        <source>Webcam</source>
-        <translation>Webcam</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -44,36 +36,12 @@
         <translation>Forma</translation>
     </message>
     <message>
-        <source>Circle</source>
-        <translation>Cerchio</translation>
-    </message>
-    <message>
         <source>Flip</source>
         <translation>Capovolgi</translation>
     </message>
     <message>
-        <source>Flip Horizontal</source>
-        <translation>Capovolgi in orizzontale</translation>
-    </message>
-    <message>
-        <source>Flip Vertical</source>
-        <translation>Capovolgi in verticale</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Audio di sistema</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microfono</translation>
-    </message>
-    <message>
         <source>Background Recognition</source>
         <translation>Riconoscimento dello sfondo</translation>
-    </message>
-    <message>
-        <source>AI Background Recognition</source>
-        <translation>Riconoscimento dello sfondo con IA</translation>
     </message>
     <message>
         <source>Green Screen Recognition</source>
@@ -90,10 +58,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Seleziona uno sfondo</translation>
-    </message>
-    <message>
-        <source>Got It</source>
-        <translation>Ho capito</translation>
     </message>
     <message>
         <source>AI recognition requires higher hardware. If you find out that the recording is unstable, it is recommended to lower the resolution to ensure a better AI recognition effect.</source>

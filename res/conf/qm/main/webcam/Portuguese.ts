@@ -20,20 +20,12 @@
         <translation>Tentar novamente</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
         <source>Failed to load the camera, please retry</source>
         <translation>Falha ao carregar a câmera, tente novamente</translation>
     </message>
     <message>
         <source>No camera detected</source>
         <translation>Nenhuma câmera detectada</translation>
-    </message>
-    <message>
-        <source>Webcam</source>
-        <translation>Webcam</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -44,36 +36,12 @@
         <translation>Forma</translation>
     </message>
     <message>
-        <source>Circle</source>
-        <translation>Círculo</translation>
-    </message>
-    <message>
         <source>Flip</source>
         <translation>Espelhar</translation>
     </message>
     <message>
-        <source>Flip Horizontal</source>
-        <translation>Espelhar horizontalmente</translation>
-    </message>
-    <message>
-        <source>Flip Vertical</source>
-        <translation>Espelhar verticalmente</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Som do sistema</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microfone</translation>
-    </message>
-    <message>
         <source>Background Recognition</source>
         <translation>Reconhecimento de fundo</translation>
-    </message>
-    <message>
-        <source>AI Background Recognition</source>
-        <translation>Reconhecimento de fundo por IA</translation>
     </message>
     <message>
         <source>Green Screen Recognition</source>
@@ -90,10 +58,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Selecionar um fundo</translation>
-    </message>
-    <message>
-        <source>Got It</source>
-        <translation>Entendi</translation>
     </message>
     <message>
         <source>AI recognition requires higher hardware. If you find out that the recording is unstable, it is recommended to lower the resolution to ensure a better AI recognition effect.</source>

@@ -20,20 +20,12 @@
         <translation>Reintentar</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
         <source>Failed to load the camera, please retry</source>
         <translation>No se pudo cargar la cámara, inténtelo de nuevo</translation>
     </message>
     <message>
         <source>No camera detected</source>
         <translation>No se detectó ninguna cámara</translation>
-    </message>
-    <message>
-        <source>Webcam</source>
-        <translation>Cámara web</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -44,36 +36,12 @@
         <translation>Forma</translation>
     </message>
     <message>
-        <source>Circle</source>
-        <translation>Círculo</translation>
-    </message>
-    <message>
         <source>Flip</source>
         <translation>Voltear</translation>
     </message>
     <message>
-        <source>Flip Horizontal</source>
-        <translation>Voltear horizontalmente</translation>
-    </message>
-    <message>
-        <source>Flip Vertical</source>
-        <translation>Voltear verticalmente</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Sonido del sistema</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Micrófono</translation>
-    </message>
-    <message>
         <source>Background Recognition</source>
         <translation>Reconocimiento de fondo</translation>
-    </message>
-    <message>
-        <source>AI Background Recognition</source>
-        <translation>Reconocimiento de fondo con IA</translation>
     </message>
     <message>
         <source>Green Screen Recognition</source>
@@ -90,10 +58,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Seleccionar un fondo</translation>
-    </message>
-    <message>
-        <source>Got It</source>
-        <translation>Entendido</translation>
     </message>
     <message>
         <source>AI recognition requires higher hardware. If you find out that the recording is unstable, it is recommended to lower the resolution to ensure a better AI recognition effect.</source>

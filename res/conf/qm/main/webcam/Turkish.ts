@@ -20,20 +20,12 @@
         <translation>Yeniden Dene</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Yenile</translation>
-    </message>
-    <message>
         <source>Failed to load the camera, please retry</source>
         <translation>Kamera yüklenemedi, lütfen yeniden deneyin</translation>
     </message>
     <message>
         <source>No camera detected</source>
         <translation>Kamera algılanmadı</translation>
-    </message>
-    <message>
-        <source>Webcam</source>
-        <translation>Web kamerası</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -44,36 +36,12 @@
         <translation>Şekil</translation>
     </message>
     <message>
-        <source>Circle</source>
-        <translation>Daire</translation>
-    </message>
-    <message>
         <source>Flip</source>
         <translation>Çevir</translation>
     </message>
     <message>
-        <source>Flip Horizontal</source>
-        <translation>Yatay çevir</translation>
-    </message>
-    <message>
-        <source>Flip Vertical</source>
-        <translation>Dikey çevir</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Sistem Sesi</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
         <source>Background Recognition</source>
         <translation>Arka Plan Tanıma</translation>
-    </message>
-    <message>
-        <source>AI Background Recognition</source>
-        <translation>Yapay Zekâ ile Arka Plan Tanıma</translation>
     </message>
     <message>
         <source>Green Screen Recognition</source>
@@ -90,10 +58,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Bir Arka Plan Seçin</translation>
-    </message>
-    <message>
-        <source>Got It</source>
-        <translation>Anladım</translation>
     </message>
     <message>
         <source>AI recognition requires higher hardware. If you find out that the recording is unstable, it is recommended to lower the resolution to ensure a better AI recognition effect.</source>

@@ -20,20 +20,12 @@
         <translation>Повторити</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Оновити</translation>
-    </message>
-    <message>
         <source>Failed to load the camera, please retry</source>
         <translation>Не вдалося завантажити камеру, спробуйте ще раз</translation>
     </message>
     <message>
         <source>No camera detected</source>
         <translation>Камеру не виявлено</translation>
-    </message>
-    <message>
-        <source>Webcam</source>
-        <translation>Вебкамера</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -44,36 +36,12 @@
         <translation>Форма</translation>
     </message>
     <message>
-        <source>Circle</source>
-        <translation>Коло</translation>
-    </message>
-    <message>
         <source>Flip</source>
         <translation>Віддзеркалення</translation>
     </message>
     <message>
-        <source>Flip Horizontal</source>
-        <translation>Віддзеркалити по горизонталі</translation>
-    </message>
-    <message>
-        <source>Flip Vertical</source>
-        <translation>Віддзеркалити по вертикалі</translation>
-    </message>
-    <message>
-        <source>System Sound</source>
-        <translation>Системний звук</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Мікрофон</translation>
-    </message>
-    <message>
         <source>Background Recognition</source>
         <translation>Розпізнавання фону</translation>
-    </message>
-    <message>
-        <source>AI Background Recognition</source>
-        <translation>Розпізнавання фону за допомогою ШІ</translation>
     </message>
     <message>
         <source>Green Screen Recognition</source>
@@ -90,10 +58,6 @@
     <message>
         <source>Select a Background</source>
         <translation>Виберіть фон</translation>
-    </message>
-    <message>
-        <source>Got It</source>
-        <translation>Зрозуміло</translation>
     </message>
     <message>
         <source>AI recognition requires higher hardware. If you find out that the recording is unstable, it is recommended to lower the resolution to ensure a better AI recognition effect.</source>
