@@ -197,8 +197,9 @@ void RecordScreenWidget::ApplyMask()
         setMask(QRegion(-2, -2, 1, 1));
         return;
     }
+    // The recorded pixels begin one inside the line: none of them is kept.
     const QRegion outer(m_rectRegion.adjusted(-1, -1, 1, 1));
-    setMask(outer.subtracted(QRegion(m_rectRegion.adjusted(2, 2, -2, -2))));
+    setMask(outer.subtracted(QRegion(m_rectRegion.adjusted(1, 1, -1, -1))));
 }
 
 QPoint RecordScreenWidget::ToolbarPosInRegion(const QRect& region, const QSize& tb, const QSize& frame)

@@ -366,6 +366,11 @@ void MainView::SetRegionVisibleOfMode(int mode, bool visible)
         return;
     if (visible && (!isVisible() || IsEngineBusy() || m_pEditor || m_pCompressor || m_pDenoiser))
         return;
-    if (ScreenRecordPanel* panel = ScreenPanelOfMode(mode))
-        panel->SetRegionVisible(visible);
+    ScreenRecordPanel* panel = ScreenPanelOfMode(mode);
+    if (!panel)
+        return;
+    panel->SetRegionVisible(visible);
+    // The overlay covers the screen: the window stays above it to be used.
+    if (visible)
+        raise();
 }
