@@ -22,8 +22,8 @@ const QPoint kAudioMode(35, 127);
 const QPoint kScreenMode(35, 79);
 const QPoint kRegionButton(171, 181);
 const QPoint kQuickTools(466, 239);
-// The compressor's tile on the unfolded tools page.
-const QPoint kCompressorTile(638, 370);
+// The denoiser's tile on the unfolded tools page, below the chosen region.
+const QPoint kDenoiserTile(220, 533);
 
 int Distance(QRgb a, const QColor& b)
 {
@@ -51,6 +51,14 @@ void keys(const QStringList& names)
         QTest::qWait(250);
     }
 }
+
+// Region menu, Fixed Size, "Standard 720 x 480": centred on the screen.
+void chooseStandardSize(const QRect& view)
+{
+    click(view.topLeft() + kRegionButton);
+    QTest::qWait(500);
+    keys({"Down", "Down", "Down", "Right", "Down", "Down", "Down", "Down", "Return"});
+}
 } // namespace
 
 class tst_AcceptanceRegions : public QObject
@@ -69,11 +77,15 @@ private slots:
 
 private:
     bool start();
+    // Starts the recorder on the desktop the row names; its main view, or
+    // an empty rectangle when either did not come.
+    QRect startOnDesktop();
     QRect mainView() const;
     // Records with the hot keys for about three seconds and checks the file:
     // its size, and in its first frames and then every tenth, the desktop.
     void recordAndCheck(const QSize& size);
 
+    std::unique_ptr<CompositorRun> m_compositor;
     std::unique_ptr<QWidget> m_desktop;
     std::unique_ptr<RecorderRun> m_run;
     QTemporaryDir m_frames;
@@ -91,6 +103,7 @@ void tst_AcceptanceRegions::cleanup()
 {
     m_run.reset();
     m_desktop.reset();
+    m_compositor.reset();
 }
 
 bool tst_AcceptanceRegions::start()
@@ -110,6 +123,15 @@ bool tst_AcceptanceRegions::start()
     // webcam is off: its picture would be recorded over the desktop.
     return m_run->isValid() && m_run->writeDataFile("cache/record/game.ini", "[General]\nShowGuid=true\n")
         && m_run->writeDataFile("cache/setting/record.ini", "[Webcam]\nSwitch_On=false\n") && m_run->start();
+}
+
+QRect tst_AcceptanceRegions::startOnDesktop()
+{
+    QFETCH(bool, compositor);
+    m_compositor = std::make_unique<CompositorRun>(compositor);
+    if (!CompositorRun::matches(compositor) || !start())
+        return QRect();
+    return mainView();
 }
 
 QRect tst_AcceptanceRegions::mainView() const
@@ -156,16 +178,9 @@ void tst_AcceptanceRegions::regionFromTheMenu_data()
 
 void tst_AcceptanceRegions::regionFromTheMenu()
 {
-    QFETCH(bool, compositor);
-    CompositorRun desktop(compositor);
-    QVERIFY(CompositorRun::matches(compositor));
-    QVERIFY(start());
-    const QRect view = mainView();
+    const QRect view = startOnDesktop();
     QVERIFY(view.isValid());
-    // Region menu, Fixed Size, "Standard 720 x 480": centred on the screen.
-    click(view.topLeft() + kRegionButton);
-    QTest::qWait(500);
-    keys({"Down", "Down", "Down", "Right", "Down", "Down", "Down", "Down", "Return"});
+    chooseStandardSize(view);
     QTest::qWait(1000);
     recordAndCheck(QSize(720, 480));
 }
@@ -177,11 +192,7 @@ void tst_AcceptanceRegions::draggedRegion_data()
 
 void tst_AcceptanceRegions::draggedRegion()
 {
-    QFETCH(bool, compositor);
-    CompositorRun desktop(compositor);
-    QVERIFY(CompositorRun::matches(compositor));
-    QVERIFY(start());
-    const QRect view = mainView();
+    const QRect view = startOnDesktop();
     QVERIFY(view.isValid());
     // Region menu, "Select Region": the main view goes, the overlay takes
     // the drag, and the main view comes back once it is done.
@@ -207,11 +218,7 @@ void tst_AcceptanceRegions::noOverlayAfterAudioModeAndTool_data()
 
 void tst_AcceptanceRegions::noOverlayAfterAudioModeAndTool()
 {
-    QFETCH(bool, compositor);
-    CompositorRun desktop(compositor);
-    QVERIFY(CompositorRun::matches(compositor));
-    QVERIFY(start());
-    const QRect view = mainView();
+    const QRect view = startOnDesktop();
     QVERIFY(view.isValid());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const auto fullScreenWindows = [this, &screen]() {
@@ -220,7 +227,9 @@ void tst_AcceptanceRegions::noOverlayAfterAudioModeAndTool()
             n += r == screen;
         return n;
     };
-    // The screen mode shows its region: the whole screen at first.
+    // A region chosen from the menu: the overlay covers the screen.
+    QCOMPARE(fullScreenWindows(), 0);
+    chooseStandardSize(view);
     QTRY_COMPARE_WITH_TIMEOUT(fullScreenWindows(), 1, 5000);
 
     // Every pixel but the recorder's own windows is the desktop's.
@@ -246,7 +255,7 @@ void tst_AcceptanceRegions::noOverlayAfterAudioModeAndTool()
     // A tool window: the main view and the overlay give way to it.
     click(view.topLeft() + kQuickTools);
     QTest::qWait(800);
-    click(view.topLeft() + kCompressorTile);
+    click(view.topLeft() + kDenoiserTile);
     QTRY_VERIFY_WITH_TIMEOUT(!mainView().isValid(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(fullScreenWindows(), 0, 5000);
     foreign = onlyTheDesktop();

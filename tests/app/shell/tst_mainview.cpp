@@ -21,6 +21,7 @@
 #include "PxTestEnv.h"
 #include "overlay/SelectAreaWidget.h"
 #include "record/ScreenRecordPanel.h"
+#include "region/CRegionMenu.h"
 #include "shell/RecordManager.h"
 #include "services/review/CReviewHandler.h"
 #include "settings/CSettingManager.h"
@@ -282,7 +283,11 @@ void tst_MainView::regionOverlayFollowsTheWindow()
     CSettingManager::getInstance()->SwitchScreenOn(true);
     m_view->ChangeCurrentMode(MainView::ModeScreen);
     m_view->ShowMainWindow();
-    SelectAreaWidget* overlay = m_view->ScreenPanel(MainView::ModeScreen)->SelectArea();
+    // No overlay until the user chooses a region.
+    ScreenRecordPanel* panel = m_view->ScreenPanel(MainView::ModeScreen);
+    QVERIFY(!panel->SelectArea());
+    panel->SlotSelectRegion(panel->RegionMenu()->ScreenActions().first());
+    SelectAreaWidget* overlay = panel->SelectArea();
     QVERIFY(overlay);
     QVERIFY(overlay->isVisible());
 

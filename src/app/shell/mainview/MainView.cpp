@@ -310,7 +310,6 @@ void MainView::AutoRun(bool autorun)
         return;
     }
     show();
-    SetRegionVisibleOfMode(m_nCurrentMode, true);
 }
 
 void MainView::ChangeCurrentMode(RecordMode mode)

@@ -209,7 +209,7 @@ private:
     void SwitchWebcamsOff();
     // Hides or shows the region overlay of the screen or stream page; it
     // comes back only beside the visible window, with no recording and no
-    // tool window holding the screen.
+    // tool window holding the screen, once a region has been chosen.
     void SetRegionVisibleOfMode(int mode, bool visible);
     // The audio and webcam starts: the countdown on the primary screen.
     void StartOnPrimaryScreen(bool& bEnter, bool& bOK);
