@@ -6,6 +6,7 @@
 
 #include "canvas/CDrawScene.h"
 #include "graphics/BasicGraphicsItem.h"
+#include "graphics/EditMarks.h"
 #include "graphics/GraphicsArrowItem.h"
 #include "graphics/GraphicsEllipseItem.h"
 #include "graphics/GraphicsLineItem.h"
@@ -80,6 +81,11 @@ void CCanvasWorkPlace::SetIgnoresMouseEvents(bool ignore)
     SetWidgetIgnoresMouseEvents(ignore);
 }
 
+void CCanvasWorkPlace::SetEditMarksShown(bool shown)
+{
+    Graphics::SetEditMarksShown(m_pScene, shown);
+}
+
 void CCanvasWorkPlace::ClearAll()
 {
     const QVector<QGraphicsItem*> items = m_vecItems;
@@ -102,6 +108,7 @@ QPixmap CCanvasWorkPlace::GetCanvasPixmap(const QSize& size)
     QPixmap result(size);
     result.fill(Qt::transparent);
     QPainter painter(&result);
+    const Graphics::HiddenEditMarks plain(m_pScene);
     m_pScene->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), m_pScene->sceneRect(), Qt::KeepAspectRatio);
     return result;
 }

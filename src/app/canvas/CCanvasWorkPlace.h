@@ -58,6 +58,11 @@ public:
     // window lets clicks through or not. The items stay.
     void SetIgnoresMouseEvents(bool ignore);
 
+    // Off over a screen being recorded: the selection frames and a text
+    // box's dotted edge would be recorded with the drawing. Never drawn
+    // into GetCanvasPixmap.
+    void SetEditMarksShown(bool shown);
+
     void ClearAll();
     void RemoveLastOne();
 

@@ -1,5 +1,7 @@
 #include "graphics/BasicGraphicsItem.h"
 
+#include "graphics/EditMarks.h"
+
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -39,7 +41,7 @@ QRectF BasicGraphicsItem::boundingRect() const
 
 void BasicGraphicsItem::paintSelection(QPainter* painter) const
 {
-    if (!isSelected())
+    if (!isSelected() || !EditMarksShown(scene()))
         return;
     painter->save();
     QPen dash(QColor(0x0E, 0xED, 0xAF), 1, Qt::DashLine);

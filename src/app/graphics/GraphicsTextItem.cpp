@@ -2,12 +2,28 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QStyle>
+#include <QStyleOptionGraphicsItem>
+
+#include "graphics/EditMarks.h"
 
 namespace Graphics {
 
 GraphicsTextItem::GraphicsTextItem(QGraphicsItem* parent)
     : QGraphicsTextItem(parent)
 {
+}
+
+void GraphicsTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (EditMarksShown(scene())) {
+        QGraphicsTextItem::paint(painter, option, widget);
+        return;
+    }
+    // The dotted edge is drawn for a focused or selected box only.
+    QStyleOptionGraphicsItem plain(*option);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QGraphicsTextItem::paint(painter, &plain, widget);
 }
 
 QVariant GraphicsTextItem::itemChange(GraphicsItemChange change, const QVariant& value)

@@ -18,6 +18,7 @@ public:
     explicit GraphicsTextItem(QGraphicsItem* parent = nullptr);
 
     int type() const override { return TextItemType; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 Q_SIGNALS:
     // The keyboard focus went elsewhere.

@@ -29,6 +29,7 @@
 #include "region/CCustomBox.h"
 #include "region/CRegionChoices.h"
 #include "region/CRegionMenu.h"
+#include "screensettle/CScreenSettle.h"
 #include "region/STSelectRegion.h"
 #include "stream/MultiScreenTip.h"
 #include "stream/StreamSelectBox.h"
@@ -627,15 +628,22 @@ int ScreenRecordPanel::SlotStartRecordScreen()
 int ScreenRecordPanel::StartEngine(const QMap<QString, QVariant>& options, const QString& failure)
 {
     SampleSourcesOn();
+    // Its grips and size label would be recorded inside the region.
+    const bool overlayShown = m_pSelectArea && m_pSelectArea->isVisible();
+    if (m_pSelectArea)
+        m_pSelectArea->hide();
+    CScreenSettle::Settle();
     int code = m_pRecordManager->InitRecordScreen(options);
     if (code != 0) {
         PANEL_INFO(failure.arg(code));
-        emit SignalRecordFailed(code);
-        return code;
+    } else {
+        code = m_pRecordManager->StartRecordScreen();
     }
-    code = m_pRecordManager->StartRecordScreen();
-    if (code != 0)
+    if (code != 0) {
+        if (overlayShown)
+            m_pSelectArea->show();
         emit SignalRecordFailed(code);
+    }
     return code;
 }
 

@@ -304,7 +304,8 @@ private:
     void InitScreenMenu();
     void InitStreamMenu();
     // Initialises and starts the engine; a failure is logged with failure
-    // (its %1 the code) and reported.
+    // (its %1 the code) and reported. The region overlay is out of the
+    // screen before the first frame is grabbed, and back after a failure.
     int StartEngine(const QMap<QString, QVariant>& options, const QString& failure);
     void ShowRecordWidget(const QRect& frame, bool desktop, int screen);
     // Shows the frame InitRecordWidget made and placed.

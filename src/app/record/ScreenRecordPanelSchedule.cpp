@@ -7,6 +7,7 @@
 
 #include "CPublicFunction.h"
 #include "LoggerObject.h"
+#include "overlay/SelectAreaWidget.h"
 #include "record/ScreenRecordPanel.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "settings/CSettingManager.h"
@@ -73,18 +74,11 @@ int ScreenRecordPanel::StartScheduleRecord(const QString& name, const QRect& glo
                        PXBase::CPublicFunction::ScaledRect(local, PXBase::CPublicFunction::GetDpiScale()));
         outFile = settings->GetOutputPath() + QStringLiteral("/video/") + QFileInfo(outputName).fileName()
             + QStringLiteral(".") + options.value(QStringLiteral("output_suffix")).toString();
-        SampleSourcesOn();
-        int code = m_pRecordManager->InitRecordScreen(options);
-        if (code != 0) {
-            LogInfo(QStringLiteral("Record Screen Failed:%1").arg(code));
-            emit SignalRecordFailed(code);
+        const int code = StartEngine(options, QStringLiteral("Record Screen Failed:%1"));
+        if (code != 0)
             return code;
-        }
-        code = m_pRecordManager->StartRecordScreen();
-        if (code != 0) {
-            emit SignalRecordFailed(code);
-            return code;
-        }
+    } else if (m_pSelectArea) {
+        m_pSelectArea->hide();
     }
     failure.failed = false;
 

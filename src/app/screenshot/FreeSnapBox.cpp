@@ -20,6 +20,7 @@
 #include "overlay/CSnapColors.h"
 #include "overlay/CSnapInfoBox.h"
 #include "palette/CPaletteWidget.h"
+#include "screensettle/CScreenSettle.h"
 #include "screenshot/CScreenshotFile.h"
 #include "screenshot/SnapGraphicsView.h"
 
@@ -166,6 +167,8 @@ void FreeSnapBox::RemoveItem(QGraphicsItem*& item)
 void FreeSnapBox::SlotShowFullImage()
 {
     const double scale = CPublicFunction::GetDpiScale();
+    // The main view and the region overlay were hidden for this picture.
+    CScreenSettle::Settle();
     m_pixmapScreen = CPublicFunction::GrabScreenPixMap(m_nScreen);
     auto* picture = m_pScene->addPixmap(m_pixmapScreen);
     picture->setPos(0, 0);
@@ -400,11 +403,31 @@ void FreeSnapBox::SlotClickedSave()
     const QString folder = ScreenshotFile::Folder();
     const QString proposed = ScreenshotFile::UniqueName(folder, QDateTime::currentDateTime());
     const QString filter = QStringLiteral("PNG(*.png)");
+    // An edited text is finished, so its caret is not saved with it.
+    if (m_pCanvas)
+        m_pCanvas->clearFocus();
     const QString chosen = s_saveFileAsker ? s_saveFileAsker(this, caption, proposed, filter)
-                                           : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+                                           : AskSaveFileName(this, caption, proposed, filter);
     if (!chosen.isEmpty() && ScreenshotFile::Save(OutputPixmap(), chosen) && ScreenshotFile::IsInFolder(chosen))
         emit SignalAddImageItem(chosen);
     close();
+}
+
+QString FreeSnapBox::AskSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                                     const QString& filter)
+{
+    // Qt's own dialog: a desktop's would open out of reach of the level.
+    QFileDialog dialog(parent, caption, proposed, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    TransparentWidget::SetWidgetStaysOnTop(&dialog, true);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void FreeSnapBox::SlotClickedDone()

@@ -41,6 +41,10 @@ public:
     // replace the file dialog, an empty function restores it.
     using SaveFileAsker = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
     static void SetSaveFileAskerForTests(SaveFileAsker asker);
+    // The file dialog Save opens: above the main view and our overlays,
+    // whose raised level would cover it, and active. Empty when cancelled.
+    static QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                                   const QString& filter);
 
     const QRect& SelectRect() const { return m_rectSelect; }
     bool IsSelected() const { return m_bSelected; }

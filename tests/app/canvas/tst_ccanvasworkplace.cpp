@@ -92,6 +92,7 @@ private Q_SLOTS:
     void toolMakesShape_data();
     void toolMakesShape();
     void textItemTakesTypingAndPressWithoutTool();
+    void textBoxEdgeIsNoPartOfThePicture();
     void emptyTextAndInvalidShapeArePruned();
     void emptyTextLosingFocusLeaves();
     void pressWithoutBackgroundClears();
@@ -199,6 +200,39 @@ void TestCanvasWorkPlace::textItemTakesTypingAndPressWithoutTool()
     QVERIFY(text->hasFocus());
     QTest::keyClicks(f.viewport(), QStringLiteral("!"));
     QVERIFY(text->toPlainText().contains(QLatin1Char('!')));
+}
+
+void TestCanvasWorkPlace::textBoxEdgeIsNoPartOfThePicture()
+{
+    Fixture f;
+    f.host.activateWindow();
+    QTRY_VERIFY(f.host.isActiveWindow());
+    f.canvas->SetShapeType(CCanvasWorkPlace::Text);
+    click(f.viewport(), QPoint(20, 10));
+    auto* text = static_cast<Graphics::GraphicsTextItem*>(f.canvas->Items().first());
+    QTest::keyClicks(f.viewport(), QStringLiteral("Hi"));
+    QVERIFY(text->hasFocus());
+    const QSize size(200, 100);
+    const QImage typing = f.canvas->GetCanvasPixmap(size).toImage();
+    // On screen the box being typed shows its dotted edge.
+    const QImage shown = f.viewport()->grab().toImage();
+    f.canvas->SetEditMarksShown(false);
+    const QImage plainScreen = f.viewport()->grab().toImage();
+    QVERIFY(shown != plainScreen);
+    f.canvas->SetEditMarksShown(true);
+    text->clearFocus();
+    const QImage finished = f.canvas->GetCanvasPixmap(size).toImage();
+
+    // Along the box's edge the picture holds what lies under it, whether or
+    // not the box was being typed when it was taken.
+    const QRect box = text->mapRectToScene(text->boundingRect()).toAlignedRect().intersected(QRect(QPoint(), size));
+    QVERIFY(box.width() > 4 && box.height() > 4);
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y : { box.top(), box.top() + 1, box.bottom() - 1, box.bottom() })
+            QVERIFY2(typing.pixel(x, y) == finished.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x : { box.left(), box.left() + 1, box.right() - 1, box.right() })
+            QVERIFY2(typing.pixel(x, y) == finished.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void TestCanvasWorkPlace::emptyTextAndInvalidShapeArePruned()

@@ -1,12 +1,17 @@
 // The screen page's recording of a plan: where its file goes, which screen
-// it records, and how long the page marks the recording as the plan's. The
-// engine's init and start are replaced at link time by scripted codes.
+// it records, and how long the page marks the recording as the plan's; and
+// for a plan's start as for REC, that the region overlay is off the screen
+// before the engine grabs. The engine's init and start are replaced at link
+// time by scripted codes.
 #include <QScreen>
 #include <QtTest>
 
 #include "AppTestMain.h"
 #include "CPublicFunction.h"
+#include "overlay/SelectAreaWidget.h"
 #include "record/ScreenRecordPanel.h"
+#include "region/CRegionMenu.h"
+#include "screensettle/CScreenSettle.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 
@@ -16,6 +21,10 @@ int g_initCode = 0;
 int g_startCode = 0;
 int g_initCalls = 0;
 QMap<QString, QVariant> g_options;
+// The overlay of the panel under test, and whether it was on screen when the
+// engine was initialised.
+QPointer<QWidget> g_overlay;
+bool g_overlayAtInit = false;
 
 QString CleanFolder(const QString& path)
 {
@@ -28,6 +37,7 @@ int MediaManager::InitRecordScreen(const QMap<QString, QVariant>& option)
 {
     ++g_initCalls;
     g_options = option;
+    g_overlayAtInit = g_overlay && g_overlay->isVisible();
     m_nState = g_initCode == 0 ? kStateInit : kStateIdle;
     return g_initCode;
 }
@@ -55,6 +65,8 @@ private Q_SLOTS:
     void refusedStartKeepsTheMarkWhileReporting_data();
     void refusedStartKeepsTheMarkWhileReporting();
     void markLastsUntilTheStopIsReported();
+    void overlayLeavesBeforeTheEngineStarts_data();
+    void overlayLeavesBeforeTheEngineStarts();
 };
 
 void tst_ScreenRecordPanelSchedule::init()
@@ -63,6 +75,8 @@ void tst_ScreenRecordPanelSchedule::init()
     g_startCode = 0;
     g_initCalls = 0;
     g_options.clear();
+    g_overlay = nullptr;
+    g_overlayAtInit = false;
 }
 
 void tst_ScreenRecordPanelSchedule::namesAndScreen_data()
@@ -177,6 +191,60 @@ void tst_ScreenRecordPanelSchedule::markLastsUntilTheStopIsReported()
     QVERIFY(!panel.m_bSchedule);
     panel.SlotStopRecordScreen(false);
     QCOMPARE(marks, (QList<bool>{ true, false }));
+}
+
+void tst_ScreenRecordPanelSchedule::overlayLeavesBeforeTheEngineStarts_data()
+{
+    QTest::addColumn<bool>("plan");
+    QTest::addColumn<int>("init");
+    QTest::addColumn<int>("start");
+    QTest::newRow("plan") << true << 0 << 0;
+    QTest::newRow("plan, init refuses") << true << 5 << 0;
+    QTest::newRow("plan, start refuses") << true << 0 << 7;
+    QTest::newRow("REC") << false << 0 << 0;
+    QTest::newRow("REC, start refuses") << false << 0 << 7;
+}
+
+void tst_ScreenRecordPanelSchedule::overlayLeavesBeforeTheEngineStarts()
+{
+    QFETCH(bool, plan);
+    QFETCH(int, init);
+    QFETCH(int, start);
+    g_initCode = init;
+    g_startCode = start;
+    RecordManager manager;
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    panel.InitRecordManager(&manager);
+    CSettingManager::getInstance()->SwitchScreenOn(true);
+    // A whole screen chosen: the overlay shows its frame, grips and label.
+    panel.SlotSelectRegion(panel.RegionMenu()->ScreenActions().first());
+    QVERIFY(panel.SelectArea());
+    QVERIFY(panel.SelectArea()->isVisible());
+    g_overlay = panel.SelectArea();
+    int settled = 0;
+    bool overlayAtSettle = true;
+    CScreenSettle::setForTests([&]() {
+        ++settled;
+        overlayAtSettle = g_overlay->isVisible();
+    });
+    QString outFile;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int code = plan ? panel.StartScheduleRecord("Daily", screen, 0, outFile, true) : panel.SlotStartRecordScreen();
+    CScreenSettle::setForTests({});
+    QCOMPARE(code, init ? init : start);
+    QCOMPARE(g_initCalls, 1);
+    // Hidden, and the screen given its time, before the engine was touched.
+    QCOMPARE(settled, 1);
+    QVERIFY(!overlayAtSettle);
+    QVERIFY(!g_overlayAtInit);
+    // A refused start leaves the region to choose again, shown as before;
+    // a recording keeps it off the screen until the main view brings it.
+    QCOMPARE(panel.SelectArea()->isVisible(), code != 0);
+    QCOMPARE(panel.RecordWidget() != nullptr, code == 0);
+    if (code == 0) {
+        panel.SlotStopRecordScreen(false);
+        QVERIFY(!panel.SelectArea()->isVisible());
+    }
 }
 
 PX_APP_TEST_MAIN(tst_ScreenRecordPanelSchedule, "tst_screenrecordpanelschedule")

@@ -2,18 +2,23 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolBar>
 
 #include "AppTestMain.h"
 #include "CPublicFunction.h"
 #include "SelectFrame.h"
+#include "TransparentWidget.h"
+#include "XSessionTools.h"
 #include "canvas/CCanvasWorkPlace.h"
 #include "palette/CPaletteWidget.h"
 #include "screenshot/FreeSnapBox.h"
@@ -66,6 +71,7 @@ private slots:
     void copyPutsThePictureOnTheClipboard();
     void saveElsewhereIsNotAnnounced();
     void cancelledSaveWritesNothing();
+    void saveDialogComesAboveTheMainView();
     void unwritableFolderIsNotAnnounced();
     void dragAndTools();
     void escapeCloses();
@@ -194,6 +200,55 @@ void tst_FreeSnapBox::cancelledSaveWritesNothing()
     QCOMPARE(added.count(), 0);
     QVERIFY(!m_pBox->isVisible());
     QCOMPARE(QDir(m_pOut->path() + QStringLiteral("/screenshot")).entryList(QDir::Files).size(), 0);
+}
+
+void tst_FreeSnapBox::saveDialogComesAboveTheMainView()
+{
+    openAndPickPattern();
+    // A window of ours with the main view's raised level, where the dialog
+    // opens.
+    QWidget mainView;
+    mainView.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    mainView.setGeometry(QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->geometry().size()));
+    TransparentWidget::SetWidgetStaysOnTop(&mainView, false);
+    mainView.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainView));
+    QSignalSpy added(m_pBox, &FreeSnapBox::SignalAddImageItem);
+    const QString path = QDir(m_pOut->path()).filePath(QStringLiteral("screenshot/typed.png"));
+    bool above = false;
+    bool active = false;
+    QTimer poll;
+    poll.setInterval(50);
+    connect(&poll, &QTimer::timeout, &poll, [&]() {
+        auto* dialog = m_pBox->findChild<QFileDialog*>();
+        if (!dialog || !PxX::isViewable(dialog))
+            return;
+        PxX::sync();
+        above = PxX::stackIndex(dialog) > PxX::stackIndex(&mainView);
+        active = QApplication::activeWindow() == dialog;
+        if (!above || !active)
+            return;
+        poll.stop();
+        // Typed into the name field and confirmed, as a user does.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll.start();
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, &giveUp, [this]() {
+        if (QFileDialog* dialog = m_pBox->findChild<QFileDialog*>())
+            dialog->reject();
+    });
+    giveUp.start(10000);
+    m_pBox->SlotClickedSave();
+    QVERIFY(above);
+    QVERIFY(active);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(rgb(QImage(path)), rgb(m_pPattern->m_image));
 }
 
 void tst_FreeSnapBox::unwritableFolderIsNotAnnounced()

@@ -19,6 +19,9 @@
 #include "PXApplication.h"
 #include "PXEvent.h"
 #include "PxTestEnv.h"
+#include "overlay/SelectAreaWidget.h"
+#include "record/ScreenRecordPanel.h"
+#include "region/CRegionMenu.h"
 #include "shell/RecordManager.h"
 #include "services/review/CReviewHandler.h"
 #include "settings/CSettingManager.h"
@@ -67,6 +70,7 @@ private slots:
     void toolWindowsOnePerKind();
     void closeButton_data();
     void closeButton();
+    void regionOverlayFollowsTheWindow();
 
 private:
     std::unique_ptr<TestView> m_view;
@@ -272,6 +276,63 @@ void tst_MainView::closeButton()
     QCOMPARE(!m_view->isVisible(), hidden || !statusItem);
     m_view->statusItem = true;
     m_view->show();
+}
+
+void tst_MainView::regionOverlayFollowsTheWindow()
+{
+    CSettingManager::getInstance()->SwitchScreenOn(true);
+    m_view->ChangeCurrentMode(MainView::ModeScreen);
+    m_view->ShowMainWindow();
+    // No overlay until the user chooses a region.
+    ScreenRecordPanel* panel = m_view->ScreenPanel(MainView::ModeScreen);
+    QVERIFY(!panel->SelectArea());
+    panel->SlotSelectRegion(panel->RegionMenu()->ScreenActions().first());
+    SelectAreaWidget* overlay = panel->SelectArea();
+    QVERIFY(overlay);
+    QVERIFY(overlay->isVisible());
+
+    // Another mode takes it away, the screen mode brings it back.
+    m_view->ChangeCurrentMode(MainView::ModeAudio);
+    QVERIFY(!overlay->isVisible());
+    m_view->ChangeCurrentMode(MainView::ModeScreen);
+    QVERIFY(overlay->isVisible());
+
+    // Minimised, the window takes the overlay along.
+    m_view->showMinimized();
+    QTRY_VERIFY(!overlay->isVisible());
+    m_view->ShowMainWindow();
+    QTRY_VERIFY(overlay->isVisible());
+
+    // A tool window holds the screen until it closes.
+    m_view->SlotClickedTool(60302);
+    QPointer<QWidget> compressor = m_view->ToolWindow(60302);
+    QVERIFY(compressor);
+    QVERIFY(!overlay->isVisible());
+    m_view->ShowMainWindow();
+    QVERIFY(!overlay->isVisible());
+    compressor->close();
+    QTRY_VERIFY(!compressor);
+    QVERIFY(overlay->isVisible());
+
+    // While the engine records, nothing brings it back: not the window
+    // shown again, nor the mode switch of a plan's start.
+    RecordManager* manager = RecordManager::getInstance();
+    const int state = manager->m_nState;
+    manager->m_nState = MediaManager::kStateRecording;
+    m_view->ChangeCurrentMode(MainView::ModeAudio);
+    m_view->ShowMainWindow();
+    m_view->ChangeCurrentMode(MainView::ModeScreen);
+    QVERIFY(!overlay->isVisible());
+    manager->m_nState = state;
+    m_view->ShowMainWindow();
+    QVERIFY(overlay->isVisible());
+
+    // Closed to the status item, the overlay goes with the window.
+    m_view->close();
+    QVERIFY(!m_view->isVisible());
+    QVERIFY(!overlay->isVisible());
+    m_view->ShowMainWindow();
+    QVERIFY(overlay->isVisible());
 }
 
 namespace {

@@ -410,6 +410,7 @@ void RecordScreenWidget::InitNoteCanvas()
         if (!m_maskTimer.isActive() && !CWindowShape::CompositorRunning())
             m_maskTimer.start();
     });
+    m_pCanvas->SetEditMarksShown(false);
     // Answered at once: the canvas asks while it makes an item.
     connect(m_pCanvas, &CCanvasWorkPlace::SignalGetTextStyle, this, [this](QFont& font, QColor& color) {
         if (m_pPalette)

@@ -100,6 +100,7 @@ public:
     QSystemTrayIcon* SystemTray() { return &m_systemTray; }
     Ui_MainView& Form() { return ui; }
     AudioRecordPanel* AudioPanel() const { return m_pAudioPanel; }
+    ScreenRecordPanel* ScreenPanel(int mode) const { return ScreenPanelOfMode(mode); }
     bool IsQuitRequested() const { return m_bQuit; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
@@ -210,6 +211,9 @@ private:
     void TakeFullScreenShot();
     void SwitchKeyboard();
     void SwitchWebcamsOff();
+    // Hides or shows the region overlay of the screen or stream page; it
+    // comes back only beside the visible window, with no recording and no
+    // tool window holding the screen, once a region has been chosen.
     void SetRegionVisibleOfMode(int mode, bool visible);
     // The audio and webcam starts: the countdown on the primary screen.
     void StartOnPrimaryScreen(bool& bEnter, bool& bOK);

@@ -389,4 +389,19 @@ void MainView::SwitchWebcamsOff()
         panel->SwitchWebcamOff();
 }
 
-void MainView::SetRegionVisibleOfMode(int, bool) {}
+void MainView::SetRegionVisibleOfMode(int mode, bool visible)
+{
+    if (mode != ModeScreen && mode != ModeStream)
+        return;
+    if (visible && (!isVisible() || IsEngineBusy() || m_pEditor || m_pCompressor || m_pDenoiser))
+        return;
+    ScreenRecordPanel* panel = ScreenPanelOfMode(mode);
+    // Brought back only once the user has chosen a region: a whole-screen
+    // overlay of its own at every start would lie over the desktop.
+    if (!panel || (visible && !panel->SelectArea()))
+        return;
+    panel->SetRegionVisible(visible);
+    // The overlay covers the screen: the window stays above it to be used.
+    if (visible)
+        raise();
+}

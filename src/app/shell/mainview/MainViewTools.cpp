@@ -126,6 +126,7 @@ void MainView::on_window_closed(int id)
         m_pCompressor = nullptr;
     else if (id == kDenoiserId)
         m_pDenoiser = nullptr;
+    SetRegionVisibleOfMode(m_nCurrentMode, true);
 }
 
 void MainView::SlotEditItem(QString strFile)

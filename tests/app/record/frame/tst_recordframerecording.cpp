@@ -12,6 +12,7 @@
 #include "CPublicFunction.h"
 #include "PxTestEnv.h"
 #include "ScopedCompositor.h"
+#include "SelectFrame.h"
 #include "XSessionTools.h"
 #include "canvas/CCanvasWorkPlace.h"
 #include "overlay/SelectAreaWidget.h"
@@ -89,14 +90,23 @@ void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot()
     Button(&panel, "button_speaker")->setChecked(false);
     CSettingManager::getInstance()->SwitchScreenOn(true);
 
-    // A region chosen on the overlay, which then goes out of the way.
+    // A region dragged on the overlay, which stays on screen with its grips
+    // and size label until the recording starts.
     const QRect recorded(400, 200, 640, 400);
+    QSignalSpy selected(&panel, &ScreenRecordPanel::SignalSelectFinished);
     panel.RegionMenu()->SelectRegionAction()->trigger();
     SelectAreaWidget* overlay = panel.SelectArea();
     QVERIFY(overlay);
-    overlay->m_rectSelect = recorded;
-    overlay->m_nScreen = 0;
-    overlay->hide();
+    QTRY_VERIFY(PxX::isViewable(overlay));
+    QVERIFY(PxX::movePointer(recorded.topLeft()));
+    QVERIFY(PxX::buttonDown(1));
+    QVERIFY(PxX::movePointer(recorded.center()));
+    QVERIFY(PxX::movePointer(recorded.bottomRight() + QPoint(1, 1)));
+    QTRY_VERIFY(overlay->Frame()->isVisible());
+    QVERIFY(PxX::buttonUp(1));
+    QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(overlay->m_rectSelect, recorded);
+    QVERIFY(overlay->isVisible());
 
     QSignalSpy finished(&manager, &MediaManager::SignalVideoOperateFinished);
     connect(&panel, &ScreenRecordPanel::SignalStopRecordScreen, &panel,
@@ -107,6 +117,7 @@ void tst_RecordFrameRecording::strokeIsRecordedAndTheFrameIsNot()
     QVERIFY(frame);
     QCOMPARE(frame->GetRECRegion(), recorded.adjusted(-1, -1, 1, 1));
     QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QVERIFY(!overlay->isVisible());
     RecordToolbar* toolbar = frame->Toolbar();
     QVERIFY(QTest::qWaitForWindowExposed(toolbar));
 

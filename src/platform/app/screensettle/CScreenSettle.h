@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+// Lets the screen catch up with our own window changes before a picture of
+// it is taken: a window we hid is gone from the screen, and what lay under
+// it has been painted again (by a compositing manager, or by the windows
+// below answering their expose), before the first frame or the frozen
+// screenshot is grabbed. Without it a hidden overlay or the main view can
+// still be in the first pictures.
+//
+// On X11 the hide requests are flushed and the server is asked for a reply,
+// so it has carried them out; then the screen is given a moment to repaint
+// while the event loop runs without user input. Elsewhere nothing is done.
+// GUI thread.
+class CScreenSettle
+{
+public:
+    using Settler = std::function<void()>;
+
+    static void Settle();
+
+    // Tests take the wait: the settler runs in its place. An empty settler
+    // goes back to the windowing system's.
+    static void setForTests(Settler settler);
+
+    // Long enough for a compositing manager's next repaint and for our own
+    // windows below to repaint what was uncovered (a few frames at 60 Hz);
+    // every millisecond more only delays the start of a recording.
+    static constexpr int kRepaintAllowanceMs = 120;
+};
