@@ -11,20 +11,11 @@
 #include "shell/startup/SingleAppControl.h"
 #include "shell/startup/callback_SleepWake.h"
 #include "sleepwake/Notif_SleepWake.h"
+#include "termination/CTerminationRequests.h"
+#include "PXEvent.h"
 
 namespace {
 const char kInstanceKey[] = "VornCap";
-
-void bringToFront(QWidget* window)
-{
-    if (!window)
-        return;
-    window->show();
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window->raise();
-    window->activateWindow();
-    PXBase::LoggerObject::info("brought to the front by a later start");
-}
 }
 
 int main(int argc, char* argv[])
@@ -85,8 +76,12 @@ int main(int argc, char* argv[])
     view->AutoRun(autorun);
     app.m_pMainWindow = view;
     app.installNativeEventFilter(view);
-    // A later start brings this one to the front.
-    single.Listen([&app](const QStringList&) { bringToFront(app.m_pMainWindow); });
+    // A later start asks for the window; the main view decides whether it
+    // comes (not into a recording, a countdown or over a tool window).
+    single.Listen([view](const QStringList& args) { view->SlotSemaphoreWrite(args); });
+    // A logout or kill asks as the system's quit does: a recording ends
+    // and is saved first.
+    CTerminationRequests::Start([view] { PXEvent::Post(view, PXCommand::QuitRequest); });
 
     const int rc = app.exec();
     PXBase::LoggerObject::info("App Exit");

@@ -80,6 +80,8 @@ public:
     void UpdateDevice();
     // Forgets the chosen game window.
     void ClearSelect();
+    // The region overlay's frame drawn afresh, where an overlay exists.
+    void UpdateSelectRegion();
     void UpdateTipText();
     // The screen under the centre of the panel's window; 0 when none is.
     int IndexOfScreen() const;
