@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "CJsonReader.h"
@@ -101,6 +103,20 @@ void CLanguageMgr::InitLanguage()
 void CLanguageMgr::LoadQmFile()
 {
     ClearTranslator();
+    // Qt's own windows (its file dialog, where the desktop offers none) speak
+    // the program's language too, from Qt's catalogue where the system has
+    // one. Installed first, it is asked last: the modules' texts win.
+    const QString locale = m_mapLanguage.value(m_strCurrentLanguage).LocaleName;
+    if (!locale.isEmpty()) {
+        auto* qt = new QTranslator;
+        if (qt->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt);
+            m_listTranslator.append(qt);
+        } else {
+            delete qt;
+        }
+    }
     const QString qmDir = ConfigManager::getInstance()->QmDirPath();
     for (const QString& module : qAsConst(m_listModule)) {
         const QString path = QStringLiteral("%1/%2/%3.qm").arg(qmDir, module, m_strCurrentLanguage);

@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include "CFileDialogLook.h"
 #include "ConfigManager.h"
 #include "PXApplicationPrivate.h"
 #include "PXEvent.h"
@@ -69,6 +70,8 @@ void PXApplication::InitSkin()
     }
     applyApplicationFont();
     setStyleSheet(styleSheet);
+    if (!findChild<CFileDialogLook*>(QString(), Qt::FindDirectChildrenOnly))
+        installEventFilter(new CFileDialogLook(this));
 }
 
 void PXApplication::InitLanguage()

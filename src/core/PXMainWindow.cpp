@@ -230,7 +230,9 @@ void PXMainWindow::ShowFeedback(const QString& remark)
 
 void PXMainWindow::ShowReview(const QString& device)
 {
-    if (!CReviewHandler::IsNeedShowReview())
+    // A rating that nothing could send is not asked for, and this version
+    // stays unasked for a build that can send it.
+    if (!CReviewHandler::CanSubmit() || !CReviewHandler::IsNeedShowReview())
         return;
     ReviewWidget dialog(this);
     dialog.ShowMask(this);

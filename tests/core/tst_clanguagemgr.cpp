@@ -147,6 +147,8 @@ void tst_CLanguageMgr::germanTranslationShown()
     QCOMPARE(QObject::tr("Cancel"), QString("Abbrechen"));
     QCOMPARE(QObject::tr("Language Options:"), QString("Sprachoptionen:"));
     QCOMPARE(QObject::tr("Help"), QString("Hilfe"));
+    // Qt's own file dialog follows, from the system's Qt catalogue.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Suchen in:"));
     QCoreApplication::processEvents();
     // One catalogue of each module that ships one came and went: the window
     // heard of it and can retranslate.
@@ -158,6 +160,7 @@ void tst_CLanguageMgr::germanTranslationShown()
     QCOMPARE(QObject::tr("Cancel"), QString::fromUtf8("Скасувати"));
     mgr.SetCurrentLanguage("English");
     QCOMPARE(QObject::tr("Cancel"), QString("Cancel"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
 }
 
 void tst_CLanguageMgr::unknownNameChangesNothing()

@@ -273,6 +273,14 @@ void tst_PXMainWindow::reviewOnlyWhenDue()
             }
     };
     QFile::remove(CReviewHandler::VersionRecordPath());
+    // Without a signing key nothing could send a rating: no question, and
+    // this version is still to be asked once a build can send it.
+    s_server->WriteBuildSettings({});
+    QTimer::singleShot(0, closeReview);
+    m_window->ShowReview("unknown");
+    QCOMPARE(shown, 0);
+    QVERIFY(!QFile::exists(CReviewHandler::VersionRecordPath()));
+    s_server->WriteBuildSettings({"review/FormalSignKey=key"});
     QTimer::singleShot(0, closeReview);
     m_window->ShowReview("unknown");
     QCOMPARE(shown, 1);

@@ -1,11 +1,13 @@
 // The settings dialog on the tabs the program opens it on, and the pages
 // the dialog does not build.
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "GalleryRegistry.h"
 #include "PXApplication.h"
 #include "settings/CSettingManager.h"
 #include "settings/dialog/UISettingOption.h"
+#include "settings/pages/GeneralOption.h"
 #include "settings/pages/KeyboardOption.h"
 #include "settings/pages/MousePreview.h"
 #include "settings/pages/WebcamOption.h"
@@ -22,6 +24,17 @@ QWidget* settingsOn(int page)
     auto* dialog = new UISettingOption(nullptr);
     QMap<QString, QVariant> languages = PXApplication::s_instance->GetLanguageMap();
     dialog->SetLanguageMap(PXApplication::s_instance->CurrentLanguage(), languages, page);
+    return dialog;
+}
+
+// The general page once its storage has been released, with the notice.
+QWidget* storageReleased()
+{
+    QWidget* dialog = settingsOn(5);
+    QTimer::singleShot(150, dialog, [dialog] {
+        if (auto* page = dialog->findChild<GeneralOption*>())
+            page->ShowErrWidget(QObject::tr("Storage has been released!"));
+    });
     return dialog;
 }
 
@@ -50,4 +63,5 @@ PX_GALLERY_SHOT(QStringLiteral("settings_output"), [] { return settingsOn(0); })
 PX_GALLERY_SHOT(QStringLiteral("settings_mouse"), [] { return settingsOn(3); });
 PX_GALLERY_SHOT(QStringLiteral("settings_shortcuts"), [] { return settingsOn(4); });
 PX_GALLERY_SHOT(QStringLiteral("settings_general"), [] { return settingsOn(5); });
+PX_GALLERY_SHOT(QStringLiteral("settings_storage_released"), [] { return storageReleased(); }, 900);
 PX_GALLERY_SHOT(QStringLiteral("settings_unbuilt_pages"), [] { return unbuiltPages(); });

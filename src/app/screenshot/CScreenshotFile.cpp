@@ -51,7 +51,10 @@ bool IsInFolder(const QString& path)
     return QFileInfo(path).absoluteDir() == QDir(QFileInfo(Folder()).absolutePath());
 }
 
-void ShowFailure()
+namespace {
+// One toast for every screenshot message, over the primary screen: a new
+// message replaces the one shown. Only failures carry the error icon.
+void ShowToast(const QString& text, bool failure)
 {
     if (!s_toast) {
         s_toast = new CErrorWidget(nullptr);
@@ -60,13 +63,25 @@ void ShowFailure()
         s_toast->setAttribute(Qt::WA_ShowWithoutActivating);
         s_toast->SetWidgetMaxWidth(kToastWidth);
     }
-    s_toast->SetErrText(QObject::tr("The screenshot could not be saved. Check that the output folder can be written to."));
+    s_toast->SetIconVisible(failure);
+    s_toast->SetErrText(text);
     s_toast->adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect g = screen->geometry();
         s_toast->move(g.center().x() - s_toast->width() / 2, g.bottom() - kToastBottomMargin - s_toast->height());
     }
     s_toast->ShowAnimation(true);
+}
+}
+
+void ShowFailure()
+{
+    ShowToast(QObject::tr("The screenshot could not be saved. Check that the output folder can be written to."), true);
+}
+
+void ShowCopied()
+{
+    ShowToast(QObject::tr("The screenshot has been copied to the clipboard."), false);
 }
 
 } // namespace ScreenshotFile

@@ -26,5 +26,7 @@ bool IsInFolder(const QString& path);
 
 // The toast of a failed save, over the primary screen; hides itself.
 void ShowFailure();
+// The toast that says the picture went to the clipboard; hides itself.
+void ShowCopied();
 
 } // namespace ScreenshotFile

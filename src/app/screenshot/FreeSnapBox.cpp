@@ -412,6 +412,8 @@ void FreeSnapBox::SlotClickedDone()
     if (m_pCanvas)
         m_pCanvas->clearFocus();
     QApplication::clipboard()->setPixmap(OutputPixmap(), QClipboard::Clipboard);
+    // The window goes at once, so nothing else would show the copy happened.
+    ScreenshotFile::ShowCopied();
     close();
 }
 

@@ -1,5 +1,11 @@
-# The acceptance test drives the real program with the hot keys on the
-# shared display and records the system-sound sink: no other test may hold
+# The acceptance tests drive the real program with the hot keys on the
+# shared display and record the system-sound sink: no other test may hold
 # a hot key, play into the sink or move the pointer meanwhile. Each case is
 # a whole recording, so it is given more time than the other programs.
-set_tests_properties(tst_acceptance PROPERTIES RESOURCE_LOCK "x_keyboard;x_pointer;pulse_system_sound" TIMEOUT 300)
+# They ask the X server whether a compositing manager runs.
+file(GLOB px_acceptance_srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/tst_acceptance*.cpp")
+foreach(src IN LISTS px_acceptance_srcs)
+  get_filename_component(tname "${src}" NAME_WE)
+  target_link_libraries(${tname} PRIVATE PkgConfig::XCB)
+  set_tests_properties(${tname} PROPERTIES RESOURCE_LOCK "x_keyboard;x_pointer;pulse_system_sound" TIMEOUT 400)
+endforeach()

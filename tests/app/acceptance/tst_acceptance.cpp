@@ -4,27 +4,11 @@
 // one new file in the output folder, read back with ffprobe. Then a
 // recording discarded from its toolbar, and a quit while a stopped
 // recording is still being converted.
-#include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QtTest>
+#include "AcceptanceSupport.h"
 
-#include "PxTestAudio.h"
-#include "PxTestEnv.h"
+using namespace Acceptance;
 
 namespace {
-// The default hot keys (Meta is the Super key here).
-const char kStartStop[] = "super+ctrl+z";
-const char kPause[] = "super+ctrl+space";
-// The countdown runs about 3.1 s; the start then waits for the capture.
-constexpr int kCountdownMs = 4000;
-// The recording toolbar is a single row of 24-pixel buttons.
-constexpr int kToolbarMinHeight = 30;
-constexpr int kToolbarMaxHeight = 80;
 // Its exit button is the last of the row: its centre this far from the
 // toolbar's right edge.
 constexpr int kExitButtonFromRight = 20;
@@ -36,80 +20,6 @@ const QPoint kCloseFromTopLeft(18, 13);
 // ffmpeg: longer than a quit would otherwise take, within the engine's
 // bound.
 constexpr int kSlowConversionSeconds = 4;
-
-QStringList filesBelow(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    return files;
-}
-
-double tonePeakDb(const QString& path, double frequency)
-{
-    const QString filter =
-        QStringLiteral("bandpass=f=%1:width_type=q:w=8,astats=measure_perchannel=none").arg(frequency);
-    const PxTest::ProgramResult r = PxTest::runProgram(
-        QStringLiteral("ffmpeg"), {"-nostdin", "-hide_banner", "-i", path, "-vn", "-af", filter, "-f", "null", "-"});
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Peak level dB: (-?[0-9.]+|-inf)")).match(QString::fromUtf8(r.err));
-    return m.hasMatch() && m.captured(1) != QLatin1String("-inf") ? m.captured(1).toDouble() : -200.0;
-}
-
-double streamDuration(const QJsonObject& probe, const QString& type)
-{
-    for (const QJsonValue& s : probe.value("streams").toArray()) {
-        const QJsonObject stream = s.toObject();
-        if (stream.value("codec_type").toString() == type)
-            return stream.value("duration").toString().toDouble();
-    }
-    return -1;
-}
-
-void key(const char* combination)
-{
-    PxTest::runProgram(QStringLiteral("xdotool"), {"key", "--clearmodifiers", QLatin1String(combination)});
-}
-
-// The visible windows of a process with their places on the screen.
-QMap<QString, QRect> windowsOf(qint64 pid)
-{
-    QMap<QString, QRect> windows;
-    const PxTest::ProgramResult found =
-        PxTest::runProgram("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}, 5000);
-    for (const QString& id : QString::fromUtf8(found.out).split('\n', Qt::SkipEmptyParts)) {
-        const PxTest::ProgramResult g = PxTest::runProgram("xdotool", {"getwindowgeometry", "--shell", id}, 5000);
-        QMap<QString, int> v;
-        for (const QString& line : QString::fromUtf8(g.out).split('\n', Qt::SkipEmptyParts)) {
-            const QStringList pair = line.split('=');
-            if (pair.size() == 2)
-                v.insert(pair[0], pair[1].toInt());
-        }
-        if (v.contains("WIDTH"))
-            windows.insert(id, QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT")));
-    }
-    return windows;
-}
-
-void click(const QPoint& at)
-{
-    PxTest::runProgram("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
-    QTest::qWait(300);
-    PxTest::runProgram("xdotool", {"click", "1"});
-}
-
-// The recording toolbar: one row of buttons, the widest such window.
-QRect toolbarOf(const QMap<QString, QRect>& windows)
-{
-    QRect best;
-    for (const QRect& r : windows)
-        if (r.height() >= kToolbarMinHeight && r.height() <= kToolbarMaxHeight && r.width() > best.width()
-            && r.width() < 1200)
-            best = r;
-    return best;
-}
 }
 
 class tst_Acceptance : public QObject
@@ -126,15 +36,14 @@ private slots:
     void quitWhileARecordingIsConverted();
 
 private:
-    QString outputFolder() const { return m_home->path() + "/Videos/Vorn Screen Recorder/Recording"; }
-    QString cacheFolder() const { return m_home->path() + "/.local/share/VornCapture/VornCapture/temp"; }
-    QString dataFolder() const { return m_home->path() + "/.local/share/VornCapture/VornCapture"; }
+    QString outputFolder() const { return m_run->outputFolder(); }
+    QString cacheFolder() const { return m_run->cacheFolder(); }
     bool startRecorder();
     // Records through the hot key for about seconds, countdown apart.
     void recordFor(int seconds);
 
-    std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<QProcess> m_recorder;
+    std::unique_ptr<RecorderRun> m_run;
+    QProcess* m_recorder = nullptr;
     QString m_tone;
     QTemporaryDir m_data;
 };
@@ -149,50 +58,29 @@ void tst_Acceptance::initTestCase()
 
 void tst_Acceptance::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_home->isValid());
+    m_run = std::make_unique<RecorderRun>();
+    QVERIFY(m_run->isValid());
     QVERIFY(startRecorder());
+    m_recorder = m_run->process();
 }
 
 void tst_Acceptance::cleanup()
 {
-    if (m_recorder && m_recorder->state() != QProcess::NotRunning) {
-        m_recorder->terminate();
-        if (!m_recorder->waitForFinished(5000))
-            m_recorder->kill();
-        m_recorder->waitForFinished(5000);
-    }
-    m_recorder.reset();
+    m_run.reset();
+    m_recorder = nullptr;
 }
 
 bool tst_Acceptance::startRecorder()
 {
-    // A user of its own: a fresh home, settings and runtime folder.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString home = m_home->path();
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/.config");
-    env.insert("XDG_DATA_HOME", home + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home + "/.cache");
-    env.insert("XDG_RUNTIME_DIR", home);
-    QDir().mkpath(home + "/Videos");
     if (QLatin1String(QTest::currentTestFunction()) == QLatin1String("quitWhileARecordingIsConverted")) {
         // AVI is converted from the MP4 the engine writes, by the ffmpeg
         // program the recorder finds first on its path: a slow one here.
-        QDir().mkpath(dataFolder() + "/cache/setting");
-        QFile settings(dataFolder() + "/cache/setting/setting.ini");
-        if (!settings.open(QIODevice::WriteOnly))
-            return false;
-        settings.write("[General]\nExit_program=true\n\n[Video]\nOutput_Format=AVI\n");
-        settings.close();
         // This version has been reviewed: no request for a review at quit.
-        QDir().mkpath(dataFolder() + "/cache/review");
-        QFile review(dataFolder() + "/cache/review/version.data");
-        if (!review.open(QIODevice::WriteOnly))
+        if (!m_run->writeDataFile("cache/setting/setting.ini",
+                                  "[General]\nExit_program=true\n\n[Video]\nOutput_Format=AVI\n")
+            || !m_run->writeDataFile("cache/review/version.data", "9999"))
             return false;
-        review.write("9999");
-        review.close();
-        const QString bin = home + "/slowbin";
+        const QString bin = m_run->home() + "/slowbin";
         QDir().mkpath(bin);
         QFile slow(bin + "/ffmpeg");
         if (!slow.open(QIODevice::WriteOnly))
@@ -204,33 +92,9 @@ bool tst_Acceptance::startRecorder()
                        .toUtf8());
         slow.close();
         slow.setPermissions(slow.permissions() | QFileDevice::ExeOwner);
-        env.insert("PATH", bin + ":" + env.value("PATH"));
+        m_run->prependPath(bin);
     }
-    // The first-run guide has been seen.
-    QDir().mkpath(home + "/.local/share/VornCapture/VornCapture/record");
-    QFile game(home + "/.local/share/VornCapture/VornCapture/record/game.ini");
-    if (game.open(QIODevice::WriteOnly))
-        game.write("[General]\nShowGuid=true\n");
-    game.close();
-    m_recorder = std::make_unique<QProcess>();
-    m_recorder->setProcessEnvironment(env);
-    m_recorder->setProcessChannelMode(QProcess::ForwardedChannels);
-    m_recorder->start(PxTest::treeDir() + "/bin/recorder", QStringList());
-    if (!m_recorder->waitForStarted())
-        return false;
-    // The main view is up and its hot keys are registered (1.5 s after).
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 30000) {
-        const PxTest::ProgramResult r = PxTest::runProgram(
-            "xdotool", {"search", "--onlyvisible", "--pid", QString::number(m_recorder->processId())}, 5000);
-        if (!r.out.trimmed().isEmpty()) {
-            QTest::qWait(2500);
-            return true;
-        }
-        QTest::qWait(200);
-    }
-    return false;
+    return m_run->start();
 }
 
 void tst_Acceptance::recordTheScreen_data()

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -160,6 +161,16 @@ void tst_FreeSnapBox::copyPutsThePictureOnTheClipboard()
     QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
     QCOMPARE(rgb(QApplication::clipboard()->image()), rgb(m_pPattern->m_image));
     QVERIFY(!m_pBox->isVisible());
+    // The window is gone: a toast tells the user where the picture went.
+    QWidget* toast = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("widget_screenshot_toast") && w->isVisible())
+            toast = w;
+    QVERIFY(toast);
+    bool said = false;
+    for (QLabel* label : toast->findChildren<QLabel*>())
+        said = said || label->text() == QStringLiteral("The screenshot has been copied to the clipboard.");
+    QVERIFY(said);
 }
 
 void tst_FreeSnapBox::saveElsewhereIsNotAnnounced()

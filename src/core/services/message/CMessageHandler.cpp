@@ -90,9 +90,9 @@ void CMessageHandler::SlotRequestMessage(QString strVip, int nPage)
     const QString lang = app ? app->CurrentAppleLanguage() : QStringLiteral("en");
     const QUrl url = CServiceServer::ApiUrl(QStringLiteral("/app/message"));
     if (!url.isValid()) {
-        // No server in this build: the request fails as a lost network would,
-        // and as late, so the windows leave their loading page the same way.
-        QTimer::singleShot(0, this, [this, lang, strVip]() { Q_EMIT SignalRequestMessageResult(-1, lang, strVip); });
+        // As late as a reply, so the windows leave their loading page the same way.
+        QTimer::singleShot(0, this,
+                           [this, lang, strVip]() { Q_EMIT SignalRequestMessageResult(kNoServerInBuild, lang, strVip); });
         return;
     }
     QJsonObject body;

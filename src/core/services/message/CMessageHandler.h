@@ -18,6 +18,10 @@ class CMessageHandler : public QObject
 public:
     static CMessageHandler* getInstance();
 
+    // The request's result when this build names no server: nothing was
+    // asked, so no network is to blame.
+    static constexpr int kNoServerInBuild = -2;
+
     // Loads the record file; called once by the message manager.
     void InitData();
     // Adds the file's records whose end date is today or later.
@@ -52,7 +56,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     // One per request: the reply code, -1 for no usable reply (time-out,
-    // cancel, network error, non-2xx, no server set); the language code and
+    // cancel, network error, non-2xx), kNoServerInBuild; the language code and
     // vip text the request carried.
     void SignalRequestMessageResult(int nResult, QString strLang, QString strVip);
 

@@ -58,6 +58,10 @@ void UIMessageCenter::SlotRequestMessageResult(int nResult, QString strLang, QSt
     m_strLang = strLang;
     m_strVip = strVip;
     StartLoading(false);
+    if (ui.failedForNoServer != (nResult == CMessageHandler::kNoServerInBuild)) {
+        ui.failedForNoServer = !ui.failedForNoServer;
+        ui.retranslateUi(this);
+    }
     int otherwise = Ui_UIMessageCenter::PageFailed;
     if (nResult == kSuccessCode) {
         ParseRequestResult(CMessageHandler::getInstance()->CurrentItems(), strLang, strVip);

@@ -35,7 +35,8 @@ void Ui_UIMessageCenter::retranslateUi(QDialog* dialog)
 {
     dialog->setWindowTitle(QObject::tr("Message Center"));
     label_loading->setText(QObject::tr("Loading..."));
-    label_failed_text->setText(QObject::tr("Loading failed."));
+    label_failed_text->setText(failedForNoServer ? QObject::tr("Messages are not available in this build.")
+                                                 : QObject::tr("Loading failed."));
     label_empty_text->setText(QObject::tr("No messages"));
     label_text->setText(QStringLiteral("<a style='color: #07BE8B;' href = Tip>") + QObject::tr("Mark All As Read")
                         + QStringLiteral("</a>"));

@@ -22,6 +22,9 @@ public:
     QMovie* movie = nullptr;
     QLabel* label_loading = nullptr;
     QLabel* label_failed_text = nullptr;
+    // The failed page says the build has no message server rather than that
+    // loading failed.
+    bool failedForNoServer = false;
     QLabel* label_empty_text = nullptr;
     QScrollArea* scrollArea = nullptr;
     QVBoxLayout* listLayout = nullptr;

@@ -39,6 +39,13 @@ bool CReviewHandler::IsNeedShowReview()
     return true;
 }
 
+bool CReviewHandler::CanSubmit()
+{
+    QString url, key;
+    GetServerParameter(url, key);
+    return !url.isEmpty() && !key.isEmpty();
+}
+
 void CReviewHandler::RecordReview()
 {
     PXBase::CPublicFunction::MakeDirPath(ConfigManager::getInstance()->CacheDirPath() + QStringLiteral("/review"));

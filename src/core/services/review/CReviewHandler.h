@@ -24,6 +24,9 @@ public:
     // True once per version: the first time, and after each update to a
     // higher one; records the version when it answers true.
     static bool IsNeedShowReview();
+    // Whether this build can send a rating at all: a server and its signing
+    // key are set.
+    static bool CanSubmit();
     static void RecordReview();
     static QString VersionRecordPath();
     // The request's URL and the key it is signed with; either may be empty.

@@ -42,8 +42,8 @@ void CUpgradeHandler::SlotCheckUpdate()
 {
     const QUrl url = CheckUrl();
     if (!url.isValid()) {
-        // No update server in this build: the check fails as without network.
-        QTimer::singleShot(0, this, [this]() { Q_EMIT SignalCheckResult(-1); });
+        // As late as a reply, so the dialog leaves its checking page the same way.
+        QTimer::singleShot(0, this, [this]() { Q_EMIT SignalCheckResult(kNoServerInBuild); });
         return;
     }
     auto* request = new PXBase::CHttpPostRequest(this);

@@ -16,6 +16,10 @@ class CUpgradeHandler : public QObject
 public:
     static CUpgradeHandler* getInstance();
 
+    // The check's result when this build names no update server: nothing
+    // was asked, so no network is to blame.
+    static constexpr int kNoServerInBuild = -2;
+
     void InitData() {}
     // Parses a reply; on code 0 its "data" becomes the reply data. Returns
     // the code, -1 for a body that is not a non-empty JSON object.
@@ -34,7 +38,8 @@ public Q_SLOTS:
     void SlotCheckUpdate();
 
 Q_SIGNALS:
-    // 0 after a reply with code 0; the server's code; -1 for no usable reply.
+    // 0 after a reply with code 0; the server's code; -1 for no usable reply;
+    // kNoServerInBuild where there is nothing to ask.
     void SignalCheckResult(int nResult);
 
 private:

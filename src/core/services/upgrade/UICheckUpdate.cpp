@@ -241,6 +241,11 @@ void UICheckUpdate::SetUpdateState(UpdateState state)
         m_pLatest->setText(QObject::tr("Failed to detect, please check your network."));
         m_pPages->setCurrentIndex(1);
         break;
+    case NotInThisBuild:
+        PXBase::CPublicFunction::RefreshStyle(m_pIcon, "success", false);
+        m_pLatest->setText(QObject::tr("Checking for updates is not available in this build."));
+        m_pPages->setCurrentIndex(1);
+        break;
     }
 }
 
@@ -267,7 +272,7 @@ void UICheckUpdate::ShowErrWidget(QString text)
 void UICheckUpdate::SlotCheckResult(int nResult)
 {
     if (nResult != 0) {
-        SetUpdateState(CheckFailed);
+        SetUpdateState(nResult == CUpgradeHandler::kNoServerInBuild ? NotInThisBuild : CheckFailed);
         return;
     }
     const QVariantMap data = CUpgradeHandler::getInstance()->ReplyData();

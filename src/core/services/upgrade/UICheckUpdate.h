@@ -28,7 +28,7 @@ class UICheckUpdate : public PXDialog
     Q_OBJECT
 
 public:
-    enum UpdateState { Checking = 0, Latest = 1, UpdateAvailable = 2, CheckFailed = 3 };
+    enum UpdateState { Checking = 0, Latest = 1, UpdateAvailable = 2, CheckFailed = 3, NotInThisBuild = 4 };
     // The update type with which the update must be installed to go on.
     static constexpr int kRequiredUpdate = 4;
 

@@ -20,7 +20,7 @@ private Q_SLOTS:
     void firstResult();
     void laterResultsIgnored();
     void savedPopupGivesTheNextItem();
-    void noServerFailsLikeNoNetwork();
+    void noServerSaysSoLater();
 
 private:
     void Feed(int code, const QByteArray& body);
@@ -118,15 +118,15 @@ void tst_CMessageManager::savedPopupGivesTheNextItem()
     QCOMPARE(popups.at(0).at(0).toString(), QString("https://c/"));
 }
 
-void tst_CMessageManager::noServerFailsLikeNoNetwork()
+void tst_CMessageManager::noServerSaysSoLater()
 {
-    // This program sets no server: a request fails, later, with -1.
+    // This program sets no server: a request fails, later, saying so.
     CMessageHandler* handler = CMessageHandler::getInstance();
     QSignalSpy results(handler, &CMessageHandler::SignalRequestMessageResult);
     CMessageManager::getInstance()->AccountStateChanged("3");
     QCOMPARE(results.count(), 0);
     QTRY_COMPARE(results.count(), 1);
-    QCOMPARE(results.at(0).at(0).toInt(), -1);
+    QCOMPARE(results.at(0).at(0).toInt(), CMessageHandler::kNoServerInBuild);
     QCOMPARE(results.at(0).at(2).toString(), QString("3"));
 }
 

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void markAllOnlyTheCurrentLanguage();
     void closingSavesEscapeDoesNot();
     void serverTextIsPlain();
+    void saysWhenTheBuildHasNoServer();
     void bannerRunsUntilClosedThenSaves();
     void gallery();
 };
@@ -288,6 +289,25 @@ void tst_UIMessageCenter::gallery()
     SaveToGallery(&center, "message_center_de");
     PXApplication::s_instance->SetCurrentLanguage("English");
     center.close();
+}
+
+void tst_UIMessageCenter::saysWhenTheBuildHasNoServer()
+{
+    UIMessageCenter center(nullptr);
+    // The failed page's words: the grey text of the page shown.
+    const auto shownText = [&center]() {
+        auto* pages = center.findChild<QStackedWidget*>();
+        auto* text = pages ? pages->currentWidget()->findChild<QLabel*>("label_gray") : nullptr;
+        return text ? text->text() : QString();
+    };
+    // What the handler answers where the build names no message server.
+    Feed(CMessageHandler::kNoServerInBuild, {});
+    QCOMPARE(center.CurrentPage(), int(Ui_UIMessageCenter::PageFailed));
+    QCOMPARE(shownText(), QString("Messages are not available in this build."));
+    // A failure of a build that has a server is the network's again.
+    Feed(-1, {});
+    QCOMPARE(center.CurrentPage(), int(Ui_UIMessageCenter::PageFailed));
+    QCOMPARE(shownText(), QString("Loading failed."));
 }
 
 int main(int argc, char** argv)

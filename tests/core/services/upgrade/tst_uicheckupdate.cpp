@@ -54,6 +54,7 @@ private Q_SLOTS:
     void updateOpensOnlyHttpsPackages();
     void oneDialogAtATime();
     void germanTexts();
+    void saysWhenTheBuildHasNoServer();
 
 private:
     // A dialog that has asked the server; its state once the answer is in.
@@ -257,6 +258,25 @@ void tst_UICheckUpdate::germanTexts()
         SaveToGallery(&dialog, "update_failed_de");
     }
     PXApplication::s_instance->SetCurrentLanguage("English");
+}
+
+void tst_UICheckUpdate::saysWhenTheBuildHasNoServer()
+{
+    s_server->WriteBuildSettings({});
+    s_server->ClearRequests();
+    {
+        UICheckUpdate dialog(nullptr);
+        Check(dialog);
+        QCOMPARE(dialog.CurrentState(), int(UICheckUpdate::NotInThisBuild));
+        QCOMPARE(dialog.findChild<QLabel*>("label_latest")->text(),
+                 QString("Checking for updates is not available in this build."));
+        QVERIFY(!dialog.findChild<QPushButton*>("button_ok")->isEnabled());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        SaveToGallery(&dialog, "update_not_in_build");
+    }
+    QVERIFY(s_server->RequestsTo("/cloud/v2/upgrade").isEmpty());
+    s_server->WriteBuildSettings({"update/FormalServer=" + s_server->BaseUrl()});
 }
 
 int main(int argc, char** argv)

@@ -27,5 +27,9 @@
         <source>Mark All As Read</source>
         <translation>সবগুলো পঠিত হিসেবে চিহ্নিত করুন</translation>
     </message>
+    <message>
+        <source>Messages are not available in this build.</source>
+        <translation>এই সংস্করণে বার্তা উপলব্ধ নয়।</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>Mark All As Read</source>
         <translation>Mark All As Read</translation>
     </message>
+    <message>
+        <source>Messages are not available in this build.</source>
+        <translation>Messages are not available in this build.</translation>
+    </message>
 </context>
 </TS>

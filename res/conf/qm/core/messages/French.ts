@@ -27,5 +27,9 @@
         <source>Mark All As Read</source>
         <translation>Tout marquer comme lu</translation>
     </message>
+    <message>
+        <source>Messages are not available in this build.</source>
+        <translation>Les messages ne sont pas disponibles dans cette version.</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>Mark All As Read</source>
         <translation>Alle als gelesen markieren</translation>
     </message>
+    <message>
+        <source>Messages are not available in this build.</source>
+        <translation>Nachrichten sind in dieser Version nicht verfügbar.</translation>
+    </message>
 </context>
 </TS>

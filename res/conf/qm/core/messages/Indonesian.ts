@@ -27,5 +27,9 @@
         <source>Mark All As Read</source>
         <translation>Tandai Semua Sudah Dibaca</translation>
     </message>
+    <message>
+        <source>Messages are not available in this build.</source>
+        <translation>Pesan tidak tersedia di versi ini.</translation>
+    </message>
 </context>
 </TS>

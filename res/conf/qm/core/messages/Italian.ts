@@ -27,5 +27,9 @@
         <source>Mark All As Read</source>
         <translation>Segna tutti come letti</translation>
     </message>
+    <message>
+        <source>Messages are not available in this build.</source>
+        <translation>I messaggi non sono disponibili in questa versione.</translation>
+    </message>
 </context>
 </TS>

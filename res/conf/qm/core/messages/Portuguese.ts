@@ -27,5 +27,9 @@
         <source>Mark All As Read</source>
         <translation>Marcar tudo como lido</translation>
     </message>
+    <message>
+        <source>Messages are not available in this build.</source>
+        <translation>As mensagens não estão disponíveis nesta versão.</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>Mark All As Read</source>
         <translation>Marcar todo como leído</translation>
     </message>
+    <message>
+        <source>Messages are not available in this build.</source>
+        <translation>Los mensajes no están disponibles en esta versión.</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>Mark All As Read</source>
         <translation>Tümünü okundu olarak işaretle</translation>
     </message>
+    <message>
+        <source>Messages are not available in this build.</source>
+        <translation>Bu sürümde mesajlar kullanılamıyor.</translation>
+    </message>
 </context>
 </TS>

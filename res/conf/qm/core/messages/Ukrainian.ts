@@ -27,5 +27,9 @@
         <source>Mark All As Read</source>
         <translation>Позначити всі як прочитані</translation>
     </message>
+    <message>
+        <source>Messages are not available in this build.</source>
+        <translation>Повідомлення недоступні в цій версії.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>Something went wrong. Please &lt;a style='color: #07BE8B;' href = TryAgain&gt;try again&lt;/a&gt;.</source>
         <translation>কিছু ভুল হয়েছে। অনুগ্রহ করে &lt;a style='color: #07BE8B;' href = TryAgain&gt;আবার চেষ্টা করুন&lt;/a&gt;।</translation>
     </message>
+    <message>
+        <source>Checking for updates is not available in this build.</source>
+        <translation>এই সংস্করণে আপডেট খোঁজা উপলব্ধ নয়।</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>Something went wrong. Please &lt;a style='color: #07BE8B;' href = TryAgain&gt;try again&lt;/a&gt;.</source>
         <translation>Une erreur s'est produite. Veuillez &lt;a style='color: #07BE8B;' href = TryAgain&gt;réessayer&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Checking for updates is not available in this build.</source>
+        <translation>La recherche de mises à jour n'est pas disponible dans cette version.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>Something went wrong. Please &lt;a style='color: #07BE8B;' href = TryAgain&gt;try again&lt;/a&gt;.</source>
         <translation>Etwas ist schiefgelaufen. Bitte &lt;a style='color: #07BE8B;' href = TryAgain&gt;versuchen Sie es erneut&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Checking for updates is not available in this build.</source>
+        <translation>Die Suche nach Updates ist in dieser Version nicht verfügbar.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>Something went wrong. Please &lt;a style='color: #07BE8B;' href = TryAgain&gt;try again&lt;/a&gt;.</source>
         <translation>Terjadi kesalahan. Silakan &lt;a style='color: #07BE8B;' href = TryAgain&gt;coba lagi&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Checking for updates is not available in this build.</source>
+        <translation>Pemeriksaan pembaruan tidak tersedia di versi ini.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>Something went wrong. Please &lt;a style='color: #07BE8B;' href = TryAgain&gt;try again&lt;/a&gt;.</source>
         <translation>Qualcosa è andato storto. &lt;a style='color: #07BE8B;' href = TryAgain&gt;Riprova&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Checking for updates is not available in this build.</source>
+        <translation>La ricerca di aggiornamenti non è disponibile in questa versione.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>Something went wrong. Please &lt;a style='color: #07BE8B;' href = TryAgain&gt;try again&lt;/a&gt;.</source>
         <translation>Algo deu errado. &lt;a style='color: #07BE8B;' href = TryAgain&gt;Tente novamente&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Checking for updates is not available in this build.</source>
+        <translation>A verificação de atualizações não está disponível nesta versão.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>Something went wrong. Please &lt;a style='color: #07BE8B;' href = TryAgain&gt;try again&lt;/a&gt;.</source>
         <translation>Algo salió mal. &lt;a style='color: #07BE8B;' href = TryAgain&gt;Inténtalo de nuevo&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Checking for updates is not available in this build.</source>
+        <translation>La búsqueda de actualizaciones no está disponible en esta versión.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>Something went wrong. Please &lt;a style='color: #07BE8B;' href = TryAgain&gt;try again&lt;/a&gt;.</source>
         <translation>Bir şeyler ters gitti. Lütfen &lt;a style='color: #07BE8B;' href = TryAgain&gt;yeniden deneyin&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Checking for updates is not available in this build.</source>
+        <translation>Bu sürümde güncelleme denetimi kullanılamıyor.</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>Something went wrong. Please &lt;a style='color: #07BE8B;' href = TryAgain&gt;try again&lt;/a&gt;.</source>
         <translation>Щось пішло не так. &lt;a style='color: #07BE8B;' href = TryAgain&gt;Спробуйте ще раз&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Checking for updates is not available in this build.</source>
+        <translation>Перевірка оновлень недоступна в цій версії.</translation>
+    </message>
 </context>
 </TS>

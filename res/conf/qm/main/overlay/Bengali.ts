@@ -91,5 +91,9 @@
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>স্ক্রিনশট সংরক্ষণ করা যায়নি। আউটপুট ফোল্ডারে লেখা যায় কিনা পরীক্ষা করুন।</translation>
     </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>স্ক্রিনশটটি ক্লিপবোর্ডে কপি করা হয়েছে।</translation>
+    </message>
 </context>
 </TS>

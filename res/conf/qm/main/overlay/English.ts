@@ -91,5 +91,9 @@
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>The screenshot could not be saved. Check that the output folder can be written to.</translation>
     </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>The screenshot has been copied to the clipboard.</translation>
+    </message>
 </context>
 </TS>

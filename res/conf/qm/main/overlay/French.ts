@@ -91,5 +91,9 @@
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>La capture d'écran n'a pas pu être enregistrée. Vérifiez que le dossier de sortie est accessible en écriture.</translation>
     </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>La capture d'écran a été copiée dans le presse-papiers.</translation>
+    </message>
 </context>
 </TS>

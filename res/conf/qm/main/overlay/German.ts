@@ -91,5 +91,9 @@
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>Das Bildschirmfoto konnte nicht gespeichert werden. Prüfen Sie, ob in den Ausgabeordner geschrieben werden kann.</translation>
     </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>Der Screenshot wurde in die Zwischenablage kopiert.</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,9 @@
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>Tangkapan layar tidak dapat disimpan. Periksa apakah folder keluaran dapat ditulisi.</translation>
     </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>Tangkapan layar telah disalin ke papan klip.</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,9 @@
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>Impossibile salvare lo screenshot. Verifica che la cartella di destinazione sia scrivibile.</translation>
     </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>Lo screenshot è stato copiato negli appunti.</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,9 @@
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>Não foi possível salvar a captura de tela. Verifique se a pasta de saída permite gravação.</translation>
     </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>A captura de ecrã foi copiada para a área de transferência.</translation>
+    </message>
 </context>
 </TS>

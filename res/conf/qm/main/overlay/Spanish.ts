@@ -91,5 +91,9 @@
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>No se pudo guardar la captura de pantalla. Compruebe que se puede escribir en la carpeta de salida.</translation>
     </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>La captura de pantalla se ha copiado en el portapapeles.</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,9 @@
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>Ekran görüntüsü kaydedilemedi. Çıktı klasörüne yazılabildiğini kontrol edin.</translation>
     </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>Ekran görüntüsü panoya kopyalandı.</translation>
+    </message>
 </context>
 </TS>

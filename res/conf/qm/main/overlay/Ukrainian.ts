@@ -91,5 +91,9 @@
         <source>The screenshot could not be saved. Check that the output folder can be written to.</source>
         <translation>Не вдалося зберегти знімок екрана. Перевірте, чи можна записувати в теку виводу.</translation>
     </message>
+    <message>
+        <source>The screenshot has been copied to the clipboard.</source>
+        <translation>Знімок екрана скопійовано в буфер обміну.</translation>
+    </message>
 </context>
 </TS>
