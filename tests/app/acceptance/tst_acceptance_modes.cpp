@@ -9,8 +9,7 @@
 #include "AcceptanceSupport.h"
 #include "AppTestMain.h"
 #include "ConfigManager.h"
-#include "game/GameItem.h"
-#include "game/GameSelectBox.h"
+#include "GamePickerTile.h"
 #include "record/ScreenRecordPanel.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
@@ -26,18 +25,6 @@ namespace {
 // The game window: the capture leaves out its first column and row.
 const QRect kGameWindow(240, 160, 641, 481);
 const QSize kGameRecorded(640, 480);
-
-// The picker's tile of that window once it is listed.
-GameItem* tileOf(WId window)
-{
-    auto* box = qobject_cast<GameSelectBox*>(QApplication::activeModalWidget());
-    if (!box)
-        return nullptr;
-    for (GameItem* item : box->Items())
-        if (item->ItemWId() == window && item->isVisible())
-            return item;
-    return nullptr;
-}
 
 QJsonObject videoStream(const QString& file)
 {
@@ -130,7 +117,7 @@ void tst_AcceptanceModes::gameWindowPickedAndRecorded()
     pick.setInterval(200);
     int tries = 0;
     connect(&pick, &QTimer::timeout, [&game, &pick, &tries] {
-        GameItem* item = tileOf(game.winId());
+        GameItem* item = PxAppTest::GamePickerTile(game.winId());
         // A picker without the tile fails the case instead of waiting.
         if (!item && ++tries > 100 && QApplication::activeModalWidget())
             QApplication::activeModalWidget()->close();

@@ -7,8 +7,7 @@
 #include <QPushButton>
 
 #include "AppTestMain.h"
-#include "game/GameItem.h"
-#include "game/GameSelectBox.h"
+#include "GamePickerTile.h"
 #include "record/ScreenRecordPanel.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "CPublicFunction.h"
@@ -28,18 +27,6 @@ private Q_SLOTS:
 };
 
 namespace {
-// The picker's tile of that window, once the picker lists it.
-GameItem* tileOf(WId window)
-{
-    auto* box = qobject_cast<GameSelectBox*>(QApplication::activeModalWidget());
-    if (!box)
-        return nullptr;
-    for (GameItem* item : box->Items())
-        if (item->ItemWId() == window && item->isVisible())
-            return item;
-    return nullptr;
-}
-
 void xdotool(const QStringList& args)
 {
     PxTest::runProgram(QStringLiteral("xdotool"), args, 10000);
@@ -127,7 +114,7 @@ void tst_GameRecording::recPicksTheWindowAndRecordsIt()
     pick.setInterval(200);
     int tries = 0;
     connect(&pick, &QTimer::timeout, [&game, &pick, &tries] {
-        GameItem* tile = tileOf(game.winId());
+        GameItem* tile = PxAppTest::GamePickerTile(game.winId());
         // A picker without the tile fails the test instead of waiting.
         if (!tile && ++tries > 100 && QApplication::activeModalWidget())
             QApplication::activeModalWidget()->close();
