@@ -103,6 +103,11 @@ QRect AdjustSelectRect(const QRect& r)
     return AdjustSelectRect(r, screens);
 }
 
+QSize EvenRecordSize(const QSize& size)
+{
+    return QSize(size.width() + (size.width() & 1), size.height() + (size.height() & 1));
+}
+
 QString UniqueVideoOutputName(const QString& base)
 {
     const QFileInfo info(base);
@@ -215,7 +220,9 @@ void ScreenRecordPanel::SlotSelectRegion(QAction* action)
         if (box.exec() != QDialog::Accepted)
             return;
         // The user types device pixels; the overlay works in logical ones.
-        const QSize typed = box.GetCustomSize();
+        // The encoder records even sides: an odd one is taken up to the
+        // next, so the size shown is the size of the file.
+        const QSize typed = EvenRecordSize(box.GetCustomSize());
         region.size = QSize(qRound(typed.width() / scale), qRound(typed.height() / scale));
     }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "AppTestMain.h"
+#include "jobs/FFmpegTool.h"
 #include "CPublicFunction.h"
 #include "PxTestAudio.h"
 #include "PxTestEnv.h"
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void regions_data();
     void regions();
     void outputNamesAreUnique();
+    void customSizeIsTheFileSize_data();
+    void customSizeIsTheFileSize();
     void formByMode_data();
     void formByMode();
     void noSoundQuestionOnlyOnce();
@@ -113,6 +116,28 @@ void tst_ScreenRecordPanel::regions()
     QTEST(r.frame, "frame");
     QTEST(r.recRect, "recRect");
     QCOMPARE(r.select, select);
+}
+
+void tst_ScreenRecordPanel::customSizeIsTheFileSize_data()
+{
+    QTest::addColumn<QSize>("typed");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("odd sides") << QSize(801, 601) << QSize(802, 602);
+    QTest::newRow("even sides") << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("one odd side") << QSize(1280, 719) << QSize(1280, 720);
+}
+
+void tst_ScreenRecordPanel::customSizeIsTheFileSize()
+{
+    // The size the page shows for a typed size is the one the engine
+    // writes into the file.
+    QFETCH(QSize, typed);
+    QFETCH(QSize, shown);
+    QCOMPARE(EvenRecordSize(typed), shown);
+    int width = 0;
+    int height = 0;
+    FFmpegTool::get_valid_out_resolution(typed.width(), typed.height(), &width, &height);
+    QCOMPARE(QSize(width, height), shown);
 }
 
 void tst_ScreenRecordPanel::outputNamesAreUnique()
