@@ -18,6 +18,7 @@
 #include "PxTestEnv.h"
 #include "PXMessageBox.h"
 #include "record/ScreenRecordPanel.h"
+#include "stream/StreamSelectBox.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
 #include "settings/CSettingManager.h"
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void formByMode_data();
     void formByMode();
     void noSoundQuestionOnlyOnce();
+    void streamPageNotOpenedIsSaidAndRecGoesOn();
     void refusedStartCancelsWithoutFailure();
     void recordsTheScreenWithSystemSound();
     void audioErrorGoesOnVideoErrorKeepsTheFile();
@@ -218,6 +220,42 @@ void tst_ScreenRecordPanel::noSoundQuestionOnlyOnce()
     panel.SlotClickedRecord();
     QCOMPARE(answer.seen, 1);
     QCOMPARE(asked, 1);
+}
+
+void tst_ScreenRecordPanel::streamPageNotOpenedIsSaidAndRecGoesOn()
+{
+    // No browser on the desktop: choosing a platform says its page could
+    // not be opened, and REC then records as it would with the page open.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    CSettingManager::getInstance()->SelectStream(QStringLiteral("Netflix"));
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeStream);
+    SetSound(panel, false, true);
+    int starts = 0;
+    connect(&panel, &ScreenRecordPanel::SignalStartRecordScreen, &panel,
+            [&starts](QRect, bool& ok, int) { ++starts, ok = false; }, Qt::DirectConnection);
+    QStringList told;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, [&told] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* picker = qobject_cast<StreamSelectBox*>(modal)) {
+            picker->accept();
+        } else if (auto* box = qobject_cast<PXMessageBox*>(modal)) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                told << label->text();
+            box->done(PXMessageBox::ResultFirst);
+        }
+    });
+    answer.start();
+    panel.SlotClickedRecord();
+    qputenv("PATH", path);
+    QVERIFY2(told.join(' ').contains(QStringLiteral("could not be opened")), qPrintable(told.join('|')));
+    QCOMPARE(starts, 0);
+    panel.SlotClickedRecord();
+    QCOMPARE(starts, 1);
 }
 
 void tst_ScreenRecordPanel::refusedStartCancelsWithoutFailure()
