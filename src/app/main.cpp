@@ -15,17 +15,6 @@
 
 namespace {
 const char kInstanceKey[] = "VornCap";
-
-void bringToFront(QWidget* window)
-{
-    if (!window)
-        return;
-    window->show();
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window->raise();
-    window->activateWindow();
-    PXBase::LoggerObject::info("brought to the front by a later start");
-}
 }
 
 int main(int argc, char* argv[])
@@ -95,8 +84,9 @@ int main(int argc, char* argv[])
     QObject::connect(terminations, &CTerminationSignals::SignalTerminationRequested, view,
                      &MainView::SlotQuitOnSignal, Qt::QueuedConnection);
     terminations->Install();
-    // A later start brings this one to the front.
-    single.Listen([&app](const QStringList&) { bringToFront(app.m_pMainWindow); });
+    // A later start asks for the window; the main view decides whether it
+    // comes (not into a recording, a countdown or over a tool window).
+    single.Listen([view](const QStringList& args) { view->SlotSemaphoreWrite(args); });
 
     const int rc = app.exec();
     PXBase::LoggerObject::info("App Exit");

@@ -1,6 +1,7 @@
 #include "keys/KeyOverlayManager.h"
 
 #include "CPublicFunction.h"
+#include "engine/MediaManager.h"
 #include "keys/FullKeyPanel.h"
 #include "keys/GameKeyPanel.h"
 #include "keys/KeyWordWidget.h"
@@ -113,6 +114,8 @@ void KeyOverlayManager::HideAll()
 
 void KeyOverlayManager::SlotMouseClicked(unsigned int button)
 {
+    if (m_pEngine && m_pEngine->m_nState != MediaManager::kStateIdle)
+        m_pEngine->OnMouseClicked(button);
     if (!m_bShown)
         return;
     if (m_pMouse && m_pMouse->isVisible())

@@ -8,6 +8,7 @@
 class FullKeyPanel;
 class GameKeyPanel;
 class KeyWordWidget;
+class MediaManager;
 class MousePanel;
 
 // Which overlays a recording shows, from the "Keyboard" settings.
@@ -42,6 +43,8 @@ public:
     void ShowKeykoardPanel(bool show, const QRect& region, const KeyOverlayChoice& choice);
     // Any overlay shown.
     void HideAll();
+    // The engine whose recording shows the clicks as rings.
+    void SetEngine(MediaManager* engine) { m_pEngine = engine; }
 
     FullKeyPanel* FullKeys() const { return m_pFullKeys; }
     GameKeyPanel* GameKeys() const { return m_pGameKeys; }
@@ -49,13 +52,15 @@ public:
     KeyWordWidget* Strip() const { return m_pStrip; }
 
 public slots:
-    // From the input hooks (which never fire on this platform).
+    // From the input hooks: a click goes to the overlays shown and to the
+    // engine's recording.
     void SlotMouseClicked(unsigned int button);
     void SlotKeyboardClicked(bool keyDown, unsigned long keyCode);
 
 private:
     QRect Screens() const;
 
+    MediaManager* m_pEngine = nullptr;
     KeyOverlayChoice m_choice;
     bool m_bShown = false;
     QPointer<FullKeyPanel> m_pFullKeys;

@@ -106,6 +106,11 @@ QRect AdjustSelectRect(const QRect& r)
     return AdjustSelectRect(r, screens);
 }
 
+QSize EvenRecordSize(const QSize& size)
+{
+    return QSize(size.width() + (size.width() & 1), size.height() + (size.height() & 1));
+}
+
 QString UniqueVideoOutputName(const QString& base)
 {
     const QFileInfo info(base);
@@ -218,7 +223,9 @@ void ScreenRecordPanel::SlotSelectRegion(QAction* action)
         if (box.exec() != QDialog::Accepted)
             return;
         // The user types device pixels; the overlay works in logical ones.
-        const QSize typed = box.GetCustomSize();
+        // The encoder records even sides: an odd one is taken up to the
+        // next, so the size shown is the size of the file.
+        const QSize typed = EvenRecordSize(box.GetCustomSize());
         region.size = QSize(qRound(typed.width() / scale), qRound(typed.height() / scale));
     }
 
@@ -370,6 +377,7 @@ void ScreenRecordPanel::UpdateDevice()
     UpdateWebcamInfo();
     UpdateMicroInfo();
     UpdateSpeakerInfo();
+    UpdateScreenInfo();
     // A source that is not sampled is not recorded: the page shown samples
     // the sources that are on (restarted, so a device chosen meanwhile is
     // the one sampled) and lets go of those that are off.
@@ -392,6 +400,12 @@ void ScreenRecordPanel::ClearSelect()
     select->setToolTip(text.trimmed());
     ui.button_game->setIcon(
         QIcon(ConfigManager::getInstance()->m_strSkinPath + QStringLiteral("/resoures/main/tool/game_on.svg")));
+}
+
+void ScreenRecordPanel::UpdateSelectRegion()
+{
+    if (m_pSelectArea)
+        m_pSelectArea->UpdateSelectFrame();
 }
 
 void ScreenRecordPanel::UpdateTipText()
@@ -555,10 +569,10 @@ void ScreenRecordPanel::SlotClickedRecord()
         // A REC while the window's rectangle settles starts nothing.
         if (GameWindowRect::IsWaiting())
             return;
-        if (m_nGameWindow == 0) {
+        if (m_nGameWindow == 0)
             SlotGameClicked();
+        if (m_nGameWindow == 0)
             return;
-        }
         if (!CheckAudioDevice())
             return;
         if (SlotStartRecordGame() == 0)
@@ -739,7 +753,6 @@ void ScreenRecordPanel::SlotSelectStream()
     ui.button_stream->setIcon(QIcon(picture));
     CSettingManager::getInstance()->SelectStream(name);
     ui.button_select_screen->setMenu(m_pRegionMenu->Menu());
-    StreamSelectBox::OpenStreamPage(name);
     m_strStream = name;
     SetRegionVisible(true);
     ui.button_reselect->show();
@@ -748,11 +761,19 @@ void ScreenRecordPanel::SlotSelectStream()
             if (ShowMultiScreenTip(MainWindow()))
                 RegionChoices::ShowMultiScreenAgain(true);
         });
+    SlotOpenStream();
 }
 
 void ScreenRecordPanel::SlotOpenStream()
 {
-    StreamSelectBox::OpenStreamPage(m_strStream);
+    // The platform stays chosen and REC records the region all the same:
+    // the user can open the page in a browser of their own.
+    if (StreamSelectBox::OpenStreamPage(m_strStream))
+        return;
+    PANEL_INFO(QStringLiteral("Stream page not opened:%1").arg(m_strStream));
+    Inform(QObject::tr("The page of %1 could not be opened: no web browser answered. Open the page in your "
+                       "browser, then click REC.")
+               .arg(m_strStream));
 }
 
 void ScreenRecordPanel::InitRecordWidget(bool onTop)
@@ -787,6 +808,9 @@ void ScreenRecordPanel::StopRecordScreen(int cutSeconds, const QString& text, bo
             m_pRecordManager->StopRecordScreen(cutSeconds, text, discard);
             if (CSettingManager::getInstance()->IsWebcamOn())
                 m_pRecordManager->StopSampleWebcam();
+            // The next REC asks for a window again: this one may be gone.
+            if (m_nScreenMode == ModeGame)
+                ClearSelect();
         } else {
             m_pRecordManager->StopRecordWebcam(cutSeconds, text, discard);
         }
@@ -859,12 +883,22 @@ void ScreenRecordPanel::SlotReRecordScreen()
     if (!m_pRecordManager)
         return;
     if (IsWebcamOnlyRecording()) {
+        // The preview shows the camera the new recording opens, with its
+        // effects as the settings now have them.
+        WebcamPanel* preview = m_pWebcamPreview ? m_pWebcamPreview->Panel() : nullptr;
+        if (preview)
+            preview->StopDrawYUVData();
         QMap<QString, QVariant> options;
         CSettingManager::getInstance()->GetVideoRecordOption(options);
         QMap<QString, QVariant> webcam;
         for (const char* key : { "recognize_code", "shape_code", "flip_code", "background_path" })
             webcam.insert(QLatin1String(key), options.value(QLatin1String(key)));
-        m_pRecordManager->ReRecordWebcam(webcam);
+        if (m_pRecordManager->ReRecordWebcam(webcam) == 0 && preview) {
+            preview->StartDrawYUVData();
+            preview->SetRecognizeCode(webcam.value(QStringLiteral("recognize_code")).toInt());
+            preview->SetShapeCode(webcam.value(QStringLiteral("shape_code")).toInt());
+            preview->SetBkImage(webcam.value(QStringLiteral("background_path")).toString());
+        }
         return;
     }
     m_pRecordManager->ReRecordScreen();
@@ -885,12 +919,15 @@ void ScreenRecordPanel::SlotRecordScreenError(bool bVideo, int error)
     StopRecordScreen(-1, QString(), false);
     // Unless told, the user would take the stopped recording for a running
     // one, and the next press of the hot key for its stop.
-    if (error == am::AE_FFMPEG_WRITE_FRAME_FAILED)
+    if (error == am::AE_FFMPEG_WRITE_FRAME_FAILED) {
         QTimer::singleShot(kTipDelayMs, this, [this]() { Inform(RecordingNotices::DiskFullText()); });
-    else if (webcamOnly)
+    } else if (webcamOnly) {
+        // The camera may be gone: the menu lists what is there now.
+        UpdateWebcamInfo();
         QTimer::singleShot(kTipDelayMs, this, [this]() {
             Inform(QObject::tr("Your webcam might be occupied by other programs or has been disconnected."));
         });
+    }
 }
 
 void ScreenRecordPanel::SlotStartSampleMicro()

@@ -28,6 +28,8 @@ QRect AdjustSelectRect(const QRect& rect);
 // under "/video/"), made unique with "_1", "_2", ... when a file of that
 // name exists with any suffix (two takes within one second).
 QString UniqueVideoOutputName(const QString& base);
+// The size a recording of that many device pixels has: odd sides one up.
+QSize EvenRecordSize(const QSize& size);
 
 // What one screen recording captures, worked out from the chosen region.
 struct ScreenRecordRegion
@@ -80,6 +82,8 @@ public:
     void UpdateDevice();
     // Forgets the chosen game window.
     void ClearSelect();
+    // The region overlay's frame drawn afresh, where an overlay exists.
+    void UpdateSelectRegion();
     void UpdateTipText();
     // The screen under the centre of the panel's window; 0 when none is.
     int IndexOfScreen() const;

@@ -43,8 +43,8 @@ QList<Entry> FixedSizeEntries(double scale)
         {"HD 1280 x 720", 1280, 720, false},
         {"Standard 720 x 480", 720, 480, false},
         {"YouTube (16:9)", 1920, 1080, true},
-        // 607, not 608: the ratio as the product has always handed it on.
-        {"TikTok (9:16)", 607, 1080, true},
+        // 9:16 of 1080 is 607.5: the even side, as the encoder records it.
+        {"TikTok (9:16)", 608, 1080, true},
         {"Instagram (1:1)", 1080, 1080, true},
         {"Standard (4:3)", 1920, 1440, true},
     };

@@ -1,5 +1,7 @@
 #include "shell/CHKMgr.h"
 
+#include "inputhooks/CMouseClickHook.h"
+
 CHKMgr* CHKMgr::getInstance(QObject* parent)
 {
     Q_UNUSED(parent);
@@ -9,10 +11,12 @@ CHKMgr* CHKMgr::getInstance(QObject* parent)
 
 void CHKMgr::InstallMouseHook()
 {
+    CMouseClickHook::Start([this](unsigned buttons) { emit SignalMouseClicked(buttons); });
 }
 
 void CHKMgr::UnInstallMouseHook()
 {
+    CMouseClickHook::Stop();
 }
 
 void CHKMgr::InstallKeyboardHook()

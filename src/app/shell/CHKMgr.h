@@ -3,11 +3,11 @@
 #include <QObject>
 
 // The owner of the global keyboard and mouse hooks that feed the keystroke
-// and click overlays while a recording runs. This desktop offers the
-// recorder no global input hooks, so installing and removing them does
-// nothing and the two signals are never emitted; callers and the main
-// view's wiring use the class all the same. Were hooks added, each click
-// and each key change would come as one signal on the GUI thread.
+// and click overlays and the click rings while a recording runs. The mouse
+// hook reports every press (its button's bit) and release (0) of the
+// desktop, one signal each on the GUI thread; installing it twice keeps
+// one hook. This desktop offers no global key hook: the keyboard calls do
+// nothing and SignalKeyboardClicked is never emitted.
 class CHKMgr : public QObject
 {
     Q_OBJECT

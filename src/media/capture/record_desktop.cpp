@@ -1,5 +1,6 @@
 #include "capture/record_desktop.h"
 
+#include <chrono>
 #include <cstring>
 
 namespace am {
@@ -43,6 +44,29 @@ unsigned int record_desktop::click_color(bool left_button) const
 void record_desktop::on_mouse_clicked(unsigned int state)
 {
     last_click = state;
+    // Left 1, right 2 as the hooks report them; a release (0) and the wheel
+    // leave the ring of the last press to its hold.
+    const unsigned int buttons = state & 3u;
+    if (!buttons)
+        return;
+    _hooked_at_us.store(steady_now_us());
+    _hooked_buttons.store(buttons);
+}
+
+unsigned int record_desktop::hooked_click(int64_t now_us, int64_t& stamp_us) const
+{
+    const unsigned int buttons = _hooked_buttons.load();
+    stamp_us = _hooked_at_us.load();
+    if (!buttons || now_us - stamp_us > kHookedClickHoldUs)
+        return 0;
+    return buttons;
+}
+
+int64_t record_desktop::steady_now_us()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void record_desktop::set_output_index(int index)

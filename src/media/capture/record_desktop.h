@@ -84,7 +84,19 @@ public:
     unsigned int last_click = 0;
     int output_index = 0;
 
+    // A click reported through on_mouse_clicked keeps its ring this long:
+    // a click shorter than a frame apart still shows, and a longer hold
+    // would trail the ring behind the pointer after the click.
+    static constexpr int64_t kHookedClickHoldUs = 300000;
+    // The buttons (1 left, 2 right) of the last reported click while its
+    // hold lasts at now_us (steady clock, µs), else 0; stamp_us receives
+    // when the click came. Any thread.
+    unsigned int hooked_click(int64_t now_us, int64_t& stamp_us) const;
+    static int64_t steady_now_us();
+
 private:
+    std::atomic<unsigned int> _hooked_buttons{0};
+    std::atomic<int64_t> _hooked_at_us{0};
     std::atomic<unsigned int> _live_color_left{0xff00ff00};
     std::atomic<unsigned int> _live_color_right{0xffff0000};
 };

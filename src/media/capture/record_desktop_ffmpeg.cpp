@@ -203,8 +203,23 @@ void record_desktop_ffmpeg::mark_click(AVFrame* frame)
     int x = 0;
     int y = 0;
     unsigned buttons = 0;
-    if (!_pointer->query(x, y, buttons) || !buttons)
+    if (!_pointer->query(x, y, buttons))
         return;
+    // A held button is seen by the poll; a quick click only through the
+    // hook, and its ring stays where the pointer was at its first frame.
+    if (!buttons) {
+        int64_t stamp = 0;
+        buttons = hooked_click(steady_now_us(), stamp);
+        if (!buttons)
+            return;
+        if (stamp != _ring_stamp_us) {
+            _ring_stamp_us = stamp;
+            _ring_x = x;
+            _ring_y = y;
+        }
+        x = _ring_x;
+        y = _ring_y;
+    }
     // The decoded picture may share its memory with the packet.
     if (av_frame_make_writable(frame) < 0)
         return;

@@ -66,6 +66,10 @@ private:
     std::unique_ptr<pointer_state> _pointer;
     int _origin_x = 0;
     int _origin_y = 0;
+    // Where the ring of the hooked click being shown stands (capture thread).
+    int64_t _ring_stamp_us = -1;
+    int _ring_x = 0;
+    int _ring_y = 0;
 };
 
 } // namespace am

@@ -4,8 +4,14 @@
 #include <QJsonArray>
 #include <QtTest>
 
+#include <QPushButton>
+
 #include "AppTestMain.h"
+#include "GamePickerTile.h"
+#include "record/ScreenRecordPanel.h"
+#include "record/frame/RecordScreenWidget.h"
 #include "CPublicFunction.h"
+#include "ConfigManager.h"
 #include "PxTestEnv.h"
 #include "game/GameWindowRect.h"
 #include "shell/RecordManager.h"
@@ -17,7 +23,15 @@ class tst_GameRecording : public QObject
 
 private Q_SLOTS:
     void recordsTheChosenWindow();
+    void recPicksTheWindowAndRecordsIt();
 };
+
+namespace {
+void xdotool(const QStringList& args)
+{
+    PxTest::runProgram(QStringLiteral("xdotool"), args, 10000);
+}
+}
 
 void tst_GameRecording::recordsTheChosenWindow()
 {
@@ -64,6 +78,79 @@ void tst_GameRecording::recordsTheChosenWindow()
     QCOMPARE(video.value("width").toInt(), 320);
     QCOMPARE(video.value("height").toInt(), 240);
     QFile::remove(file);
+}
+
+void tst_GameRecording::recPicksTheWindowAndRecordsIt()
+{
+    // The user's road: REC with no window chosen opens the picker, a
+    // double click on the window's tile chooses it and the recording
+    // starts; after the stop the window is forgotten.
+    if (!PxTest::hasDisplay() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("no X display in this session");
+    QWidget game;
+    game.setWindowFlags(Qt::FramelessWindowHint);
+    game.setWindowTitle(QStringLiteral("A game"));
+    game.setStyleSheet("background: #C07030;");
+    game.setGeometry(300, 200, 401, 301);
+    game.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    QTRY_VERIFY(CWindowList::windows().contains(game.winId()));
+
+    RecordManager manager;
+    manager.SelectMicro({});
+    manager.SelectSpeaker({});
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeGame);
+    panel.InitRecordManager(&manager);
+    // The system sound on: no question about a recording without sound.
+    panel.findChild<QPushButton*>("button_speaker")->setChecked(false);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QSignalSpy finished(&manager, &MediaManager::SignalVideoOperateFinished);
+    // The first-time guide of the picker was seen.
+    QDir().mkpath(ConfigManager::getInstance()->CacheDirPath() + "/record");
+    QSettings(ConfigManager::getInstance()->CacheDirPath() + "/record/game.ini", QSettings::IniFormat)
+        .setValue("ShowBox", true);
+    QTimer pick;
+    pick.setInterval(200);
+    int tries = 0;
+    connect(&pick, &QTimer::timeout, [&game, &pick, &tries] {
+        GameItem* tile = PxAppTest::GamePickerTile(game.winId());
+        // A picker without the tile fails the test instead of waiting.
+        if (!tile && ++tries > 100 && QApplication::activeModalWidget())
+            QApplication::activeModalWidget()->close();
+        if (!tile)
+            return;
+        pick.stop();
+        const QPoint at = tile->mapToGlobal(tile->rect().center());
+        xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+    });
+    pick.start();
+    panel.findChild<QPushButton*>("button_rec")->click();
+    QCOMPARE(manager.m_nState, int(MediaManager::kStateRecording));
+    QVERIFY(panel.RecordWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(panel.RecordWidget()->GetRecordDuration() >= 1, 20000);
+    panel.StopRecord();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.RecordWidget(), 10000);
+    QCOMPARE(panel.findChild<QPushButton*>("button_select_game")->toolTip(), QObject::tr("Select a Game"));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 90000);
+    const QString file = finished.first().first().toString();
+    const QJsonObject probe = PxTest::probe(file);
+    QJsonObject video;
+    for (const QJsonValue& stream : probe.value("streams").toArray())
+        if (stream.toObject().value("codec_type").toString() == "video")
+            video = stream.toObject();
+    QCOMPARE(QSize(video.value("width").toInt(), video.value("height").toInt()), QSize(400, 300));
+    QFile::remove(file);
+
+    // The next REC asks again; closing the picker records nothing.
+    QTimer::singleShot(500, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    panel.findChild<QPushButton*>("button_rec")->click();
+    QCOMPARE(manager.m_nState, int(MediaManager::kStateIdle));
+    QVERIFY(!panel.RecordWidget());
 }
 
 PX_APP_TEST_MAIN(tst_GameRecording, "tst_gamerecording")

@@ -12,12 +12,14 @@
 #include <QTemporaryDir>
 
 #include "AppTestMain.h"
+#include "jobs/FFmpegTool.h"
 #include "CPublicFunction.h"
 #include "PxTestAudio.h"
 #include "PxTestDisk.h"
 #include "PxTestEnv.h"
 #include "PXMessageBox.h"
 #include "record/ScreenRecordPanel.h"
+#include "stream/StreamSelectBox.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
 #include "settings/CSettingManager.h"
@@ -68,9 +70,12 @@ private Q_SLOTS:
     void regions_data();
     void regions();
     void outputNamesAreUnique();
+    void customSizeIsTheFileSize_data();
+    void customSizeIsTheFileSize();
     void formByMode_data();
     void formByMode();
     void noSoundQuestionOnlyOnce();
+    void streamPageNotOpenedIsSaidAndRecGoesOn();
     void refusedStartCancelsWithoutFailure();
     void recordsTheScreenWithSystemSound();
     void audioErrorGoesOnVideoErrorKeepsTheFile();
@@ -115,6 +120,28 @@ void tst_ScreenRecordPanel::regions()
     QTEST(r.frame, "frame");
     QTEST(r.recRect, "recRect");
     QCOMPARE(r.select, select);
+}
+
+void tst_ScreenRecordPanel::customSizeIsTheFileSize_data()
+{
+    QTest::addColumn<QSize>("typed");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("odd sides") << QSize(801, 601) << QSize(802, 602);
+    QTest::newRow("even sides") << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("one odd side") << QSize(1280, 719) << QSize(1280, 720);
+}
+
+void tst_ScreenRecordPanel::customSizeIsTheFileSize()
+{
+    // The size the page shows for a typed size is the one the engine
+    // writes into the file.
+    QFETCH(QSize, typed);
+    QFETCH(QSize, shown);
+    QCOMPARE(EvenRecordSize(typed), shown);
+    int width = 0;
+    int height = 0;
+    FFmpegTool::get_valid_out_resolution(typed.width(), typed.height(), &width, &height);
+    QCOMPARE(QSize(width, height), shown);
 }
 
 void tst_ScreenRecordPanel::outputNamesAreUnique()
@@ -195,6 +222,42 @@ void tst_ScreenRecordPanel::noSoundQuestionOnlyOnce()
     panel.SlotClickedRecord();
     QCOMPARE(answer.seen, 1);
     QCOMPARE(asked, 1);
+}
+
+void tst_ScreenRecordPanel::streamPageNotOpenedIsSaidAndRecGoesOn()
+{
+    // No browser on the desktop: choosing a platform says its page could
+    // not be opened, and REC then records as it would with the page open.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    CSettingManager::getInstance()->SelectStream(QStringLiteral("Netflix"));
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeStream);
+    SetSound(panel, false, true);
+    int starts = 0;
+    connect(&panel, &ScreenRecordPanel::SignalStartRecordScreen, &panel,
+            [&starts](QRect, bool& ok, int) { ++starts, ok = false; }, Qt::DirectConnection);
+    QStringList told;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, [&told] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* picker = qobject_cast<StreamSelectBox*>(modal)) {
+            picker->accept();
+        } else if (auto* box = qobject_cast<PXMessageBox*>(modal)) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                told << label->text();
+            box->done(PXMessageBox::ResultFirst);
+        }
+    });
+    answer.start();
+    panel.SlotClickedRecord();
+    qputenv("PATH", path);
+    QVERIFY2(told.join(' ').contains(QStringLiteral("could not be opened")), qPrintable(told.join('|')));
+    QCOMPARE(starts, 0);
+    panel.SlotClickedRecord();
+    QCOMPARE(starts, 1);
 }
 
 void tst_ScreenRecordPanel::refusedStartCancelsWithoutFailure()

@@ -2,6 +2,7 @@
 // a recording of the camera alone driven through the page and its frame,
 // the frame's webcam controls writing the stored settings, the camera menu,
 // and a camera failing during a screen recording.
+#include <QPointer>
 #include <QtTest>
 
 #include <QAction>
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void flipFromTheFrame();
     void recognitionFromTheFrame();
     void webcamOnlyRecordingWithCircle();
+    void reRecordPreviewTakesTheSettings();
     void cameraFailureTipAtMostOncePerSecond();
     void recordWithoutScreenStartsFromTheDialog();
     void cleanupTestCase();
@@ -363,6 +365,40 @@ void tst_ScreenRecordPanelWebcam::webcamOnlyRecordingWithCircle()
         QVERIFY2(IsBlack(picture.pixelColor(corner)), qPrintable(picture.pixelColor(corner).name()));
     const QColor middle = picture.pixelColor(640, 200);
     QVERIFY2(middle.red() + middle.green() + middle.blue() > 90, qPrintable(middle.name()));
+}
+
+void tst_ScreenRecordPanelWebcam::reRecordPreviewTakesTheSettings()
+{
+    // A webcam-only recording started again: the preview shows the new
+    // recording's camera with the shape and background the settings have.
+    if (!PxTest::hasDisplay())
+        QSKIP("needs the test session's display");
+    QVERIFY(EnsureRecording());
+    WebcamPanel* window = m_pPanel->Webcam()->Panel();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->ShapeCode(), 1);
+    auto frameView = [window]() -> QWidget* {
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (child->inherits("YuvWidgetMac"))
+                return child;
+        return nullptr;
+    };
+    QPointer<QWidget> before = frameView();
+    QVERIFY(before);
+    CSettingManager* settings = CSettingManager::getInstance();
+    settings->SetWebcamSetting(QStringLiteral("Shape"), 0);
+    settings->SetWebcamSetting(QStringLiteral("Background"), QStringLiteral(":/res/none.png"));
+    m_pPanel->SlotReRecordScreen();
+    QCOMPARE(m_pManager->m_nState, int(MediaManager::kStateRecording));
+    QCOMPARE(window->ShapeCode(), 0);
+    QCOMPARE(window->BkImage(), QStringLiteral(":/res/none.png"));
+    // The old picture went with the old recording; a new one draws.
+    QVERIFY(!before);
+    QVERIFY(frameView());
+    settings->SetWebcamSetting(QStringLiteral("Shape"), 1);
+    settings->SetWebcamSetting(QStringLiteral("Background"), QString());
+    m_pPanel->StopRecord();
+    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->m_nState == int(MediaManager::kStateIdle), 10000);
 }
 
 // A camera that stops delivering during a screen recording: the webcam

@@ -43,7 +43,8 @@ void tst_RegionChoices::presets_data()
     QTest::newRow("HD at 1.5 truncates") << 1.5 << 3 << QSize(853, 480) << false;
     QTest::newRow("2K at 1") << 1.0 << 1 << QSize(2048, 1080) << false;
     QTest::newRow("YouTube unscaled") << 2.0 << 5 << QSize(1920, 1080) << true;
-    QTest::newRow("TikTok 607") << 1.0 << 6 << QSize(607, 1080) << true;
+    // The encoder records even sides: the frame is as large as the file.
+    QTest::newRow("TikTok even") << 1.0 << 6 << QSize(608, 1080) << true;
     QTest::newRow("Standard 4:3") << 1.5 << 8 << QSize(1920, 1440) << true;
 }
 

@@ -145,7 +145,19 @@ void tst_MainViewSchedule::planRecordsThroughTheScreenPanel()
 {
     if (!PxTest::hasDisplay() || !PxTest::hasPulse())
         QSKIP("needs the test session's display and sound server");
-    CSettingManager::getInstance()->m_generalMap[QStringLiteral("Disable_Countdown")] = true;
+    CSettingManager* settings = CSettingManager::getInstance();
+    settings->m_generalMap[QStringLiteral("Disable_Countdown")] = true;
+    // The whole keyboard over the plan's recording, as over one the user
+    // starts.
+    settings->m_recordMap[QStringLiteral("Keyboard_Switch_On")] = true;
+    settings->m_keyboardMap[QStringLiteral("Show_Clicks")] = false;
+    settings->m_keyboardMap[QStringLiteral("Full_Keys")] = true;
+    auto keyboardShown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("FullKeyPanel") && w->isVisible())
+                return true;
+        return false;
+    };
     // A whole-screen plan of 3 s a few seconds ahead, on a screen index
     // beyond the last: the timers start and stop it by themselves.
     CSchedule plan = onePlan(QStringLiteral("Daily"), 4, 3);
@@ -163,7 +175,11 @@ void tst_MainViewSchedule::planRecordsThroughTheScreenPanel()
     QTRY_VERIFY_WITH_TIMEOUT(panel->RecordWidget(), 30000);
     QVERIFY(panel->m_bSchedule);
     QVERIFY(!m_view->isVisible());
+    QVERIFY(keyboardShown());
     QTRY_VERIFY_WITH_TIMEOUT(!panel->RecordWidget(), 30000);
+    QVERIFY(!keyboardShown());
+    settings->m_recordMap[QStringLiteral("Keyboard_Switch_On")] = false;
+    settings->m_keyboardMap[QStringLiteral("Show_Clicks")] = true;
     CSettingManager::getInstance()->m_generalMap.remove(QStringLiteral("Disable_Countdown"));
     disconnect(mark);
     QCOMPARE(marks, QList<bool>{ true });

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "AppTestEnv.h"
@@ -30,6 +31,8 @@
 #include "settings/dialog/UISettingOption.h"
 #include "shell/mainview/MainView.h"
 #include "widgets/CountDownWidget.h"
+#include "record/ScreenRecordPanel.h"
+#include "screenshot/FreeSnapBox.h"
 
 namespace {
 // A main view on a desktop that shows status items, or one that does not.
@@ -68,6 +71,13 @@ private slots:
     void toastGeometry();
     void screenShotNames();
     void toolWindowsOnePerKind();
+    void secondStart_data();
+    void secondStart();
+    void hotKeysWhileScreenShotIsOpen();
+    void quitDuringARecordingSavesIt();
+    void gamePickerFeedbackOpensTheFeedback();
+    void appliedSettingsRenewTheTips();
+    // Last: without a status item the close quits the event loops.
     void closeButton_data();
     void closeButton();
     void regionOverlayFollowsTheWindow();
@@ -333,6 +343,147 @@ void tst_MainView::regionOverlayFollowsTheWindow()
     QVERIFY(!overlay->isVisible());
     m_view->ShowMainWindow();
     QVERIFY(overlay->isVisible());
+}
+
+namespace {
+ScreenRecordPanel* panelOf(MainView* view, ScreenRecordPanel::ScreenMode mode)
+{
+    for (ScreenRecordPanel* panel : view->findChildren<ScreenRecordPanel*>())
+        if (panel->Mode() == mode)
+            return panel;
+    return nullptr;
+}
+
+// Runs when the next modal window shows: its class name, and it is closed.
+QString* closeNextModal(bool accept = false)
+{
+    auto* seen = new QString;
+    QTimer::singleShot(500, [seen, accept] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            *seen = QString::fromLatin1(dialog->metaObject()->className());
+            accept ? dialog->accept() : dialog->reject();
+        }
+    });
+    return seen;
+}
+}
+
+void tst_MainView::secondStart_data()
+{
+    QTest::addColumn<QString>("busy");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("idle") << QString() << true;
+    QTest::newRow("countdown open") << QStringLiteral("countdown") << false;
+    // The tool comes forward instead of the main view.
+    QTest::newRow("tool window open") << QStringLiteral("tool") << false;
+    QTest::newRow("recording") << QStringLiteral("recording") << false;
+}
+
+void tst_MainView::secondStart()
+{
+    // What a later start of the program hands over: the window comes only
+    // where a tray click would bring it.
+    QFETCH(QString, busy);
+    QFETCH(bool, shown);
+    RecordManager* engine = RecordManager::getInstance();
+    if (busy == QLatin1String("tool"))
+        m_view->SlotClickedTool(60302);
+    if (busy == QLatin1String("recording")) {
+        PXEvent::Post(m_view.get(), 70000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState == MediaManager::kStateRecording, 20000);
+    }
+    m_view->hide();
+    CountDownWidget::m_bOpen = busy == QLatin1String("countdown");
+    m_view->SlotSemaphoreWrite({QStringLiteral("recorder")});
+    CountDownWidget::m_bOpen = false;
+    QCOMPARE(m_view->isVisible(), shown);
+    if (QWidget* tool = m_view->ToolWindow(60302)) {
+        tool->close();
+        QTRY_VERIFY(!m_view->ToolWindow(60302));
+    }
+    if (busy == QLatin1String("recording")) {
+        PXEvent::Post(m_view.get(), 70000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState == MediaManager::kStateIdle, 20000);
+    }
+    m_view->show();
+}
+
+void tst_MainView::hotKeysWhileScreenShotIsOpen()
+{
+    // The screenshot window drops start, stop and full-screen recording;
+    // the full screenshot and pause go through.
+    RecordManager* engine = RecordManager::getInstance();
+    QTemporaryDir root;
+    CSettingManager::getInstance()->SetOutputPath(root.filePath("out"));
+    const QString shots = CSettingManager::getInstance()->GetOutputPath() + "/screenshot";
+    FreeSnapBox::m_bOpen = true;
+    for (int command : {70000, 70004}) {
+        PXEvent::Post(m_view.get(), command);
+        QTest::qWait(300);
+        QCOMPARE(engine->m_nState, int(MediaManager::kStateIdle));
+    }
+    PXEvent::Post(m_view.get(), 70003);
+    QTRY_COMPARE(QDir(shots).entryList(QDir::Files).size(), 1);
+    FreeSnapBox::m_bOpen = false;
+    PXEvent::Post(m_view.get(), 70000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState == MediaManager::kStateRecording, 20000);
+    FreeSnapBox::m_bOpen = true;
+    PXEvent::Post(m_view.get(), 70001);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->m_nState, int(MediaManager::kStatePaused), 10000);
+    PXEvent::Post(m_view.get(), 70000);
+    QTest::qWait(300);
+    QCOMPARE(engine->m_nState, int(MediaManager::kStatePaused));
+    FreeSnapBox::m_bOpen = false;
+    PXEvent::Post(m_view.get(), 70000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState == MediaManager::kStateIdle, 20000);
+    m_view->show();
+}
+
+void tst_MainView::quitDuringARecordingSavesIt()
+{
+    // The system asks the program to quit while it records: the recording
+    // ends and reaches the output folder; the program stays.
+    RecordManager* engine = RecordManager::getInstance();
+    QTemporaryDir root;
+    CSettingManager::getInstance()->SetOutputPath(root.filePath("out"));
+    const QString videos = CSettingManager::getInstance()->GetOutputPath() + "/video";
+    QSignalSpy finished(engine, &MediaManager::SignalVideoOperateFinished);
+    QSignalSpy seconds(engine, &MediaManager::SignalVideoRecordDuration);
+    PXEvent::Post(m_view.get(), 70000);
+    QTRY_VERIFY_WITH_TIMEOUT(!seconds.isEmpty() && seconds.last().at(0).toInt() >= 1, 20000);
+    QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
+    PXEvent::Post(m_view.get(), 60007);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState == MediaManager::kStateIdle, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
+    QTRY_COMPARE(QDir(videos).entryList(QDir::Files).size(), 1);
+    QVERIFY(!m_view->IsQuitRequested());
+    QVERIFY(quit.isEmpty());
+    QTRY_VERIFY(m_view->isVisible());
+}
+
+void tst_MainView::gamePickerFeedbackOpensTheFeedback()
+{
+    ScreenRecordPanel* game = panelOf(m_view.get(), ScreenRecordPanel::ModeGame);
+    QVERIFY(game);
+    std::unique_ptr<QString> opened(closeNextModal());
+    emit game->SignalShowFeedback();
+    QTRY_COMPARE(*opened, QStringLiteral("UIFeedback"));
+}
+
+void tst_MainView::appliedSettingsRenewTheTips()
+{
+    QList<QPushButton*> keyboards;
+    for (auto mode : {ScreenRecordPanel::ModeScreen, ScreenRecordPanel::ModeGame, ScreenRecordPanel::ModeStream}) {
+        QPushButton* button = panelOf(m_view.get(), mode)->findChild<QPushButton*>(QStringLiteral("button_keyboard"));
+        QVERIFY(button);
+        button->setToolTip(QStringLiteral("stale"));
+        keyboards << button;
+    }
+    std::unique_ptr<QString> opened(closeNextModal(true));
+    PXEvent::Post(m_view.get(), 60001);
+    QTRY_COMPARE(*opened, QStringLiteral("UISettingOption"));
+    for (QPushButton* button : keyboards)
+        QTRY_COMPARE(button->toolTip(), QObject::tr("Coming soon"));
 }
 
 namespace {

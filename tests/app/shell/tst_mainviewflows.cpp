@@ -7,6 +7,9 @@
 #include <QtTest>
 
 #include "AppTestMain.h"
+#include "PXEvent.h"
+#include "PxTestEnv.h"
+#include "shell/RecordManager.h"
 #include "CErrorWidget.h"
 #include "authorize/UIAuthorize.h"
 #include "permissions/CPrivacyPermissions.h"
@@ -59,6 +62,8 @@ private slots:
     void failedMoveKeepsTheRecordingAndSaysWhere();
     void unconvertedRecordingIsListedAndSaysWhere_data();
     void unconvertedRecordingIsListedAndSaysWhere();
+    void firstStartWithoutSoundMonitorSaysSo();
+    void clicksAreRingedInTheRecording();
 
 private:
     std::unique_ptr<MainView> m_view;
@@ -253,6 +258,93 @@ void tst_MainViewFlows::unconvertedRecordingIsListedAndSaysWhere()
     const QString text = lines.join('\n');
     QVERIFY2(text.contains("could not be converted to " + wanted) && text.contains(QDir::toNativeSeparators(kept)),
              qPrintable(text));
+}
+
+void tst_MainViewFlows::firstStartWithoutSoundMonitorSaysSo()
+{
+    // No sound server answers: no system-sound monitor to record from.
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse");
+    QVERIFY(!(UIAuthorize::GetAuthorizeState() & 8));
+    QVERIFY(QMetaObject::invokeMethod(m_view.get(), "SlotFirstOpenApp"));
+    QTRY_COMPARE(visibleOf("UIAuthorize"), 1);
+    qputenv("PULSE_SERVER", server);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<UIAuthorize*>(w))
+            dialog->reject();
+    QTRY_COMPARE(visibleOf("UIAuthorize"), 0);
+}
+
+namespace {
+// Frames of the recording as RGB pictures of size x size around centre.
+QList<QByteArray> framesAround(const QString& file, const QPoint& centre, int size)
+{
+    const QString crop = QStringLiteral("crop=%1:%1:%2:%3").arg(size).arg(centre.x() - size / 2).arg(centre.y() - size / 2);
+    const PxTest::ProgramResult r = PxTest::runProgram(
+        QStringLiteral("ffmpeg"),
+        {"-nostdin", "-v", "error", "-i", file, "-vf", crop, "-f", "rawvideo", "-pix_fmt", "rgb24", "-"}, 60000);
+    QList<QByteArray> frames;
+    const int bytes = size * size * 3;
+    for (int at = 0; at + bytes <= r.out.size(); at += bytes)
+        frames << r.out.mid(at, bytes);
+    return frames;
+}
+
+// Red pixels on the ring's circle around the picture's centre (the left
+// button's colour of the settings).
+int ringPixels(const QByteArray& rgb, int size)
+{
+    int n = 0;
+    const int c = size / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int d2 = (x - c) * (x - c) + (y - c) * (y - c);
+            if (d2 < 14 * 14 || d2 > 20 * 20)
+                continue;
+            const auto* p = reinterpret_cast<const uchar*>(rgb.constData()) + 3 * (y * size + x);
+            if (p[0] > 170 && p[1] < 100 && p[2] < 100)
+                ++n;
+        }
+    return n;
+}
+}
+
+void tst_MainViewFlows::clicksAreRingedInTheRecording()
+{
+    // A quick click of the user, anywhere on the desktop, rings the pointer
+    // in the recording: the mouse hook reports it to the engine.
+    if (!PxTest::hasDisplay())
+        QSKIP("needs the test session's display");
+    CSettingManager* settings = CSettingManager::getInstance();
+    settings->m_generalMap.insert(QStringLiteral("Disable_Countdown"), true);
+    settings->m_mouseMap.insert(QStringLiteral("Click_Effect"), true);
+    QTemporaryDir root;
+    settings->SetOutputPath(root.filePath("out"));
+    const QPoint at(1000, 800);
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    RecordManager* engine = RecordManager::getInstance();
+    QSignalSpy finished(engine, &MediaManager::SignalVideoOperateFinished);
+    QSignalSpy seconds(engine, &MediaManager::SignalVideoRecordDuration);
+    PXEvent::Post(m_view.get(), 70000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState == MediaManager::kStateRecording, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!seconds.isEmpty() && seconds.last().at(0).toInt() >= 1, 20000);
+    QVERIFY(PxTest::runProgram("xdotool", {"click", "1"}).exitCode == 0);
+    const int clickedAt = seconds.last().at(0).toInt();
+    QTRY_VERIFY_WITH_TIMEOUT(seconds.last().at(0).toInt() >= clickedAt + 2, 20000);
+    PXEvent::Post(m_view.get(), 70000);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
+    settings->m_mouseMap.insert(QStringLiteral("Click_Effect"), false);
+    const QStringList files = QDir(settings->GetOutputPath() + "/video").entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const int size = 60;
+    const QList<QByteArray> frames = framesAround(settings->GetOutputPath() + "/video/" + files.first(), at, size);
+    QVERIFY(frames.size() > 10);
+    int ringed = 0;
+    for (const QByteArray& frame : frames)
+        ringed += ringPixels(frame, size) > 20 ? 1 : 0;
+    // Ringed after the click only: not before it, not for the rest.
+    QVERIFY2(ringed > 0, "no ring where the user clicked");
+    QVERIFY2(ringed < frames.size() / 2, qPrintable(QStringLiteral("%1 of %2 frames ringed").arg(ringed).arg(frames.size())));
 }
 
 PX_APP_TEST_MAIN(tst_MainViewFlows, "tst_mainviewflows")

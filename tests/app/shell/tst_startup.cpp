@@ -141,7 +141,7 @@ void tst_Startup::secondStartRaisesFirst()
     QVERIFY(first.waitForStarted());
     const QString socket = m_runtime->filePath(QStringLiteral("VornCap-%1.socket").arg(::getuid()));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 30000);
-    const int raisedBefore = countInLog("brought to the front by a later start");
+    const int raisedBefore = countInLog("a later start handed over 2 arguments");
 
     QProcess second;
     second.setProcessEnvironment(childEnvironment());
@@ -149,7 +149,7 @@ void tst_Startup::secondStartRaisesFirst()
     QVERIFY(second.waitForFinished(20000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(countInLog("brought to the front by a later start"), raisedBefore + 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(countInLog("a later start handed over 2 arguments"), raisedBefore + 1, 10000);
     QCOMPARE(first.state(), QProcess::Running);
 
     // Killed without a chance to clean up, the first leaves its lock; the

@@ -224,7 +224,10 @@ void MainView::InitConnect()
         connect(panel, &ScreenRecordPanel::SignalSwitchKeyboardOn, this, &MainView::SlotSwitchKeyboardOn);
         connect(panel, &ScreenRecordPanel::SignalClickedSetting, this, &MainView::SlotSettings);
     }
+    // "Can't find your game?" closes the picker, then opens the feedback.
+    connect(m_pGamePanel, &ScreenRecordPanel::SignalShowFeedback, this, [this] { SlotClickedFeedback(); });
     m_pKeyOverlay = new KeyOverlayManager(this);
+    m_pKeyOverlay->SetEngine(m_pRecordManager);
     connect(CHKMgr::getInstance(), &CHKMgr::SignalMouseClicked, m_pKeyOverlay, &KeyOverlayManager::SlotMouseClicked);
     connect(CHKMgr::getInstance(), &CHKMgr::SignalKeyboardClicked, m_pKeyOverlay,
             &KeyOverlayManager::SlotKeyboardClicked);
@@ -491,8 +494,9 @@ void MainView::SlotSystemTrayClicked()
     ShowMainWindow();
 }
 
-void MainView::SlotSemaphoreWrite(QStringList)
+void MainView::SlotSemaphoreWrite(QStringList list)
 {
+    logInfo(QStringLiteral("a later start handed over %1 arguments").arg(list.size()));
     SlotSystemTrayClicked();
 }
 
@@ -514,6 +518,9 @@ void MainView::ShowMainWindow()
     show();
     if (m_nCurrentMode == ModeScreen || m_nCurrentMode == ModeStream)
         SetRegionVisibleOfMode(m_nCurrentMode, true);
+    // A window chosen before may be gone by the next REC: it is chosen anew.
+    if (m_pGamePanel)
+        m_pGamePanel->ClearSelect();
     raise();
     activateWindow();
 }

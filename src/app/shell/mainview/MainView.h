@@ -205,7 +205,6 @@ private:
     void StartRecordOfMode();
     void StopRecordOfMode();
     void PauseOrResumeRecordOfMode();
-    void CloseRecordOfMode();
     void StartFullRecord();
     void TakeScreenShot();
     void TakeFullScreenShot();
@@ -215,6 +214,9 @@ private:
     // comes back only beside the visible window, with no recording and no
     // tool window holding the screen, once a region has been chosen.
     void SetRegionVisibleOfMode(int mode, bool visible);
+    // A screen-type recording has started over region (global): the click
+    // and key hooks and the key overlays the settings ask for.
+    void StartOverlaysAndHooks(const QRect& region);
     // The audio and webcam starts: the countdown on the primary screen.
     void StartOnPrimaryScreen(bool& bEnter, bool& bOK);
     // A finished recording of that type (0 video, 1 audio) moves to the

@@ -91,9 +91,10 @@ void MainView::SlotClickedMenu(QAction* action)
 
 void MainView::customEvent(QEvent* event)
 {
-    // No hot key reaches the recorder while a screenshot window is open.
-    // Nor while the program waits at quit for a recording to be finished.
-    if (event->type() == PXEvent::eventType && !FreeSnapBox::m_bOpen && !m_bFinishing) {
+    // While the screenshot window is open the busy rules drop start, stop
+    // and full-screen recording; pause and the full screenshot go through.
+    // No hot key acts while the quit waits for a recording to be finished.
+    if (event->type() == PXEvent::eventType && !m_bFinishing) {
         switch (static_cast<PXEvent*>(event)->m_nCommand) {
         case kStartStop: SlotShortcutsStartOrStop(); break;
         case kPause: SlotShortcutsPauseOrResume(); break;
@@ -184,12 +185,15 @@ void MainView::SlotApplicationQuit()
         return;
     }
     // A quit during a recording ends and saves the recording; the program
-    // keeps running.
-    CloseRecordOfMode();
+    // keeps running. The frame's close would ask and then throw it away.
+    StopRecordOfMode();
 }
 
 void MainView::SlotFirstOpenApp()
 {
+    // A first start learns at once what is missing, the system-sound
+    // monitor among it.
+    SlotPopupAuthorize();
     PXMainWindow::SlotFirstOpenApp();
 }
 
@@ -294,7 +298,11 @@ void MainView::FinishRecordingsBeforeQuit()
 QString MainView::PopupSettingsBox(const QString& language, QMap<QString, QVariant>& languages, int page)
 {
     CSettingsBox::Hooks hooks;
-    hooks.retranslate = [this] { UpdateText(); };
+    hooks.retranslate = [this] {
+        UpdateText();
+        for (ScreenRecordPanel* panel : {m_pScreenPanel, m_pGamePanel, m_pStreamPanel})
+            panel->UpdateTipText();
+    };
     hooks.rescanRecordings = [this] { RefreshRecordList(); };
     return CSettingsBox::PopupSettingsBox(this, language, languages, page, hooks);
 }
@@ -337,14 +345,6 @@ void MainView::PauseOrResumeRecordOfMode()
         panel->PauseOrResumeRecord();
 }
 
-void MainView::CloseRecordOfMode()
-{
-    if (m_nCurrentMode == ModeAudio)
-        m_pAudioPanel->CloseRecord();
-    else if (ScreenRecordPanel* panel = ScreenPanelOfMode(m_nCurrentMode))
-        panel->CloseRecord();
-}
-
 void MainView::TakeScreenShot()
 {
     if (!PXBase::CPublicFunction::IsScreenRecordAuthorized()) {
@@ -353,7 +353,7 @@ void MainView::TakeScreenShot()
     }
     PXBase::CGaReportManager::getInstance()->SendGaReport(QStringLiteral("Take_Screenshot"), QString(), false);
     logInfo("Take Screen Shot");
-    if (IsExistModalWindow() || m_bScreenShot)
+    if (IsExistModalWindow() || m_bScreenShot || FreeSnapBox::m_bOpen)
         return;
     m_bScreenShot = true;
     m_bVisibleBeforeShot = isVisible();

@@ -174,18 +174,24 @@ void MainView::SlotStartRecordScreen(const QRect& rect, bool& bOK, int nScreenIn
     }
     bOK = CountDown(area, true);
     UpdateSystemMenu(bOK);
-    if (bOK) {
-        if (m_pSettingManager->IsMouseAddEffect())
-            CHKMgr::getInstance()->InstallMouseHook();
-        if (m_pSettingManager->IsKeyboardOn()) {
-            CHKMgr::getInstance()->InstallKeyboardHook();
-            if (m_pKeyOverlay)
-                m_pKeyOverlay->ShowKeykoardPanel(true, area);
-        }
-    } else {
+    if (bOK)
+        StartOverlaysAndHooks(area);
+    else
         ShowMainWindow();
-    }
     bEnter = false;
+}
+
+void MainView::StartOverlaysAndHooks(const QRect& region)
+{
+    if (m_pSettingManager->IsMouseAddEffect())
+        CHKMgr::getInstance()->InstallMouseHook();
+    if (!m_pSettingManager->IsKeyboardOn())
+        return;
+    CHKMgr::getInstance()->InstallKeyboardHook();
+    if (m_pSettingManager->IsKeyboardAddMouseClick())
+        CHKMgr::getInstance()->InstallMouseHook();
+    if (m_pKeyOverlay)
+        m_pKeyOverlay->ShowKeykoardPanel(true, region);
 }
 
 void MainView::StartOnPrimaryScreen(bool& bEnter, bool& bOK)
@@ -342,8 +348,13 @@ void MainView::SlotPopupAuthorize()
     connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
         s_bOpen = false;
         dialog->deleteLater();
-        if (result == 1)
+        if (result == 1) {
             QTimer::singleShot(kRestartDelayMs, this, &MainView::SlotRestartProgram);
+            return;
+        }
+        // A permission granted meanwhile may change what the regions offer.
+        for (ScreenRecordPanel* panel : {m_pScreenPanel, m_pGamePanel, m_pStreamPanel})
+            panel->UpdateSelectRegion();
     });
     dialog->show();
     const QRect frame = frameGeometry();

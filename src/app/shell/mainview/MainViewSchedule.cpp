@@ -10,7 +10,6 @@
 #include "LoggerObject.h"
 #include "PXMessageBox.h"
 #include "settings/CSettingManager.h"
-#include "shell/CHKMgr.h"
 #include "record/ScreenRecordPanel.h"
 #include "schedule/CScheduleManager.h"
 #include "schedule/page/SchedulePanel.h"
@@ -81,11 +80,8 @@ void MainView::SlotStartScheduleRecord(QString strName, QRect rect, int nIndex, 
         return;
     }
     UpdateSystemMenu(true);
-    // The overlays' hooks, as for a recording the user starts.
-    if (m_pSettingManager->IsMouseAddEffect())
-        CHKMgr::getInstance()->InstallMouseHook();
-    if (m_pSettingManager->IsKeyboardOn())
-        CHKMgr::getInstance()->InstallKeyboardHook();
+    // The overlays and their hooks, as for a recording the user starts.
+    StartOverlaysAndHooks(region);
 }
 
 void MainView::SlotStopScheduleRecord()
