@@ -190,6 +190,10 @@ void ScreenRecordPanel::UpdateScreenInfo()
     if (!next)
         return;
     ui.button_select_screen->setText(next->text());
+    // A running recording keeps its region, and no overlay may show over
+    // it: the refresh after the stop applies the choice.
+    if (m_pRecordManager && m_pRecordManager->m_nState != MediaManager::kStateIdle)
+        return;
     SlotSelectRegion(next);
 }
 
