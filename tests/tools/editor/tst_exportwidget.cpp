@@ -17,6 +17,7 @@ private slots:
     void start_and_progress();
     void cancel_asks_first();
     void close_button_on_each_page();
+    void escape_closes_a_result_only();
     void language_change_leaves_the_question();
     void tip_removes_itself();
     void tip_stays_under_the_mouse();
@@ -94,6 +95,27 @@ void TestExportWidget::close_button_on_each_page()
     button(&panel, "Retry")->click();
     QCOMPARE(retry.count(), 1);
     button(&panel, "Cancel")->click();
+    QVERIFY(panel.isHidden());
+}
+
+void TestExportWidget::escape_closes_a_result_only()
+{
+    CExportWidget panel;
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    panel.SetExportStart();
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    QCOMPARE(panel.CurrentPage(), int(CExportWidget::PageProgress));
+    QVERIFY(panel.isVisible());
+    panel.SetExportFailed();
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    QVERIFY(panel.isHidden());
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    panel.SetExportSucess();
+    QTest::keyClick(&panel, Qt::Key_Escape);
     QVERIFY(panel.isHidden());
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -81,6 +82,13 @@ CExportWidget::CExportWidget(QWidget* parent)
     connect(m_pMinButton, &QPushButton::clicked, this, &CExportWidget::SignalClickedMin);
     connect(m_pProgressCancel, &QPushButton::clicked, this, &CExportWidget::SignalClickedCancel);
     connect(m_pCloseButton, &QPushButton::clicked, this, &CExportWidget::SlotClickedClose);
+    // Escape closes a result as its close button does; a running job is
+    // stopped only by a click.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this]() {
+        if (CurrentPage() != ProgressPage)
+            SlotClickedClose();
+    });
     connect(m_pOpenFolder, &QPushButton::clicked, this, &CExportWidget::SignalClickedOpenFolder);
     connect(m_pOpenFile, &QPushButton::clicked, this, &CExportWidget::SignalClickedOpenFile);
     connect(m_pRetry, &QPushButton::clicked, this, &CExportWidget::SignalClickedRetry);

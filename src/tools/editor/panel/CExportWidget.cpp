@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -65,6 +66,13 @@ CExportWidget::CExportWidget(QWidget* parent)
 
     connect(m_pMinButton, &QPushButton::clicked, this, &CExportWidget::SignalClickedMin);
     connect(m_pCloseButton, &QPushButton::clicked, this, &CExportWidget::SlotClickedClose);
+    // Escape closes a result as its close button does; a running export is
+    // stopped only by a click.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this]() {
+        if (CurrentPage() == PageFailed || CurrentPage() == PageSuccess)
+            SlotClickedClose();
+    });
     connect(m_pProgressCancel, &QPushButton::clicked, this, &CExportWidget::SlotClickedCancel);
     connect(m_pYes, &QPushButton::clicked, this, &CExportWidget::SignalClickedYes);
     connect(m_pNo, &QPushButton::clicked, this, &CExportWidget::SlotClickedNo);

@@ -139,5 +139,9 @@
         <source>NO</source>
         <translation>না</translation>
     </message>
+    <message>
+        <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
+        <translation>নির্ধারিত রেকর্ডিংয়ের তালিকা পুরোপুরি পড়া যায়নি। যে কাজগুলো পড়া গেছে সেগুলো দেখানো হলো; ফাইলটি যেমন ছিল তেমনই %1 নামে রাখা হয়েছে।</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,9 @@
         <source>NO</source>
         <translation>NON</translation>
     </message>
+    <message>
+        <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
+        <translation>La liste des enregistrements planifiés n'a pas pu être lue entièrement. Les tâches lisibles sont affichées ; le fichier tel qu'il était est conservé sous %1.</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,9 @@
         <source>NO</source>
         <translation>NO</translation>
     </message>
+    <message>
+        <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
+        <translation>Non è stato possibile leggere per intero l'elenco delle registrazioni pianificate. Sono mostrate le attività leggibili; il file com'era è conservato come %1.</translation>
+    </message>
 </context>
 </TS>

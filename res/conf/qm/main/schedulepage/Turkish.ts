@@ -139,5 +139,9 @@
         <source>NO</source>
         <translation>HAYIR</translation>
     </message>
+    <message>
+        <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
+        <translation>Zamanlanmış kayıtların listesi tamamen okunamadı. Okunabilen görevler gösteriliyor; dosyanın önceki hali %1 olarak saklandı.</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Got It</source>
         <translation>বুঝেছি</translation>
     </message>
+    <message>
+        <source>The page of %1 could not be opened: no web browser answered. Open the page in your browser, then click REC.</source>
+        <translation>%1-এর পেজ খোলা যায়নি: কোনো ওয়েব ব্রাউজার সাড়া দেয়নি। আপনার ব্রাউজারে পেজটি খুলুন, তারপর REC-এ ক্লিক করুন।</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Got It</source>
         <translation>Got It</translation>
     </message>
+    <message>
+        <source>The page of %1 could not be opened: no web browser answered. Open the page in your browser, then click REC.</source>
+        <translation>The page of %1 could not be opened: no web browser answered. Open the page in your browser, then click REC.</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Got It</source>
         <translation>Compris</translation>
     </message>
+    <message>
+        <source>The page of %1 could not be opened: no web browser answered. Open the page in your browser, then click REC.</source>
+        <translation>La page de %1 n'a pas pu être ouverte : aucun navigateur web n'a répondu. Ouvrez la page dans votre navigateur, puis cliquez sur REC.</translation>
+    </message>
 </context>
 </TS>

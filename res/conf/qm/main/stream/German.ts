@@ -31,5 +31,9 @@
         <source>Got It</source>
         <translation>Verstanden</translation>
     </message>
+    <message>
+        <source>The page of %1 could not be opened: no web browser answered. Open the page in your browser, then click REC.</source>
+        <translation>Die Seite von %1 konnte nicht geöffnet werden: Kein Webbrowser hat geantwortet. Öffnen Sie die Seite in Ihrem Browser und klicken Sie dann auf REC.</translation>
+    </message>
 </context>
 </TS>

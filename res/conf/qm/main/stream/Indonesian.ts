@@ -31,5 +31,9 @@
         <source>Got It</source>
         <translation>Mengerti</translation>
     </message>
+    <message>
+        <source>The page of %1 could not be opened: no web browser answered. Open the page in your browser, then click REC.</source>
+        <translation>Halaman %1 tidak dapat dibuka: tidak ada peramban web yang merespons. Buka halaman di peramban Anda, lalu klik REC.</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Got It</source>
         <translation>Ho capito</translation>
     </message>
+    <message>
+        <source>The page of %1 could not be opened: no web browser answered. Open the page in your browser, then click REC.</source>
+        <translation>Impossibile aprire la pagina di %1: nessun browser ha risposto. Apri la pagina nel browser, poi fai clic su REC.</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Got It</source>
         <translation>Entendi</translation>
     </message>
+    <message>
+        <source>The page of %1 could not be opened: no web browser answered. Open the page in your browser, then click REC.</source>
+        <translation>Não foi possível abrir a página de %1: nenhum navegador respondeu. Abra a página no seu navegador e clique em REC.</translation>
+    </message>
 </context>
 </TS>

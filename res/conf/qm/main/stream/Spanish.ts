@@ -31,5 +31,9 @@
         <source>Got It</source>
         <translation>Entendido</translation>
     </message>
+    <message>
+        <source>The page of %1 could not be opened: no web browser answered. Open the page in your browser, then click REC.</source>
+        <translation>No se pudo abrir la página de %1: ningún navegador respondió. Abra la página en su navegador y luego haga clic en REC.</translation>
+    </message>
 </context>
 </TS>

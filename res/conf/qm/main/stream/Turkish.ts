@@ -31,5 +31,9 @@
         <source>Got It</source>
         <translation>Anladım</translation>
     </message>
+    <message>
+        <source>The page of %1 could not be opened: no web browser answered. Open the page in your browser, then click REC.</source>
+        <translation>%1 sayfası açılamadı: hiçbir web tarayıcısı yanıt vermedi. Sayfayı tarayıcınızda açın, ardından REC'e tıklayın.</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Got It</source>
         <translation>Зрозуміло</translation>
     </message>
+    <message>
+        <source>The page of %1 could not be opened: no web browser answered. Open the page in your browser, then click REC.</source>
+        <translation>Не вдалося відкрити сторінку %1: жоден браузер не відповів. Відкрийте сторінку у своєму браузері, потім натисніть REC.</translation>
+    </message>
 </context>
 </TS>
