@@ -295,6 +295,9 @@ private slots:
         Reports r(h);
         QCOMPARE(h.StartSampleSpeaker(QString(), QString()), 0);
         QCOMPARE(h.StartSampleMicro(QString(), QString()), 0);
+        // The sound server's first packets come late (its timing report):
+        // the mix writes once both sources deliver.
+        QVERIFY(QTest::qWaitFor([&] { return r.speaker.count > 0 && r.micro.count > 0; }, 15000));
         QCOMPARE(h.InitRecord(options("both", "aac")), 0);
         QCOMPARE(h.StartRecord(), 0);
         QTest::qWait(1000);
