@@ -66,7 +66,7 @@ void tst_GameRecording::recordsTheChosenWindow()
     QCOMPARE(manager.StartRecordScreen(), 0);
     QTest::qWait(1500);
     QCOMPARE(manager.StopRecordScreen(-1, QString(), false), 0);
-    QVERIFY(finished.wait(90000) || finished.count() > 0);
+    QVERIFY(finished.count() > 0 || finished.wait(90000));
     const QString file = finished.first().first().toString();
     QVERIFY2(QFileInfo::exists(file), qPrintable(file));
 

@@ -5,7 +5,9 @@ set_tests_properties(tst_recordtoolbar tst_webcamtoolbar tst_screenrecordpanelco
 # The page records the shared display with the test session's system sound;
 # what the recording frame lets through depends on whether a compositing
 # manager runs, so it takes turns with the tests that start one.
-set_tests_properties(tst_screenrecordpanel PROPERTIES RESOURCE_LOCK "pulse_system_sound;px_compositor;x_pointer")
+# One case records until a small cache disk is full, which takes a minute
+# or more on a loaded machine.
+set_tests_properties(tst_screenrecordpanel PROPERTIES RESOURCE_LOCK "pulse_system_sound;px_compositor;x_pointer" TIMEOUT 400)
 # A plan's recording with the engine's answers scripted: no display shared.
 set_tests_properties(tst_screenrecordpanelschedule PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 # The region is dragged on the real overlay with real pointer input.

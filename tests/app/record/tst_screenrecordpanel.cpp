@@ -332,7 +332,7 @@ void tst_ScreenRecordPanel::recordsTheScreenWithSystemSound()
     QCOMPARE(stopped.count(), 1);
     QCOMPARE(stopped.first().first().toBool(), false);
     QCOMPARE(manager.m_nState, int(MediaManager::kStateIdle));
-    QVERIFY(finished.wait(60000) || !finished.isEmpty());
+    QVERIFY(!finished.isEmpty() || finished.wait(60000));
     player.wait();
 
     const QString file = finished.first().first().toString();
@@ -391,7 +391,7 @@ void tst_ScreenRecordPanel::audioErrorGoesOnVideoErrorKeepsTheFile()
     QTRY_VERIFY(!panel.RecordWidget());
     QCOMPARE(stopped.count(), 1);
     QCOMPARE(stopped.first().first().toBool(), false);
-    QVERIFY(finished.wait(60000) || !finished.isEmpty());
+    QVERIFY(!finished.isEmpty() || finished.wait(60000));
     QVERIFY(QFileInfo(finished.first().first().toString()).size() > 0);
 }
 
@@ -436,7 +436,7 @@ void tst_ScreenRecordPanel::aFullCacheStopsTheRecordingAndSaysSo()
     QCOMPARE(manager.m_nState, int(MediaManager::kStateIdle));
     QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 10000);
     QVERIFY2(told.first().contains("the disk may be full"), qPrintable(told.first()));
-    QVERIFY(finished.wait(60000) || !finished.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
     QVERIFY(QFileInfo(finished.first().first().toString()).size() > 0);
     QFile::remove(finished.first().first().toString());
 }

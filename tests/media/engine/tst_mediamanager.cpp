@@ -401,7 +401,7 @@ void TestMediaManager::webcam_preview_and_recording()
     QVERIFY(waitFor([&] { return !duration.isEmpty() && duration.last().first().toInt() >= 1; }, 60000));
     QCOMPARE(m.StopRecordWebcam(0, QString(), false), 0);
     QCOMPARE(m.m_nState, 4);
-    QVERIFY(done.wait(60000) || !done.isEmpty());
+    QVERIFY(!done.isEmpty() || done.wait(60000));
     QCOMPARE(done.first().first().toString(), name + ".mp4");
     QVERIFY(sink.offGuiThread.load());
     QVERIFY(sampleError.isEmpty());

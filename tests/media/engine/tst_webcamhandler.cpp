@@ -237,7 +237,7 @@ void TestWebcamHandler::rerecord_takes_new_effects_only()
     QTRY_VERIFY_WITH_TIMEOUT(roundMask.load(), 30000);
     QSignalSpy done(&handler, &WebcamHandler::SignalOperateFinished);
     QCOMPARE(handler.StopRecord(0, QString(), false), 0);
-    QVERIFY(done.wait(120000) || !done.isEmpty());
+    QVERIFY(!done.isEmpty() || done.wait(120000));
     QCOMPARE(done.first().first().toString(), name + ".mp4");
 }
 
