@@ -8,14 +8,14 @@
 
 namespace PxTest {
 
-ScopedTmpfs::ScopedTmpfs(qint64 bytes)
+ScopedTmpfs::ScopedTmpfs(qint64 bytes, Access access)
     : m_path(m_dir.path())
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder");
         return;
     }
-    mount(bytes);
+    mount(bytes, access);
 }
 
 ScopedTmpfs::ScopedTmpfs(qint64 bytes, const QString& folder)
@@ -25,10 +25,10 @@ ScopedTmpfs::ScopedTmpfs(qint64 bytes, const QString& folder)
     mount(bytes);
 }
 
-void ScopedTmpfs::mount(qint64 bytes)
+void ScopedTmpfs::mount(qint64 bytes, Access access)
 {
-    const ProgramResult r = runProgram(QStringLiteral("mount"),
-        {"-t", "tmpfs", "-o", QStringLiteral("size=%1").arg(bytes), "tmpfs", m_path});
+    const QString options = QStringLiteral("size=%1").arg(bytes) + (access == Access::ReadOnly ? ",ro" : "");
+    const ProgramResult r = runProgram(QStringLiteral("mount"), {"-t", "tmpfs", "-o", options, "tmpfs", m_path});
     m_mounted = r.finished && r.exitCode == 0;
     if (!m_mounted)
         m_error = QString::fromLocal8Bit(r.err).trimmed();

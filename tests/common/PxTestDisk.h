@@ -12,7 +12,11 @@ namespace PxTest {
 class ScopedTmpfs
 {
 public:
-    explicit ScopedTmpfs(qint64 bytes);
+    // A read-only one answers every write as a folder that cannot be
+    // written to.
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit ScopedTmpfs(qint64 bytes, Access access = Access::ReadWrite);
     // Mounted on folder (made when missing) instead, over what it holds.
     ScopedTmpfs(qint64 bytes, const QString& folder);
     ~ScopedTmpfs();
@@ -27,7 +31,7 @@ public:
     qint64 freeBytes() const;
 
 private:
-    void mount(qint64 bytes);
+    void mount(qint64 bytes, Access access = Access::ReadWrite);
 
     QTemporaryDir m_dir;
     QString m_path;

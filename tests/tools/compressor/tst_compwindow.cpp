@@ -22,7 +22,7 @@
 #include "PXApplication.h"
 #include "PxCraftedMedia.h"
 #include "PxFakeFFmpeg.h"
-#include "PxSmallVolume.h"
+#include "PxTestDisk.h"
 #include "ToolWindowTest.h"
 #include "entry/PXCompressor.h"
 #include "export/CExportWidget.h"
@@ -250,8 +250,8 @@ private Q_SLOTS:
     // partial file stays.
     void fullDiskFailsAndLeavesNoFile()
     {
-        PxTest::SmallVolume volume(8 * 1024);
-        if (!volume.IsMounted())
+        PxTest::ScopedTmpfs volume(8 * 1024 * 1024);
+        if (!volume.ok())
             QSKIP("No tmpfs can be mounted here.");
         const QString in = m_dir.filePath("noise.mp4");
         QCOMPARE(PxTest::runProgram("ffmpeg", {"-nostdin", "-y", "-v", "error", "-f", "lavfi", "-i",
@@ -262,11 +262,11 @@ private Q_SLOTS:
         CompWindow w;
         openShown(&w, in);
         Parts p = parts(&w);
-        p.output->setText(volume.Path());
+        p.output->setText(volume.path());
         QTest::mouseClick(p.ok, Qt::LeftButton);
         CExportWidget* panel = w.ExportWidget();
         QVERIFY(panel && w.Compressor());
-        QFile filler(volume.Path() + "/filler");
+        QFile filler(volume.path() + "/filler");
         QVERIFY(filler.open(QIODevice::WriteOnly));
         const QByteArray block(64 * 1024, 'f');
         while (filler.write(block) == block.size() && filler.flush()) {
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(panel->CurrentPage(), int(CExportWidget::FailurePage), 60000);
         QCOMPARE(panel->FailureMessage(),
                  QString("Compression failed, please try again.\nThere is no space left on the disk."));
-        QCOMPARE(QDir(volume.Path()).entryList(QDir::Files), QStringList{"filler"});
+        QCOMPARE(QDir(volume.path()).entryList(QDir::Files), QStringList{"filler"});
         saveShot(&w, "compressor-failed-no-space");
     }
 

@@ -3,7 +3,7 @@
 // window's questions (save path, free space, messages) are answered here.
 #include "EditorTestClips.h"
 #include "PxCraftedMedia.h"
-#include "PxSmallVolume.h"
+#include "PxTestDisk.h"
 #include "common/TimeText.h"
 #include "PxTestEnv.h"
 #include "entry/PXEditor.h"
@@ -356,18 +356,19 @@ void TestEditorWindow::failed_export_names_its_cause_and_leaves_no_file()
     QFETCH(QString, cause);
     // Smaller than the export of the clip (the room asked for up front is
     // answered by the test).
-    PxTest::SmallVolume volume(64, readOnly);
-    if (!volume.IsMounted())
+    PxTest::ScopedTmpfs volume(64 * 1024, readOnly ? PxTest::ScopedTmpfs::Access::ReadOnly
+                                                   : PxTest::ScopedTmpfs::Access::ReadWrite);
+    if (!volume.ok())
         QSKIP("No tmpfs can be mounted here.");
     auto w = openWindow(m_clip);
     QVERIFY(w);
-    w->savePath = volume.Path() + "/out.mp4";
+    w->savePath = volume.path() + "/out.mp4";
     w->Ui().button_ok->click();
     QVERIFY(w->Editor());
     CExportWidget* panel = w->ExportWidget();
     QTRY_COMPARE_WITH_TIMEOUT(panel->CurrentPage(), int(CExportWidget::PageFailed), 60000);
     QCOMPARE(panel->FailureMessage(), "Failed to export, please try again.\n" + cause);
-    QVERIFY(QDir(volume.Path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(volume.path()).entryList(QDir::Files).isEmpty());
 }
 
 void TestEditorWindow::files_that_are_no_media_are_refused_data()
