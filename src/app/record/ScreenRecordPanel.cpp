@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "CGaReportManager.h"
@@ -149,12 +150,33 @@ ScreenRecordPanel::ScreenRecordPanel(ScreenMode mode, QWidget* parent)
     UpdateSourceButtons();
     InitConnect();
     UpdateText();
+    m_spareTimer.setSingleShot(true);
+    m_spareTimer.setInterval(kSpareDelayMs);
+    connect(&m_spareTimer, &QTimer::timeout, this, &ScreenRecordPanel::PrepareSpareRecordWidget);
+}
+
+void ScreenRecordPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_pSpareRecordWidget)
+        m_spareTimer.start();
+}
+
+void ScreenRecordPanel::PrepareSpareRecordWidget()
+{
+    // Only for the page in view, between recordings: a hidden page may never
+    // record, and a recording's own frame is already built.
+    if (m_pSpareRecordWidget || m_pRecordWidget || !isVisible())
+        return;
+    m_pSpareRecordWidget = new RecordScreenWidget(true, nullptr);
+    m_pSpareRecordWidget->PrepareWindows();
 }
 
 ScreenRecordPanel::~ScreenRecordPanel()
 {
     // A recording still running when the page goes keeps no window behind.
     delete m_pRecordWidget;
+    delete m_pSpareRecordWidget;
     delete m_pSelectArea;
 }
 
@@ -650,11 +672,14 @@ int ScreenRecordPanel::StartEngine(const QMap<QString, QVariant>& options, const
     const bool overlayShown = m_pSelectArea && m_pSelectArea->isVisible();
     if (m_pSelectArea)
         m_pSelectArea->hide();
-    CScreenSettle::Settle();
+    // The encoders and the file open while the screen repaints: only the
+    // start grabs pictures.
+    CScreenSettle settle;
     int code = m_pRecordManager->InitRecordScreen(options);
     if (code != 0) {
         PANEL_INFO(failure.arg(code));
     } else {
+        settle.Finish();
         code = m_pRecordManager->StartRecordScreen();
     }
     if (code != 0) {
@@ -784,7 +809,12 @@ void ScreenRecordPanel::InitRecordWidget(bool onTop)
 {
     if (m_pRecordWidget)
         return;
-    m_pRecordWidget = new RecordScreenWidget(onTop, nullptr);
+    if (onTop && m_pSpareRecordWidget) {
+        m_pRecordWidget = m_pSpareRecordWidget;
+        m_pSpareRecordWidget = nullptr;
+    } else {
+        m_pRecordWidget = new RecordScreenWidget(onTop, nullptr);
+    }
     connect(m_pRecordWidget, &RecordScreenWidget::SignalStopRecordScreen, this,
             &ScreenRecordPanel::SlotStopRecordScreen);
     connect(m_pRecordWidget, &RecordScreenWidget::SignalPauseRecordScreen, this,
@@ -822,6 +852,7 @@ void ScreenRecordPanel::StopRecordScreen(int cutSeconds, const QString& text, bo
     SwitchWebcamOff();
     delete m_pRecordWidget;
     m_pRecordWidget = nullptr;
+    m_spareTimer.start();
 
     emit SignalStopRecordScreen(discard);
     m_bSchedule = false;

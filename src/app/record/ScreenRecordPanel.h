@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -62,6 +63,10 @@ public:
     // the first and started again after the second, so that the sound
     // server has released the recording's streams.
     static constexpr int kResampleDelayMs = 500;
+    // The spare frame is built this long after the page shows or a
+    // recording ends: after the start-up's and the stop's own work, and
+    // well before a user's next REC.
+    static constexpr int kSpareDelayMs = 1500;
     static constexpr int kTipDelayMs = 1000;
     static constexpr int kAnimatedClickMs = 100;
 
@@ -88,6 +93,8 @@ public:
     // The screen under the centre of the panel's window; 0 when none is.
     int IndexOfScreen() const;
     RecordScreenWidget* RecordWidget() const { return m_pRecordWidget; }
+    // The frame built ahead for the next start, while there is one.
+    RecordScreenWidget* SpareRecordWidget() const { return m_pSpareRecordWidget; }
     CRegionMenu* RegionMenu() const { return m_pRegionMenu; }
     SelectAreaWidget* SelectArea() const { return m_pSelectArea; }
     // Shows or hides the selection overlay; hiding a selection in progress
@@ -287,11 +294,14 @@ private:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool CheckAudioDevice();
     void StopRecordScreen(int cutSeconds, const QString& text, bool discard);
+    // Takes the spare frame where it fits, else builds one.
     void InitRecordWidget(bool onTop);
+    void PrepareSpareRecordWidget();
     void InitConnect();
     void UpdateSourceButtons();
     void UpdateText();
@@ -320,6 +330,12 @@ private:
     ScreenMode m_nScreenMode;
     RecordManager* m_pRecordManager = nullptr;
     RecordScreenWidget* m_pRecordWidget = nullptr;
+    // A frame and toolbar built ahead and kept hidden while the page waits:
+    // a start then only places and shows them instead of building them,
+    // which holds the GUI thread and the X server (that the first frame
+    // waits for) for tens of milliseconds.
+    RecordScreenWidget* m_pSpareRecordWidget = nullptr;
+    QTimer m_spareTimer;
     // The webcam window of a recording with the webcam on; the preview
     // owns it.
     WebcamPreview* m_pWebcamPreview = nullptr;

@@ -10,6 +10,8 @@
 #include "CPublicFunction.h"
 #include "overlay/SelectAreaWidget.h"
 #include "record/ScreenRecordPanel.h"
+#include "record/frame/RecordScreenWidget.h"
+#include "record/toolbar/RecordToolbar.h"
 #include "region/CRegionMenu.h"
 #include "screensettle/CScreenSettle.h"
 #include "settings/CSettingManager.h"
@@ -25,6 +27,9 @@ QMap<QString, QVariant> g_options;
 // engine was initialised.
 QPointer<QWidget> g_overlay;
 bool g_overlayAtInit = false;
+// How often the screen had been given its time when the engine started.
+int g_settled = 0;
+int g_settledAtStart = -1;
 
 QString CleanFolder(const QString& path)
 {
@@ -44,6 +49,7 @@ int MediaManager::InitRecordScreen(const QMap<QString, QVariant>& option)
 
 int MediaManager::StartRecordScreen()
 {
+    g_settledAtStart = g_settled;
     m_nState = g_startCode == 0 ? kStateRecording : kStateIdle;
     return g_startCode;
 }
@@ -67,6 +73,7 @@ private Q_SLOTS:
     void markLastsUntilTheStopIsReported();
     void overlayLeavesBeforeTheEngineStarts_data();
     void overlayLeavesBeforeTheEngineStarts();
+    void startTakesTheFrameBuiltAhead();
 };
 
 void tst_ScreenRecordPanelSchedule::init()
@@ -77,6 +84,8 @@ void tst_ScreenRecordPanelSchedule::init()
     g_options.clear();
     g_overlay = nullptr;
     g_overlayAtInit = false;
+    g_settled = 0;
+    g_settledAtStart = -1;
 }
 
 void tst_ScreenRecordPanelSchedule::namesAndScreen_data()
@@ -221,10 +230,9 @@ void tst_ScreenRecordPanelSchedule::overlayLeavesBeforeTheEngineStarts()
     QVERIFY(panel.SelectArea());
     QVERIFY(panel.SelectArea()->isVisible());
     g_overlay = panel.SelectArea();
-    int settled = 0;
     bool overlayAtSettle = true;
     CScreenSettle::setForTests([&]() {
-        ++settled;
+        ++g_settled;
         overlayAtSettle = g_overlay->isVisible();
     });
     QString outFile;
@@ -233,9 +241,11 @@ void tst_ScreenRecordPanelSchedule::overlayLeavesBeforeTheEngineStarts()
     CScreenSettle::setForTests({});
     QCOMPARE(code, init ? init : start);
     QCOMPARE(g_initCalls, 1);
-    // Hidden, and the screen given its time, before the engine was touched.
-    QCOMPARE(settled, 1);
-    QVERIFY(!overlayAtSettle);
+    // Hidden before the engine was touched, and the screen given its time
+    // before the engine grabbed; a refused init grabs nothing to wait for.
+    QCOMPARE(g_settled, init ? 0 : 1);
+    QCOMPARE(g_settledAtStart, init ? -1 : 1);
+    QVERIFY(init || !overlayAtSettle);
     QVERIFY(!g_overlayAtInit);
     // A refused start leaves the region to choose again, shown as before;
     // a recording keeps it off the screen until the main view brings it.
@@ -245,6 +255,29 @@ void tst_ScreenRecordPanelSchedule::overlayLeavesBeforeTheEngineStarts()
         panel.SlotStopRecordScreen(false);
         QVERIFY(!panel.SelectArea()->isVisible());
     }
+}
+
+void tst_ScreenRecordPanelSchedule::startTakesTheFrameBuiltAhead()
+{
+    RecordManager manager;
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    panel.InitRecordManager(&manager);
+    CSettingManager::getInstance()->SwitchScreenOn(true);
+    panel.show();
+    QTRY_VERIFY(panel.SpareRecordWidget());
+    QPointer<RecordScreenWidget> spare = panel.SpareRecordWidget();
+    QVERIFY(!spare->isVisible());
+    QVERIFY(!spare->Toolbar()->isVisible());
+    QCOMPARE(panel.SlotStartRecordScreen(), 0);
+    QCOMPARE(panel.RecordWidget(), spare.data());
+    QVERIFY(!panel.SpareRecordWidget());
+    QVERIFY(spare->isVisible());
+    QVERIFY(spare->Toolbar()->isVisible());
+    panel.SlotStopRecordScreen(false);
+    QVERIFY(!spare);
+    // The next recording's is built again once the page waits.
+    QTRY_VERIFY(panel.SpareRecordWidget());
+    QVERIFY(!panel.SpareRecordWidget()->isVisible());
 }
 
 PX_APP_TEST_MAIN(tst_ScreenRecordPanelSchedule, "tst_screenrecordpanelschedule")

@@ -141,6 +141,15 @@ RecordScreenWidget::~RecordScreenWidget()
     delete m_pPalette;
 }
 
+void RecordScreenWidget::PrepareWindows()
+{
+    ensurePolished();
+    m_pToolbar->ensurePolished();
+    m_pToolbar->adjustSize();
+    winId();
+    m_pToolbar->winId();
+}
+
 void RecordScreenWidget::SetRECRegion(const QRect& region, bool full, int screen)
 {
     m_bFull = full;

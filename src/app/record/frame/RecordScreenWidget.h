@@ -29,6 +29,11 @@ public:
     explicit RecordScreenWidget(bool onTop, QWidget* parent = nullptr);
     ~RecordScreenWidget() override;
 
+    // For a frame built ahead of its recording: styles the frame and the
+    // toolbar and makes their native windows now, so that showing them
+    // later only places and maps them.
+    void PrepareWindows();
+
     // region in the covered screen's coordinates; a negative screen covers
     // the whole desktop.
     void SetRECRegion(const QRect& region, bool full, int screen);

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
 
@@ -77,7 +78,6 @@ RecordToolbar::RecordToolbar(bool onTop, QWidget* parent)
     SlotShowPaintTool(false);
     UpdateText();
     setFixedHeight(kHeight);
-    CSettingManager::getInstance()->SetAnnotationReceiver(this);
 }
 
 RecordToolbar::~RecordToolbar()
@@ -295,6 +295,12 @@ void RecordToolbar::closeEvent(QCloseEvent* event)
     // The owner decides: the window never closes by itself.
     emit SignalRecordClose();
     event->ignore();
+}
+
+void RecordToolbar::showEvent(QShowEvent* event)
+{
+    CSettingManager::getInstance()->SetAnnotationReceiver(this);
+    MoveableWidget::showEvent(event);
 }
 
 void RecordToolbar::changeEvent(QEvent* event)

@@ -86,6 +86,9 @@ protected:
     void customEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The annotation hot keys reach the toolbar on the screen: one built
+    // ahead and still hidden must not take them.
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void SlotShowPaintTool(bool show);

@@ -12,22 +12,45 @@ CScreenSettle::Settler& testSettler()
     return settler;
 }
 
+bool IsX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 } // namespace
 
-void CScreenSettle::Settle()
+CScreenSettle::CScreenSettle()
 {
+    // Flushes our requests and waits for the server's answer: the hidden
+    // windows are unmapped once it returns.
+    if (!testSettler() && IsX11())
+        QGuiApplication::sync();
+    m_clock.start();
+}
+
+void CScreenSettle::Finish()
+{
+    if (m_bFinished)
+        return;
+    m_bFinished = true;
     if (testSettler()) {
         testSettler()();
         return;
     }
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!IsX11())
         return;
-    // Flushes our requests and waits for the server's answer: the hidden
-    // windows are unmapped once it returns.
-    QGuiApplication::sync();
+    const qint64 left = kRepaintAllowanceMs - m_clock.elapsed();
+    if (left <= 0)
+        return;
     QEventLoop loop;
-    QTimer::singleShot(kRepaintAllowanceMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(int(left), &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CScreenSettle::Settle()
+{
+    CScreenSettle settle;
+    settle.Finish();
 }
 
 void CScreenSettle::setForTests(Settler settler)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include <functional>
 
 // Lets the screen catch up with our own window changes before a picture of
@@ -12,20 +14,32 @@
 // On X11 the hide requests are flushed and the server is asked for a reply,
 // so it has carried them out; then the screen is given a moment to repaint
 // while the event loop runs without user input. Elsewhere nothing is done.
+// The moment counts from the flush, so work that grabs nothing (opening the
+// encoders) can run inside it: construct, do that work, then Finish().
 // GUI thread.
 class CScreenSettle
 {
 public:
     using Settler = std::function<void()>;
 
+    // Flushes our window changes and starts the allowance.
+    CScreenSettle();
+    // Waits what is left of the allowance. A second call returns at once.
+    void Finish();
+
+    // The flush and the whole wait in one.
     static void Settle();
 
-    // Tests take the wait: the settler runs in its place. An empty settler
-    // goes back to the windowing system's.
+    // Tests take the wait: the settler runs in Finish's place. An empty
+    // settler goes back to the windowing system's.
     static void setForTests(Settler settler);
 
     // Long enough for a compositing manager's next repaint and for our own
     // windows below to repaint what was uncovered (a few frames at 60 Hz);
     // every millisecond more only delays the start of a recording.
     static constexpr int kRepaintAllowanceMs = 120;
+
+private:
+    QElapsedTimer m_clock;
+    bool m_bFinished = false;
 };

@@ -11,17 +11,40 @@
 #include <cstring>
 
 namespace {
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
+// The atoms this needs, asked for together and once: an atom lives as long
+// as the server, and every round trip waits for a server that may be busy
+// with a screen grab (a dozen milliseconds each at the start of a
+// recording).
+struct Atoms
 {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(r);
-    return atom;
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t above = XCB_ATOM_NONE;
+    xcb_atom_t wmCheck = XCB_ATOM_NONE;
+};
+
+const Atoms& atoms(xcb_connection_t* c)
+{
+    static Atoms cached;
+    static xcb_connection_t* of = nullptr;
+    if (of == c)
+        return cached;
+    const char* names[] = {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_SUPPORTING_WM_CHECK"};
+    xcb_intern_atom_cookie_t cookies[3];
+    for (int i = 0; i < 3; ++i)
+        cookies[i] = xcb_intern_atom(c, 0, uint16_t(strlen(names[i])), names[i]);
+    xcb_atom_t* targets[] = {&cached.state, &cached.above, &cached.wmCheck};
+    for (int i = 0; i < 3; ++i) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        *targets[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+    }
+    of = c;
+    return cached;
 }
 
 bool hasWindowManager(xcb_connection_t* c, xcb_window_t root)
 {
-    const xcb_atom_t check = internAtom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t check = atoms(c).wmCheck;
     xcb_get_property_reply_t* p =
         xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
     const bool present = p && p->format == 32 && xcb_get_property_value_length(p) >= 4;
@@ -54,8 +77,8 @@ void CXcbNetWmState::setAbove(QWidget* window, bool above)
     if (!c || !window || !window->windowHandle())
         return;
     const xcb_window_t id = xcb_window_t(window->windowHandle()->winId());
-    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
-    const xcb_atom_t aboveAtom = internAtom(c, "_NET_WM_STATE_ABOVE");
+    const xcb_atom_t state = atoms(c).state;
+    const xcb_atom_t aboveAtom = atoms(c).above;
     const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());
     // A mapped window's state belongs to the window manager: it is asked.
     // Unmapped, or with no manager to ask, the property is the state.

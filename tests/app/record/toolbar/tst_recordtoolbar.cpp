@@ -222,6 +222,12 @@ void tst_RecordToolbar::newestToolbarReceivesHotKeys()
     delete older;
     PressHotKey(CShortcutManager::AnnotationBar);
     QTRY_COMPARE(newestCanvas.count(), 1);
+    // One built ahead for the next recording, still hidden, takes none.
+    RecordToolbar spare(false);
+    QSignalSpy spareCanvas(&spare, &RecordToolbar::SignalShowNoteCanvas);
+    PressHotKey(CShortcutManager::AnnotationBar);
+    QTRY_COMPARE(newestCanvas.count(), 2);
+    QCOMPARE(spareCanvas.count(), 0);
 }
 
 void tst_RecordToolbar::interruptResumesOnlyItsOwnPause()
