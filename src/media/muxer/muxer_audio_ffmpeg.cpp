@@ -124,17 +124,10 @@ void muxer_audio_ffmpeg::on_enc_aac_data(AVPacket* packet)
 
 void muxer_audio_ffmpeg::write_audio(AVPacket* packet)
 {
-    if (write_audio_locked(packet))
-        on_write_failed(false);
-}
-
-bool muxer_audio_ffmpeg::write_audio_locked(AVPacket* packet)
-{
-    std::lock_guard<std::mutex> guard(_write_lock);
-    if (!writable(packet, "src/media/muxer/muxer_audio_ffmpeg", __LINE__))
-        return false;
-    report_duration();
-    return write_audio_packet(packet, _stream, *_audio);
+    write_guarded(packet, false, "src/media/muxer/muxer_audio_ffmpeg", __LINE__, [&] {
+        report_duration();
+        return write_audio_packet(packet, _stream, *_audio);
+    });
 }
 
 void muxer_audio_ffmpeg::cleanup_audio()

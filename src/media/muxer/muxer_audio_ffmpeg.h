@@ -49,9 +49,6 @@ private:
     muxer_audio_part* _audio = nullptr;
     AVStream* _stream = nullptr;
     AVIOContext* _io_ctx = nullptr;
-
-    // True when this write was the first the file refused.
-    bool write_audio_locked(AVPacket* packet);
 };
 
 } // namespace am

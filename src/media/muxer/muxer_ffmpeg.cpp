@@ -356,21 +356,17 @@ void muxer_ffmpeg::on_audio_part_error(int error)
 // does.
 void muxer_ffmpeg::write_video(AVPacket* packet)
 {
-    if (write_video_locked(packet))
-        on_write_failed(true);
+    write_guarded(packet, true, "src/media/muxer/muxer_ffmpeg", __LINE__, [&] { return write_video_packet(packet); });
 }
 
 void muxer_ffmpeg::write_audio(AVPacket* packet)
 {
-    if (write_audio_locked(packet))
-        on_write_failed(true);
+    write_guarded(packet, true, "src/media/muxer/muxer_ffmpeg", __LINE__,
+                  [&] { return write_audio_packet(packet, _a->stream, *_a->part); });
 }
 
-bool muxer_ffmpeg::write_video_locked(AVPacket* packet)
+bool muxer_ffmpeg::write_video_packet(AVPacket* packet)
 {
-    std::lock_guard<std::mutex> guard(_write_lock);
-    if (!writable(packet, "src/media/muxer/muxer_ffmpeg", __LINE__))
-        return false;
     packet->stream_index = _v->stream->index;
     const int64_t captured = av_rescale_q(packet->pts, _v->source_tb, kMicroseconds);
     const int64_t at = _clock.recording_time(captured);
@@ -389,14 +385,6 @@ bool muxer_ffmpeg::write_video_locked(AVPacket* packet)
     // A packet the container refuses (a stamp that does not increase) is
     // lost; the recording goes on.
     return write_packet(_output_ctx, packet);
-}
-
-bool muxer_ffmpeg::write_audio_locked(AVPacket* packet)
-{
-    std::lock_guard<std::mutex> guard(_write_lock);
-    if (!writable(packet, "src/media/muxer/muxer_ffmpeg", __LINE__))
-        return false;
-    return write_audio_packet(packet, _a->stream, *_a->part);
 }
 
 void muxer_ffmpeg::cleanup_video()

@@ -95,9 +95,9 @@ private:
     void write_video(AVPacket* packet);
     void write_audio(AVPacket* packet);
     void report(bool is_video, int error);
-    // True when this write was the first the file refused.
-    bool write_video_locked(AVPacket* packet);
-    bool write_audio_locked(AVPacket* packet);
+    // Under the write lock: true when this write was the first the file
+    // refused.
+    bool write_video_packet(AVPacket* packet);
 
     struct video_part
     {

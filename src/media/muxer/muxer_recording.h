@@ -52,10 +52,22 @@ protected:
     void close_gate();
     // Writes the header with header_options: 0 or 44.
     int write_header();
-    // Whether packet may be written: the header stands and the packet
-    // carries data. One without is an internal fault, logged with the
-    // source and line that met it. Under the write lock.
-    bool writable(const AVPacket* packet, const char* source, int line) const;
+    // Writes packet with write (true: the file refused it, the first time)
+    // under the write lock, once the header stands and the packet carries
+    // data: one without is an internal fault, logged with the source and
+    // line that met it. A refused write is then reported outside the lock,
+    // as on_write_failed(is_video).
+    template <typename Write>
+    void write_guarded(AVPacket* packet, bool is_video, const char* source, int line, Write write)
+    {
+        bool refused = false;
+        {
+            std::lock_guard<std::mutex> guard(_write_lock);
+            refused = writable(packet, source, line) && write();
+        }
+        if (refused)
+            on_write_failed(is_video);
+    }
     // A packet of the sound part into its stream: one with a broken stamp
     // is dropped (it would make the container library give up on the
     // whole file), the others are moved from the part's time base into the
@@ -77,6 +89,8 @@ protected:
     std::mutex _write_lock;
 
 private:
+    bool writable(const AVPacket* packet, const char* source, int line) const;
+
     std::mutex _time_lock;
     std::mutex _control_lock;
 };
