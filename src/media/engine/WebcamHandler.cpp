@@ -1,11 +1,12 @@
 #include "engine/WebcamHandler.h"
 
 #include "engine/RecordOptionKeys.h"
+#include "engine/RecordingParts.h"
 #include "jobs/FFmpegTool.h"
 #include "common/error_define.h"
 #include "common/headers_ffmpeg.h"
 #include "muxer/muxer_audio_ffmpeg.h"
-#include "muxer/muxer_ffmpeg.h"
+#include "muxer/muxer_file.h"
 #include "capture/record_audio.h"
 #include "capture/record_desktop_factory.h"
 #include "convert/sws_helper.h"
@@ -71,24 +72,8 @@ WebcamHandler::~WebcamHandler()
 
 int WebcamHandler::openCamera(const RecordOptions& o, am::record_desktop** out)
 {
-    const RECORD_DESKTOP_RECT rect = o.captureRect();
-    const QByteArray device = operateInputName(o.input_name).toLocal8Bit();
-    const int fps = o.frame_rate;
-
-    am::record_desktop* source = nullptr;
-    int ret = record_desktop_new(DT_DESKTOP_FFMPEG_DSHOW, &source);
-    if (ret != am::AE_NO)
-        return ret;
-    // A name longer than the field is refused rather than cut into another
-    // device's name: the camera then does not open.
-    source->set_device_name(std::string(device.constData(), size_t(device.size())));
-    ret = source->init(rect, fps);
-    if (ret != am::AE_NO) {
-        record_desktop_destroy(&source);
-        return ret;
-    }
-    *out = source;
-    return am::AE_NO;
+    return openCaptureSource(DT_DESKTOP_FFMPEG_DSHOW, operateInputName(o.input_name), o.captureRect(), o.frame_rate,
+                             out);
 }
 
 int WebcamHandler::StartSample(const QMap<QString, QVariant>& option)
@@ -197,23 +182,17 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
     setSourceFilters(setting.a_filter_input, setting.a_filter_output);
 
     const QString outputName = o.output_name;
-    const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
-    am::muxer_ffmpeg* muxer = new am::muxer_ffmpeg;
-    ret = muxer->init(path.constData(), m_pDesktop, count ? sources : nullptr, count, setting);
-    if (ret != am::AE_NO) {
-        delete muxer;
-        record_desktop_destroy(&m_pDesktop);
+    ret = openVideoWriter(QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix), &m_pDesktop, sources, count,
+                          setting, &m_pMuxer);
+    if (ret != am::AE_NO)
         return reported("InitRecord", ret);
-    }
-    m_pMuxer = muxer;
     m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
     m_pMuxer->registe_duration([this](long long seconds) { on_duration(seconds); });
     m_pMuxer->cb_yuv = [this](const uint8_t* data, const uint8_t* mask, int size, int w, int h, int type) {
         on_yuv_data(data, mask, size, w, h, type);
     };
-    // The sources stay in the audio handler's hands; the preview window
-    // keeps showing the camera from the recording's frames.
-    m_pMuxer->own_sources = false;
+    // The preview window keeps showing the camera from the recording's
+    // frames.
     m_pMuxer->preview_enabled = true;
     m_vecBorrowed = std::move(hold);
 
