@@ -128,7 +128,6 @@ private:
     // Copies a measured block into store and emits it; false for an empty
     // block. Source thread.
     bool measure(AVFrame* frame, QByteArray& store, float& level, uint& count, int& channels);
-    QString RecordFilePath() const;
     void ReleaseWriter();
     // Stops a sampling source and hands it over to be deleted once no
     // writer holds it.

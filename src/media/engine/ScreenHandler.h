@@ -81,7 +81,6 @@ private:
     static void logFrameCounts(const am::muxer_file* muxer);
     void on_record_error(bool video, int error);
     void on_duration(long long seconds);
-    QString RecordFilePath() const;
     // Stops the writer when asked, then deletes it and the capture source.
     void ReleasePipeline(bool stop);
 

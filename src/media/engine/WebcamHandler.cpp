@@ -270,34 +270,26 @@ int WebcamHandler::ResumeRecord()
 int WebcamHandler::StopRecord(int seconds, const QString& text, bool discard)
 {
     Q_UNUSED(text);
-    const QString recorded = QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix);
-    const QString final = QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
+    const RecordingFiles files = recordingFiles(m_strRecordSuffix);
     releaseAudioMuxer();
     const bool hadRecording = m_pMuxer != nullptr;
     releaseRecording();
     if (!hadRecording)
         return 0;
-    if (discard) {
-        QFile::remove(recorded);
-        if (!m_strAudioPath.isEmpty())
-            QFile::remove(m_strAudioPath);
-        return 0;
-    }
-    const QString recordSuffix = m_strRecordSuffix;
-    const QString outputSuffix = m_strOutputSuffix;
-    finishInBackground(
-        recorded, final, recordSuffix, outputSuffix, seconds,
-        [outputSuffix](const QString& in, const QString& out) { return convertVideo(outputSuffix, in, out, false); },
+    if (discard && !m_strAudioPath.isEmpty())
+        QFile::remove(m_strAudioPath);
+    finishStoppedRecording(
+        files, seconds, discard,
+        [suffix = files.outputSuffix](const QString& in, const QString& out) {
+            return convertVideo(suffix, in, out, false);
+        },
         [this](const QString& result) { emit SignalOperateFinished(result); });
     return 0;
 }
 
 int WebcamHandler::CancelRecord()
 {
-    if (m_pMuxer) {
-        releaseRecording();
-        QFile::remove(QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix));
-    }
+    discardWriter(m_pMuxer, [this] { releaseRecording(); }, m_strRecordSuffix);
     if (m_pAudioMuxer) {
         releaseAudioMuxer();
         if (!m_strAudioPath.isEmpty())
@@ -311,14 +303,11 @@ int WebcamHandler::ReRecord()
     if (m_pMuxer) {
         releaseAudioMuxer();
         releaseRecording();
-        QFile::remove(QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix));
+        QFile::remove(recordFilePath(m_strRecordSuffix));
         if (!m_strAudioPath.isEmpty())
             QFile::remove(m_strAudioPath);
     }
-    const int ret = InitRecord(m_mapOption);
-    if (ret != am::AE_NO)
-        return ret;
-    return StartRecord();
+    return recordAgain(m_mapOption);
 }
 
 int WebcamHandler::ReRecord(const QMap<QString, QVariant>& map)
