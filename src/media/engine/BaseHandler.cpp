@@ -108,14 +108,14 @@ QString BaseHandler::recordFilePath(const QString& recordSuffix) const
     return QStringLiteral("%1.%2").arg(m_strOutputName, recordSuffix);
 }
 
-int BaseHandler::startWriter(am::muxer_file* writer, const std::function<void()>& release)
+int BaseHandler::startWriter(am::muxer_file* writer, const std::function<void()>& release, const char* operation)
 {
     if (!writer)
-        return reported("StartRecord", -1);
+        return reported(operation, -1);
     const int err = writer->start();
     if (err != am::AE_NO)
         release();
-    return reported("StartRecord", err);
+    return reported(operation, err);
 }
 
 void BaseHandler::discardWriter(am::muxer_file* writer, const std::function<void()>& release,

@@ -97,9 +97,11 @@ protected:
     static bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output, bool asfJob);
     // The file a recording writes: the output name with recordSuffix.
     QString recordFilePath(const QString& recordSuffix) const;
-    // StartRecord of a handler's writer: -1 without one; else the writer's
-    // start, with release run when it fails. Reported.
-    int startWriter(am::muxer_file* writer, const std::function<void()>& release);
+    // Starting one of the handler's writers: -1 without one; else the
+    // writer's start, with release run when it fails. Reported as
+    // operation.
+    int startWriter(am::muxer_file* writer, const std::function<void()>& release,
+                    const char* operation = "StartRecord");
     // When writer exists: release, then its recording file deleted.
     void discardWriter(am::muxer_file* writer, const std::function<void()>& release, const QString& recordSuffix);
     // The names of one recording's files, taken before its writer goes:

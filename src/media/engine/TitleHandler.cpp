@@ -300,28 +300,20 @@ int TitleHandler::StopRecord(int seconds, const QString& text, bool discard)
 
 int TitleHandler::CancelRecord()
 {
-    if (m_pMuxer) {
-        releaseWindowPair();
-        QFile::remove(QStringLiteral("%1.%2").arg(m_strOutputName, QStringLiteral("mp4")));
-    }
-    if (m_pWebcamMuxer) {
-        releaseCameraPair();
-        if (!m_strWebcamPath.isEmpty())
-            QFile::remove(m_strWebcamPath);
-    }
-    m_strWebcamPath.clear();
-    return 0;
+    discardWriter(m_pMuxer, [this] { releaseWindowPair(); }, QStringLiteral("mp4"));
+    return cancel_record_webcam();
 }
 
 int TitleHandler::start_record_webcam()
 {
-    const int ret = m_pWebcamMuxer ? m_pWebcamMuxer->start() : -1;
-    if (ret != am::AE_NO) {
-        releaseCameraPair();
-        m_strWebcamPath.clear();
-        return reported("start_record_webcam", ret);
-    }
-    return 0;
+    // Without a writer there is no camera pair either.
+    return startWriter(
+        m_pWebcamMuxer,
+        [this] {
+            releaseCameraPair();
+            m_strWebcamPath.clear();
+        },
+        "start_record_webcam");
 }
 
 int TitleHandler::pause_record_webcam()

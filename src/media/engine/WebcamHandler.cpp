@@ -290,12 +290,7 @@ int WebcamHandler::StopRecord(int seconds, const QString& text, bool discard)
 int WebcamHandler::CancelRecord()
 {
     discardWriter(m_pMuxer, [this] { releaseRecording(); }, m_strRecordSuffix);
-    if (m_pAudioMuxer) {
-        releaseAudioMuxer();
-        if (!m_strAudioPath.isEmpty())
-            QFile::remove(m_strAudioPath);
-    }
-    return 0;
+    return cancel_record_audio();
 }
 
 int WebcamHandler::ReRecord()
@@ -379,14 +374,7 @@ int WebcamHandler::init_record_audio(const char* path)
 
 int WebcamHandler::start_record_audio()
 {
-    if (!m_pAudioMuxer)
-        return reported("start_record_audio", -1);
-    const int ret = m_pAudioMuxer->start();
-    if (ret != am::AE_NO) {
-        releaseAudioMuxer();
-        return reported("start_record_audio", ret);
-    }
-    return am::AE_NO;
+    return startWriter(m_pAudioMuxer, [this] { releaseAudioMuxer(); }, "start_record_audio");
 }
 
 int WebcamHandler::pause_record_audio()

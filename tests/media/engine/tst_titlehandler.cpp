@@ -80,6 +80,7 @@ private slots:
     void camera_file_name();
     void nothing_to_record();
     void records_a_window_with_the_camera_over_it();
+    void a_cancelled_camera_part_leaves_the_window_alone();
     void a_merge_that_fails_keeps_both_inputs_data();
     void a_merge_that_fails_keeps_both_inputs();
 
@@ -195,6 +196,42 @@ void TestTitleHandler::records_a_window_with_the_camera_over_it()
             if (!near(pixel(x, y), blue))
                 ++cameraPixels;
     QVERIFY2(cameraPixels > 100, qPrintable(QString::number(cameraPixels)));
+}
+
+void TestTitleHandler::a_cancelled_camera_part_leaves_the_window_alone()
+{
+    if (!PxTest::hasDisplay())
+        QSKIP("no X display");
+    PlainWindow window;
+    const QString title = QStringLiteral("Window alone test %1").arg(QCoreApplication::applicationPid());
+    window.setTitle(title);
+    window.resize(320, 240);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QString name = m_dir.filePath("window_alone");
+    TitleHandler handler;
+    QSignalSpy duration(&handler, &TitleHandler::SignalVideoRecordDuration);
+    QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
+    QCOMPARE(handler.InitRecord(windowOptions(title, QSize(320, 240), name, "mp4")), 0);
+    QCOMPARE(handler.StartRecord(), 0);
+    const QString camera = changesuffix(name);
+    QVERIFY(QFileInfo::exists(camera));
+    QCOMPARE(handler.cancel_record_webcam(), 0);
+    QVERIFY(!QFileInfo::exists(camera));
+    QTest::ignoreMessage(QtWarningMsg, "TitleHandler start_record_webcam failed: AE_INVALID_CONTEXT -1");
+    QCOMPARE(handler.start_record_webcam(), -1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().first().toInt() >= 1, 60000);
+    QCOMPARE(handler.StopRecord(0, QString(), false), 0);
+    QVERIFY(!done.isEmpty() || done.wait(120000));
+    QCOMPARE(done.first().first().toString(), name + ".mp4");
+    const QJsonObject probe = PxTest::probe(name + ".mp4");
+    QCOMPARE(PxTest::probeCodecs(probe), QStringList{"h264"});
+    const QJsonObject video = probe.value("streams").toArray().first().toObject();
+    QCOMPARE(video.value("width").toInt(), 320);
+    QCOMPARE(video.value("height").toInt(), 240);
+    QVERIFY(!QFileInfo::exists(name + "_.mp4"));
 }
 
 void TestTitleHandler::a_merge_that_fails_keeps_both_inputs_data()
