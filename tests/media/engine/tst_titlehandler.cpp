@@ -20,9 +20,17 @@
 
 namespace {
 
-// A plain window of this process to record, filled with one colour.
+// A plain window of this process to record, filled with one colour; its
+// title ends in the process id, so no other window answers to it.
 class PlainWindow : public QRasterWindow
 {
+public:
+    PlainWindow(const QString& name, const QSize& size)
+    {
+        setTitle(QStringLiteral("%1 %2").arg(name).arg(QCoreApplication::applicationPid()));
+        resize(size);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor(32, 128, 192)); }
 };
@@ -150,10 +158,8 @@ void TestTitleHandler::records_a_window_with_the_camera_over_it()
 {
     if (!PxTest::hasDisplay())
         QSKIP("no X display");
-    PlainWindow window;
-    const QString title = QStringLiteral("Window recording test %1").arg(QCoreApplication::applicationPid());
-    window.setTitle(title);
-    window.resize(480, 360);
+    PlainWindow window("Window recording test", QSize(480, 360));
+    const QString title = window.title();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(300);
@@ -202,10 +208,8 @@ void TestTitleHandler::a_cancelled_camera_part_leaves_the_window_alone()
 {
     if (!PxTest::hasDisplay())
         QSKIP("no X display");
-    PlainWindow window;
-    const QString title = QStringLiteral("Window alone test %1").arg(QCoreApplication::applicationPid());
-    window.setTitle(title);
-    window.resize(320, 240);
+    PlainWindow window("Window alone test", QSize(320, 240));
+    const QString title = window.title();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -270,10 +274,8 @@ void TestTitleHandler::a_merge_that_fails_keeps_both_inputs()
     qputenv("PATH", bin.toLocal8Bit() + ":" + oldPath);
     auto restore = qScopeGuard([&] { qputenv("PATH", oldPath); });
 
-    PlainWindow window;
-    const QString title = QStringLiteral("Window merge test %1 %2").arg(mode).arg(QCoreApplication::applicationPid());
-    window.setTitle(title);
-    window.resize(320, 240);
+    PlainWindow window("Window merge test " + mode, QSize(320, 240));
+    const QString title = window.title();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(300);
