@@ -77,8 +77,7 @@ AudioHandler::~AudioHandler()
     ReleaseWriter();
     StopSampleMicro();
     StopSampleSpeaker();
-    m_post.WaitForAll(kExitWaitMs);
-    m_post.Release();
+    endPostProcessing();
 }
 
 float AudioHandler::MeasureLevel(const float* samples, int count, int channels)

@@ -44,8 +44,6 @@ public:
     // Blocks a source delivers per measured block: the level meters need
     // no more, and fewer copies and signals keep the sampling light.
     static constexpr int kMeasureEvery = 16;
-    // As the screen handler's: the bound on waiting for post-processing.
-    static constexpr int kExitWaitMs = 10000;
 
     explicit AudioHandler(QObject* parent = nullptr);
     // Finishes a recording still in progress (the file stays in place),

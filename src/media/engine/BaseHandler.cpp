@@ -149,6 +149,12 @@ void BaseHandler::finishStoppedRecording(const RecordingFiles& files, int cutSec
         std::move(done));
 }
 
+void BaseHandler::endPostProcessing()
+{
+    m_post.WaitForAll(kExitWaitMs);
+    m_post.Release();
+}
+
 int BaseHandler::recordAgain(const QMap<QString, QVariant>& option)
 {
     const int err = InitRecord(option);

@@ -28,6 +28,12 @@ class BaseHandler : public QThread
     Q_OBJECT
 
 public:
+    // How long a handler's destruction waits for post-processing still
+    // running. A conversion cut off at exit keeps its recorded file, so the
+    // wait only spares the user a second copy to clean up; a long one
+    // would hold up quitting.
+    static constexpr int kExitWaitMs = 10000;
+
     explicit BaseHandler(QObject* parent = nullptr);
     ~BaseHandler() override;
 
@@ -120,6 +126,10 @@ protected:
     void finishStoppedRecording(const RecordingFiles& files, int cutSeconds, bool discard,
                                 std::function<bool(const QString&, const QString&)> convert,
                                 std::function<void(const QString&)> done);
+    // The end of post-processing for a handler that goes: waits up to
+    // kExitWaitMs, then nothing more is announced. Its destructor, after
+    // it has stopped its recording.
+    void endPostProcessing();
     // ReRecord once the old file is gone: InitRecord with option, then
     // StartRecord.
     int recordAgain(const QMap<QString, QVariant>& option);

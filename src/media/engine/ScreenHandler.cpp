@@ -59,8 +59,7 @@ ScreenHandler::ScreenHandler(QObject* parent)
 ScreenHandler::~ScreenHandler()
 {
     StopRecord(-1, QString(), true);
-    m_post.WaitForAll(kExitWaitMs);
-    m_post.Release();
+    endPostProcessing();
 }
 
 int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)

@@ -32,12 +32,6 @@ class ScreenHandler : public BaseHandler
     Q_OBJECT
 
 public:
-    // How long the handler's destruction waits for post-processing still
-    // running. A conversion cut off at exit keeps its recorded file, so the
-    // wait only spares the user a second copy to clean up; a long one
-    // would hold up quitting.
-    static constexpr int kExitWaitMs = 10000;
-
     explicit ScreenHandler(QObject* parent = nullptr);
     // Discards a recording still in progress, then waits a bounded time for
     // post-processing.

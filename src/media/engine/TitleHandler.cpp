@@ -129,8 +129,7 @@ TitleHandler::TitleHandler(QObject* parent)
 TitleHandler::~TitleHandler()
 {
     CancelRecord();
-    m_post.WaitForAll(kExitWaitMs);
-    m_post.Release();
+    endPostProcessing();
 }
 
 void TitleHandler::releaseWindowPair()

@@ -66,8 +66,7 @@ WebcamHandler::~WebcamHandler()
 {
     StopSample();
     CancelRecord();
-    m_post.WaitForAll(kExitWaitMs);
-    m_post.Release();
+    endPostProcessing();
 }
 
 int WebcamHandler::openCamera(const RecordOptions& o, am::record_desktop** out)
