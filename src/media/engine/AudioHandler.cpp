@@ -77,8 +77,7 @@ AudioHandler::~AudioHandler()
     ReleaseWriter();
     StopSampleMicro();
     StopSampleSpeaker();
-    m_post.WaitForAll(kExitWaitMs);
-    m_post.Release();
+    endPostProcessing();
 }
 
 float AudioHandler::MeasureLevel(const float* samples, int count, int channels)
@@ -323,11 +322,6 @@ void AudioHandler::on_speaker_error(int error, int)
 
 // ---- recording ----
 
-QString AudioHandler::RecordFilePath() const
-{
-    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix);
-}
-
 int AudioHandler::InitRecord(const QMap<QString, QVariant>& option)
 {
     m_mapOption = option;
@@ -377,12 +371,7 @@ void AudioHandler::ReleaseWriter()
 
 int AudioHandler::StartRecord()
 {
-    if (!m_pMuxer)
-        return reported("StartRecord", -1);
-    const int err = m_pMuxer->start();
-    if (err != 0)
-        ReleaseWriter();
-    return reported("StartRecord", err);
+    return startWriter(m_pMuxer, [this] { ReleaseWriter(); });
 }
 
 int AudioHandler::PauseRecord()
@@ -399,10 +388,7 @@ int AudioHandler::ResumeRecord()
 
 int AudioHandler::CancelRecord()
 {
-    if (!m_pMuxer)
-        return 0;
-    ReleaseWriter();
-    QFile::remove(RecordFilePath());
+    discardWriter(m_pMuxer, [this] { ReleaseWriter(); }, m_strRecordSuffix);
     return 0;
 }
 
@@ -410,32 +396,23 @@ int AudioHandler::StopRecord(int cutSeconds, const QString&, bool discard)
 {
     if (!m_pMuxer)
         return 0;
-    const QString recordFile = RecordFilePath();
-    const QString finalFile = GetOutputFilePath();
+    const RecordingFiles files = recordingFiles(m_strRecordSuffix);
     ReleaseWriter();
-    if (discard) {
-        QFile::remove(recordFile);
-        return 0;
-    }
-    const QString recordSuffix = m_strRecordSuffix;
-    const QString outputSuffix = m_strOutputSuffix;
-    finishInBackground(recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds, &FFmpegTool::AudioChangeFormat,
-                       [this](const QString& result) { emit SignalOperateFinished(result); });
+    finishStoppedRecording(files, cutSeconds, discard, &FFmpegTool::AudioChangeFormat,
+                           [this](const QString& result) { emit SignalOperateFinished(result); });
     return 0;
 }
 
 int AudioHandler::ReRecord()
 {
-    if (m_pMuxer) {
-        m_pMuxer->stop();
-        static_cast<am::muxer_audio_ffmpeg*>(m_pMuxer)->cleanup();
-        ReleaseWriter();
-        QFile::remove(RecordFilePath());
-    }
-    const int err = InitRecord(m_mapOption);
-    if (err != 0)
-        return err;
-    return StartRecord();
+    discardWriter(m_pMuxer,
+                  [this] {
+                      m_pMuxer->stop();
+                      static_cast<am::muxer_audio_ffmpeg*>(m_pMuxer)->cleanup();
+                      ReleaseWriter();
+                  },
+                  m_strRecordSuffix);
+    return recordAgain(m_mapOption);
 }
 
 void AudioHandler::on_record_error(bool, int error)

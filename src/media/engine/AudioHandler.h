@@ -44,8 +44,6 @@ public:
     // Blocks a source delivers per measured block: the level meters need
     // no more, and fewer copies and signals keep the sampling light.
     static constexpr int kMeasureEvery = 16;
-    // As the screen handler's: the bound on waiting for post-processing.
-    static constexpr int kExitWaitMs = 10000;
 
     explicit AudioHandler(QObject* parent = nullptr);
     // Finishes a recording still in progress (the file stays in place),
@@ -128,7 +126,6 @@ private:
     // Copies a measured block into store and emits it; false for an empty
     // block. Source thread.
     bool measure(AVFrame* frame, QByteArray& store, float& level, uint& count, int& channels);
-    QString RecordFilePath() const;
     void ReleaseWriter();
     // Stops a sampling source and hands it over to be deleted once no
     // writer holds it.

@@ -103,14 +103,64 @@ bool BaseHandler::convertVideo(const QString& outputSuffix, const QString& input
     return FFmpegTool::VideoChangeFormat(input, output);
 }
 
-void BaseHandler::finishInBackground(const QString& recordFile, const QString& finalFile,
-                                     const QString& recordSuffix, const QString& outputSuffix, int cutSeconds,
-                                     std::function<bool(const QString&, const QString&)> convert,
-                                     std::function<void(const QString&)> done)
+QString BaseHandler::recordFilePath(const QString& recordSuffix) const
 {
+    return QStringLiteral("%1.%2").arg(m_strOutputName, recordSuffix);
+}
+
+int BaseHandler::startWriter(am::muxer_file* writer, const std::function<void()>& release, const char* operation)
+{
+    if (!writer)
+        return reported(operation, -1);
+    const int err = writer->start();
+    if (err != am::AE_NO)
+        release();
+    return reported(operation, err);
+}
+
+void BaseHandler::discardWriter(am::muxer_file* writer, const std::function<void()>& release,
+                                const QString& recordSuffix)
+{
+    if (!writer)
+        return;
+    release();
+    QFile::remove(recordFilePath(recordSuffix));
+}
+
+BaseHandler::RecordingFiles BaseHandler::recordingFiles(const QString& recordSuffix) const
+{
+    return RecordingFiles{recordFilePath(recordSuffix), QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix),
+                          recordSuffix, m_strOutputSuffix};
+}
+
+void BaseHandler::finishStoppedRecording(const RecordingFiles& files, int cutSeconds, bool discard,
+                                         std::function<bool(const QString&, const QString&)> convert,
+                                         std::function<void(const QString&)> done)
+{
+    if (discard) {
+        QFile::remove(files.recordFile);
+        return;
+    }
     m_post.Run(
-        [=]() { return FinishRecordedFile(recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds, convert); },
+        [=]() {
+            return FinishRecordedFile(files.recordFile, files.finalFile, files.recordSuffix, files.outputSuffix,
+                                      cutSeconds, convert);
+        },
         std::move(done));
+}
+
+void BaseHandler::endPostProcessing()
+{
+    m_post.WaitForAll(kExitWaitMs);
+    m_post.Release();
+}
+
+int BaseHandler::recordAgain(const QMap<QString, QVariant>& option)
+{
+    const int err = InitRecord(option);
+    if (err != am::AE_NO)
+        return err;
+    return StartRecord();
 }
 
 void BaseHandler::runOffGuiThread(const std::function<void()>& work)

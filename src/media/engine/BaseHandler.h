@@ -28,6 +28,12 @@ class BaseHandler : public QThread
     Q_OBJECT
 
 public:
+    // How long a handler's destruction waits for post-processing still
+    // running. A conversion cut off at exit keeps its recorded file, so the
+    // wait only spares the user a second copy to clean up; a long one
+    // would hold up quitting.
+    static constexpr int kExitWaitMs = 10000;
+
     explicit BaseHandler(QObject* parent = nullptr);
     ~BaseHandler() override;
 
@@ -95,12 +101,38 @@ protected:
     // The recorded video turned into the chosen format's container; asf
     // and wmv by the ASF job when asfJob, else by the plain format change.
     static bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output, bool asfJob);
-    // After a stop: FinishRecordedFile on a post-processing thread, then
-    // done with its result on that thread, unless the handler went first.
-    void finishInBackground(const QString& recordFile, const QString& finalFile, const QString& recordSuffix,
-                            const QString& outputSuffix, int cutSeconds,
-                            std::function<bool(const QString&, const QString&)> convert,
-                            std::function<void(const QString&)> done);
+    // The file a recording writes: the output name with recordSuffix.
+    QString recordFilePath(const QString& recordSuffix) const;
+    // Starting one of the handler's writers: -1 without one; else the
+    // writer's start, with release run when it fails. Reported as
+    // operation.
+    int startWriter(am::muxer_file* writer, const std::function<void()>& release,
+                    const char* operation = "StartRecord");
+    // When writer exists: release, then its recording file deleted.
+    void discardWriter(am::muxer_file* writer, const std::function<void()>& release, const QString& recordSuffix);
+    // The names of one recording's files, taken before its writer goes:
+    // a new recording may be set up while the old one is stopping.
+    struct RecordingFiles
+    {
+        QString recordFile;
+        QString finalFile;
+        QString recordSuffix;
+        QString outputSuffix;
+    };
+    RecordingFiles recordingFiles(const QString& recordSuffix) const;
+    // A stopped writer's recording file deleted with discard; else
+    // FinishRecordedFile on a post-processing thread, then done with its
+    // result on that thread, unless the handler went first.
+    void finishStoppedRecording(const RecordingFiles& files, int cutSeconds, bool discard,
+                                std::function<bool(const QString&, const QString&)> convert,
+                                std::function<void(const QString&)> done);
+    // The end of post-processing for a handler that goes: waits up to
+    // kExitWaitMs, then nothing more is announced. Its destructor, after
+    // it has stopped its recording.
+    void endPostProcessing();
+    // ReRecord once the old file is gone: InitRecord with option, then
+    // StartRecord.
+    int recordAgain(const QMap<QString, QVariant>& option);
 
     am::record_audio* m_pMicro = nullptr;
     am::record_audio* m_pSpeaker = nullptr;

@@ -38,7 +38,7 @@ MediaManager::MediaManager(QObject* parent)
     liveManagers().insert(this);
 }
 
-const int MediaManager::kFinishWaitMs = ScreenHandler::kExitWaitMs;
+const int MediaManager::kFinishWaitMs = BaseHandler::kExitWaitMs;
 
 bool MediaManager::IsFinishingInProcess()
 {

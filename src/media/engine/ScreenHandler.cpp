@@ -59,13 +59,7 @@ ScreenHandler::ScreenHandler(QObject* parent)
 ScreenHandler::~ScreenHandler()
 {
     StopRecord(-1, QString(), true);
-    m_post.WaitForAll(kExitWaitMs);
-    m_post.Release();
-}
-
-QString ScreenHandler::RecordFilePath() const
-{
-    return QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix);
+    endPostProcessing();
 }
 
 int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
@@ -214,13 +208,9 @@ void ScreenHandler::logFrameCounts(const am::muxer_file* muxer)
 
 int ScreenHandler::StartRecord()
 {
-    if (!m_pMuxer)
-        return reported("StartRecord", -1);
-    m_bFirstFrameLogged.exchange(false);
-    const int err = m_pMuxer->start();
-    if (err != 0)
-        ReleasePipeline(false);
-    return reported("StartRecord", err);
+    if (m_pMuxer)
+        m_bFirstFrameLogged.exchange(false);
+    return startWriter(m_pMuxer, [this] { ReleasePipeline(false); });
 }
 
 int ScreenHandler::PauseRecord()
@@ -237,10 +227,7 @@ int ScreenHandler::ResumeRecord()
 
 int ScreenHandler::CancelRecord()
 {
-    if (!m_pMuxer)
-        return 0;
-    ReleasePipeline(false);
-    QFile::remove(RecordFilePath());
+    discardWriter(m_pMuxer, [this] { ReleasePipeline(false); }, m_strRecordSuffix);
     return 0;
 }
 
@@ -250,32 +237,21 @@ int ScreenHandler::StopRecord(int cutSeconds, const QString&, bool discard)
     // the names now belongs to an earlier one.
     if (!m_pMuxer)
         return 0;
-    const QString recordFile = RecordFilePath();
-    const QString finalFile = GetOutputFilePath();
+    const RecordingFiles files = recordingFiles(m_strRecordSuffix);
     ReleasePipeline(true);
-    if (discard) {
-        QFile::remove(recordFile);
-        return 0;
-    }
-    const QString recordSuffix = m_strRecordSuffix;
-    const QString outputSuffix = m_strOutputSuffix;
-    finishInBackground(
-        recordFile, finalFile, recordSuffix, outputSuffix, cutSeconds,
-        [outputSuffix](const QString& in, const QString& out) { return convertVideo(outputSuffix, in, out, true); },
+    finishStoppedRecording(
+        files, cutSeconds, discard,
+        [suffix = files.outputSuffix](const QString& in, const QString& out) {
+            return convertVideo(suffix, in, out, true);
+        },
         [this](const QString& result) { emit SignalOperateFinished(result); });
     return 0;
 }
 
 int ScreenHandler::ReRecord()
 {
-    if (m_pMuxer) {
-        ReleasePipeline(true);
-        QFile::remove(RecordFilePath());
-    }
-    const int err = InitRecord(m_mapOption);
-    if (err != 0)
-        return err;
-    return StartRecord();
+    discardWriter(m_pMuxer, [this] { ReleasePipeline(true); }, m_strRecordSuffix);
+    return recordAgain(m_mapOption);
 }
 
 void ScreenHandler::OnMouseClicked(unsigned int button)

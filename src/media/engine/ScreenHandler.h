@@ -32,12 +32,6 @@ class ScreenHandler : public BaseHandler
     Q_OBJECT
 
 public:
-    // How long the handler's destruction waits for post-processing still
-    // running. A conversion cut off at exit keeps its recorded file, so the
-    // wait only spares the user a second copy to clean up; a long one
-    // would hold up quitting.
-    static constexpr int kExitWaitMs = 10000;
-
     explicit ScreenHandler(QObject* parent = nullptr);
     // Discards a recording still in progress, then waits a bounded time for
     // post-processing.
@@ -81,7 +75,6 @@ private:
     static void logFrameCounts(const am::muxer_file* muxer);
     void on_record_error(bool video, int error);
     void on_duration(long long seconds);
-    QString RecordFilePath() const;
     // Stops the writer when asked, then deletes it and the capture source.
     void ReleasePipeline(bool stop);
 

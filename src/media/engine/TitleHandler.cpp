@@ -2,10 +2,11 @@
 
 #include "engine/RecordOptionKeys.h"
 #include "engine/RecordOptions.h"
+#include "engine/RecordingParts.h"
 #include "jobs/FFmpegTool.h"
 #include "common/error_define.h"
 #include "common/headers_ffmpeg.h"
-#include "muxer/muxer_ffmpeg.h"
+#include "muxer/muxer_file.h"
 #include "capture/record_audio.h"
 #include "capture/record_desktop_factory.h"
 
@@ -45,24 +46,6 @@ RecordOptions readOptions(const QMap<QString, QVariant>& option)
                                 {k::rec_rect, k::window_title, k::frame_rate, k::v_bit_rate, k::qb, k::sample_rate,
                                  k::a_bit_rate, k::output_name, k::output_suffix, k::input_name,
                                  k::location_webcam});
-}
-
-int openSource(RECORD_DESKTOP_TYPES kind, const QString& device, const RECORD_DESKTOP_RECT& rect, int fps,
-               am::record_desktop** out)
-{
-    am::record_desktop* source = nullptr;
-    int ret = record_desktop_new(kind, &source);
-    if (ret != am::AE_NO)
-        return ret;
-    const QByteArray name = device.toLocal8Bit();
-    source->set_device_name(std::string(name.constData(), size_t(name.size())));
-    ret = source->init(rect, fps);
-    if (ret != am::AE_NO) {
-        record_desktop_destroy(&source);
-        return ret;
-    }
-    *out = source;
-    return am::AE_NO;
 }
 
 QSize evenSize(int width, int height)
@@ -146,8 +129,7 @@ TitleHandler::TitleHandler(QObject* parent)
 TitleHandler::~TitleHandler()
 {
     CancelRecord();
-    m_post.WaitForAll(kExitWaitMs);
-    m_post.Release();
+    endPostProcessing();
 }
 
 void TitleHandler::releaseWindowPair()
@@ -183,7 +165,7 @@ int TitleHandler::InitRecord(const QMap<QString, QVariant>& option)
     const QString input = QStringLiteral("title=%1").arg(o.window_title);
     const int fps = o.frame_rate;
 
-    int ret = openSource(DT_DESKTOP_WIN_TITLE, input, rect, fps, &m_pDesktop);
+    int ret = openCaptureSource(DT_DESKTOP_WIN_TITLE, input, rect, fps, &m_pDesktop);
     if (ret != am::AE_NO)
         return reported("InitRecord", ret);
     const int width = record_rect_width(m_pDesktop->rect);
@@ -193,15 +175,10 @@ int TitleHandler::InitRecord(const QMap<QString, QVariant>& option)
     fillSetting(setting, o, fps, width, height, rect);
 
     const QString outputName = o.output_name;
-    const QByteArray path = QStringLiteral("%1.%2").arg(outputName, QStringLiteral("mp4")).toUtf8();
-    am::muxer_ffmpeg* muxer = new am::muxer_ffmpeg;
-    ret = muxer->init(path.constData(), m_pDesktop, count ? sources : nullptr, count, setting);
-    if (ret != am::AE_NO) {
-        delete muxer;
-        record_desktop_destroy(&m_pDesktop);
+    ret = openVideoWriter(QStringLiteral("%1.%2").arg(outputName, QStringLiteral("mp4")), &m_pDesktop, sources, count,
+                          setting, &m_pMuxer);
+    if (ret != am::AE_NO)
         return reported("InitRecord", ret);
-    }
-    m_pMuxer = muxer;
     m_pMuxer->registe_cb_error([this](bool video, int error) {
         reportRunningError(video, error);
         emit SignalRecordError(video, error);
@@ -210,7 +187,6 @@ int TitleHandler::InitRecord(const QMap<QString, QVariant>& option)
     m_pMuxer->cb_yuv = [this](const uint8_t* data, const uint8_t* mask, int size, int w, int h, int type) {
         emit SignalYUVData(data, mask, size, w, h, type);
     };
-    m_pMuxer->own_sources = false;
     m_pMuxer->preview_enabled = true;
     m_vecBorrowed = std::move(hold);
 
@@ -233,7 +209,7 @@ int TitleHandler::initCameraPart(const RecordOptions& o)
     releaseCameraPair();
     const RECORD_DESKTOP_RECT rect = o.captureRect();
     const QString input = QStringLiteral("video=%1").arg(o.input_name);
-    int ret = openSource(DT_DESKTOP_FFMPEG_DSHOW, input, rect, kWebcamFrameRate, &m_pWebcam);
+    int ret = openCaptureSource(DT_DESKTOP_FFMPEG_DSHOW, input, rect, kWebcamFrameRate, &m_pWebcam);
     if (ret != am::AE_NO)
         return ret;
     am::MUX_SETTING_T setting;
@@ -244,16 +220,9 @@ int TitleHandler::initCameraPart(const RecordOptions& o)
     // A recording finished as MKV would take the camera file's name.
     if (path == QStringLiteral("%1.%2").arg(outputName, o.output_suffix))
         path = outputName + "_camera.mkv";
-    const QByteArray utf8 = path.toUtf8();
-    am::muxer_ffmpeg* muxer = new am::muxer_ffmpeg;
-    ret = muxer->init(utf8.constData(), m_pWebcam, nullptr, 0, setting);
-    if (ret != am::AE_NO) {
-        delete muxer;
-        record_desktop_destroy(&m_pWebcam);
+    ret = openVideoWriter(path, &m_pWebcam, nullptr, 0, setting, &m_pWebcamMuxer);
+    if (ret != am::AE_NO)
         return ret;
-    }
-    muxer->own_sources = false;
-    m_pWebcamMuxer = muxer;
     m_strWebcamPath = path;
     m_nWebcamLocation = o.location_webcam;
     return am::AE_NO;
@@ -330,28 +299,20 @@ int TitleHandler::StopRecord(int seconds, const QString& text, bool discard)
 
 int TitleHandler::CancelRecord()
 {
-    if (m_pMuxer) {
-        releaseWindowPair();
-        QFile::remove(QStringLiteral("%1.%2").arg(m_strOutputName, QStringLiteral("mp4")));
-    }
-    if (m_pWebcamMuxer) {
-        releaseCameraPair();
-        if (!m_strWebcamPath.isEmpty())
-            QFile::remove(m_strWebcamPath);
-    }
-    m_strWebcamPath.clear();
-    return 0;
+    discardWriter(m_pMuxer, [this] { releaseWindowPair(); }, QStringLiteral("mp4"));
+    return cancel_record_webcam();
 }
 
 int TitleHandler::start_record_webcam()
 {
-    const int ret = m_pWebcamMuxer ? m_pWebcamMuxer->start() : -1;
-    if (ret != am::AE_NO) {
-        releaseCameraPair();
-        m_strWebcamPath.clear();
-        return reported("start_record_webcam", ret);
-    }
-    return 0;
+    // Without a writer there is no camera pair either.
+    return startWriter(
+        m_pWebcamMuxer,
+        [this] {
+            releaseCameraPair();
+            m_strWebcamPath.clear();
+        },
+        "start_record_webcam");
 }
 
 int TitleHandler::pause_record_webcam()

@@ -29,10 +29,6 @@ class TitleHandler : public BaseHandler
     Q_OBJECT
 
 public:
-    // How long the handler's destruction waits for post-processing (merge,
-    // cut, conversion) still running.
-    static const int kExitWaitMs = 10000;
-
     explicit TitleHandler(QObject* parent = nullptr);
     // Discards an unfinished recording.
     ~TitleHandler() override;

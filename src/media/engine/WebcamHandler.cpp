@@ -1,11 +1,12 @@
 #include "engine/WebcamHandler.h"
 
 #include "engine/RecordOptionKeys.h"
+#include "engine/RecordingParts.h"
 #include "jobs/FFmpegTool.h"
 #include "common/error_define.h"
 #include "common/headers_ffmpeg.h"
 #include "muxer/muxer_audio_ffmpeg.h"
-#include "muxer/muxer_ffmpeg.h"
+#include "muxer/muxer_file.h"
 #include "capture/record_audio.h"
 #include "capture/record_desktop_factory.h"
 #include "convert/sws_helper.h"
@@ -65,30 +66,13 @@ WebcamHandler::~WebcamHandler()
 {
     StopSample();
     CancelRecord();
-    m_post.WaitForAll(kExitWaitMs);
-    m_post.Release();
+    endPostProcessing();
 }
 
 int WebcamHandler::openCamera(const RecordOptions& o, am::record_desktop** out)
 {
-    const RECORD_DESKTOP_RECT rect = o.captureRect();
-    const QByteArray device = operateInputName(o.input_name).toLocal8Bit();
-    const int fps = o.frame_rate;
-
-    am::record_desktop* source = nullptr;
-    int ret = record_desktop_new(DT_DESKTOP_FFMPEG_DSHOW, &source);
-    if (ret != am::AE_NO)
-        return ret;
-    // A name longer than the field is refused rather than cut into another
-    // device's name: the camera then does not open.
-    source->set_device_name(std::string(device.constData(), size_t(device.size())));
-    ret = source->init(rect, fps);
-    if (ret != am::AE_NO) {
-        record_desktop_destroy(&source);
-        return ret;
-    }
-    *out = source;
-    return am::AE_NO;
+    return openCaptureSource(DT_DESKTOP_FFMPEG_DSHOW, operateInputName(o.input_name), o.captureRect(), o.frame_rate,
+                             out);
 }
 
 int WebcamHandler::StartSample(const QMap<QString, QVariant>& option)
@@ -197,23 +181,17 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
     setSourceFilters(setting.a_filter_input, setting.a_filter_output);
 
     const QString outputName = o.output_name;
-    const QByteArray path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix).toUtf8();
-    am::muxer_ffmpeg* muxer = new am::muxer_ffmpeg;
-    ret = muxer->init(path.constData(), m_pDesktop, count ? sources : nullptr, count, setting);
-    if (ret != am::AE_NO) {
-        delete muxer;
-        record_desktop_destroy(&m_pDesktop);
+    ret = openVideoWriter(QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix), &m_pDesktop, sources, count,
+                          setting, &m_pMuxer);
+    if (ret != am::AE_NO)
         return reported("InitRecord", ret);
-    }
-    m_pMuxer = muxer;
     m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
     m_pMuxer->registe_duration([this](long long seconds) { on_duration(seconds); });
     m_pMuxer->cb_yuv = [this](const uint8_t* data, const uint8_t* mask, int size, int w, int h, int type) {
         on_yuv_data(data, mask, size, w, h, type);
     };
-    // The sources stay in the audio handler's hands; the preview window
-    // keeps showing the camera from the recording's frames.
-    m_pMuxer->own_sources = false;
+    // The preview window keeps showing the camera from the recording's
+    // frames.
     m_pMuxer->preview_enabled = true;
     m_vecBorrowed = std::move(hold);
 
@@ -291,40 +269,27 @@ int WebcamHandler::ResumeRecord()
 int WebcamHandler::StopRecord(int seconds, const QString& text, bool discard)
 {
     Q_UNUSED(text);
-    const QString recorded = QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix);
-    const QString final = QStringLiteral("%1.%2").arg(m_strOutputName, m_strOutputSuffix);
+    const RecordingFiles files = recordingFiles(m_strRecordSuffix);
     releaseAudioMuxer();
     const bool hadRecording = m_pMuxer != nullptr;
     releaseRecording();
     if (!hadRecording)
         return 0;
-    if (discard) {
-        QFile::remove(recorded);
-        if (!m_strAudioPath.isEmpty())
-            QFile::remove(m_strAudioPath);
-        return 0;
-    }
-    const QString recordSuffix = m_strRecordSuffix;
-    const QString outputSuffix = m_strOutputSuffix;
-    finishInBackground(
-        recorded, final, recordSuffix, outputSuffix, seconds,
-        [outputSuffix](const QString& in, const QString& out) { return convertVideo(outputSuffix, in, out, false); },
+    if (discard && !m_strAudioPath.isEmpty())
+        QFile::remove(m_strAudioPath);
+    finishStoppedRecording(
+        files, seconds, discard,
+        [suffix = files.outputSuffix](const QString& in, const QString& out) {
+            return convertVideo(suffix, in, out, false);
+        },
         [this](const QString& result) { emit SignalOperateFinished(result); });
     return 0;
 }
 
 int WebcamHandler::CancelRecord()
 {
-    if (m_pMuxer) {
-        releaseRecording();
-        QFile::remove(QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix));
-    }
-    if (m_pAudioMuxer) {
-        releaseAudioMuxer();
-        if (!m_strAudioPath.isEmpty())
-            QFile::remove(m_strAudioPath);
-    }
-    return 0;
+    discardWriter(m_pMuxer, [this] { releaseRecording(); }, m_strRecordSuffix);
+    return cancel_record_audio();
 }
 
 int WebcamHandler::ReRecord()
@@ -332,14 +297,11 @@ int WebcamHandler::ReRecord()
     if (m_pMuxer) {
         releaseAudioMuxer();
         releaseRecording();
-        QFile::remove(QStringLiteral("%1.%2").arg(m_strOutputName, m_strRecordSuffix));
+        QFile::remove(recordFilePath(m_strRecordSuffix));
         if (!m_strAudioPath.isEmpty())
             QFile::remove(m_strAudioPath);
     }
-    const int ret = InitRecord(m_mapOption);
-    if (ret != am::AE_NO)
-        return ret;
-    return StartRecord();
+    return recordAgain(m_mapOption);
 }
 
 int WebcamHandler::ReRecord(const QMap<QString, QVariant>& map)
@@ -411,14 +373,7 @@ int WebcamHandler::init_record_audio(const char* path)
 
 int WebcamHandler::start_record_audio()
 {
-    if (!m_pAudioMuxer)
-        return reported("start_record_audio", -1);
-    const int ret = m_pAudioMuxer->start();
-    if (ret != am::AE_NO) {
-        releaseAudioMuxer();
-        return reported("start_record_audio", ret);
-    }
-    return am::AE_NO;
+    return startWriter(m_pAudioMuxer, [this] { releaseAudioMuxer(); }, "start_record_audio");
 }
 
 int WebcamHandler::pause_record_audio()

@@ -31,10 +31,6 @@ class WebcamHandler : public BaseHandler
     Q_OBJECT
 
 public:
-    // How long the handler's destruction waits for post-processing still
-    // running; a conversion cut off at exit keeps its recorded file.
-    static const int kExitWaitMs = 10000;
-
     explicit WebcamHandler(QObject* parent = nullptr);
     // Stops a running preview and discards an unfinished recording.
     ~WebcamHandler() override;

@@ -2,15 +2,11 @@
 
 #include "encode/encoder_aac.h"
 #include "common/error_define.h"
-#include "common/ffmpeg_register.h"
 #include "muxer/muxer_audio_part.h"
 
 namespace am {
 
-muxer_audio_ffmpeg::muxer_audio_ffmpeg()
-{
-    ffmpeg_register_all();
-}
+muxer_audio_ffmpeg::muxer_audio_ffmpeg() = default;
 
 muxer_audio_ffmpeg::~muxer_audio_ffmpeg()
 {
@@ -77,14 +73,7 @@ int muxer_audio_ffmpeg::init(const char* path, record_desktop*, record_audio** s
             }
         }
 
-        AVDictionary* options = muxer_file::header_options(format);
-        const int ret = avformat_write_header(_output_ctx, &options);
-        av_dict_free(&options);
-        if (ret < 0) {
-            err = AE_FFMPEG_WRITE_HEADER_FAILED;
-            break;
-        }
-        _header_written = true;
+        err = write_header();
     } while (false);
 
     if (err != AE_NO) {
@@ -95,70 +84,21 @@ int muxer_audio_ffmpeg::init(const char* path, record_desktop*, record_audio** s
     return AE_NO;
 }
 
-int muxer_audio_ffmpeg::start()
+int muxer_audio_ffmpeg::start_parts()
 {
-    std::lock_guard<std::mutex> control(_control_lock);
-    std::lock_guard<std::mutex> guard(_write_lock);
-    if (running.load())
-        return AE_NO;
-    if (!inited.load())
-        return AE_NEED_INIT;
-    _clock.start(get_current_time());
-    running.exchange(true);
-    _accepting.exchange(!paused.load());
-    const int err = _audio ? _audio->start(own_sources) : AE_NO;
-    if (err != AE_NO) {
-        _accepting.exchange(false);
-        running.exchange(false);
-        return err;
-    }
-    return AE_NO;
+    return _audio ? _audio->start(own_sources) : AE_NO;
 }
 
-int muxer_audio_ffmpeg::stop()
+void muxer_audio_ffmpeg::stop_parts()
 {
-    std::lock_guard<std::mutex> control(_control_lock);
-    if (!running.load())
-        return AE_NO;
     // As the audio/video writer: sources first, then the filter and the
-    // encoder hand on the tail while it is still written, then the trailer.
-    // Sources that are not ours keep the callbacks until cleanup; they
-    // deliver nothing more into the file.
-    _accepting.exchange(false);
+    // encoder hand on the tail while it is still written. Sources that are
+    // not ours keep the callbacks until cleanup; they deliver nothing more
+    // into the file.
     if (_audio) {
         _audio->stop_sources(own_sources, false);
         _audio->drain();
     }
-    std::lock_guard<std::mutex> guard(_write_lock);
-    running.exchange(false);
-    if (_header_written && _output_ctx)
-        av_write_trailer(_output_ctx);
-    _header_written = false;
-    return AE_NO;
-}
-
-int muxer_audio_ffmpeg::pause()
-{
-    if (paused.exchange(true))
-        return AE_NO;
-    _accepting.exchange(false);
-    _clock.pause(get_current_time());
-    return AE_NO;
-}
-
-int muxer_audio_ffmpeg::resume()
-{
-    if (!paused.exchange(false))
-        return AE_NO;
-    _clock.resume(get_current_time());
-    std::lock_guard<std::mutex> control(_control_lock);
-    _accepting.exchange(running.load());
-    return AE_NO;
-}
-
-long long muxer_audio_ffmpeg::get_record_duration()
-{
-    return _clock.elapsed(get_current_time()) / 1000000;
 }
 
 int muxer_audio_ffmpeg::get_out_width()
@@ -176,12 +116,6 @@ void muxer_audio_ffmpeg::set_shape(int) {}
 void muxer_audio_ffmpeg::set_recognize(int) {}
 void muxer_audio_ffmpeg::set_background(std::string) {}
 
-int64_t muxer_audio_ffmpeg::get_current_time()
-{
-    std::lock_guard<std::mutex> guard(_time_lock);
-    return av_gettime_relative();
-}
-
 void muxer_audio_ffmpeg::on_enc_aac_data(AVPacket* packet)
 {
     if (running.load() && _stream)
@@ -190,35 +124,10 @@ void muxer_audio_ffmpeg::on_enc_aac_data(AVPacket* packet)
 
 void muxer_audio_ffmpeg::write_audio(AVPacket* packet)
 {
-    if (!write_audio_locked(packet))
-        return;
-    // What was written stays a playable file; the recording stops and the
-    // user learns why at once.
-    _accepting.exchange(false);
-    if (cb_error)
-        cb_error(false, AE_FFMPEG_WRITE_FRAME_FAILED);
-}
-
-bool muxer_audio_ffmpeg::write_audio_locked(AVPacket* packet)
-{
-    std::lock_guard<std::mutex> guard(_write_lock);
-    if (!_header_written)
-        return false;
-    if (!packet->data) {
-        av_log(nullptr, AV_LOG_PANIC, "Assertion %s failed at %s:%d\n", "packet->data != __null",
-               "src/media/muxer/muxer_audio_ffmpeg", __LINE__);
-        return false;
-    }
-    if (cb_duration)
-        cb_duration(_clock.elapsed(get_current_time()) / 1000000);
-    packet->stream_index = _stream->index;
-    // A broken stamp would make the container library give up on the
-    // whole file; such a packet is dropped instead.
-    if (!muxer_audio_part::plausible(packet, _audio->time_base()))
-        return false;
-    av_packet_rescale_ts(packet, _audio->time_base(), _stream->time_base);
-    packet->pos = -1;
-    return write_packet(_output_ctx, packet);
+    write_guarded(packet, false, "src/media/muxer/muxer_audio_ffmpeg", __LINE__, [&] {
+        report_duration();
+        return write_audio_packet(packet, _stream, *_audio);
+    });
 }
 
 void muxer_audio_ffmpeg::cleanup_audio()

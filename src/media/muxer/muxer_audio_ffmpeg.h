@@ -1,11 +1,7 @@
 #pragma once
 
 #include "common/headers_ffmpeg.h"
-#include "muxer/muxer_file.h"
-#include "muxer/pause_clock.h"
-
-#include <atomic>
-#include <mutex>
+#include "muxer/muxer_recording.h"
 
 namespace am {
 
@@ -18,7 +14,7 @@ class muxer_audio_part;
 //
 // Threads: as the audio/video writer; cb_duration runs on the AAC
 // encoder's thread, once per written packet.
-class muxer_audio_ffmpeg : public muxer_file
+class muxer_audio_ffmpeg : public muxer_recording
 {
 public:
     muxer_audio_ffmpeg();
@@ -30,11 +26,6 @@ public:
     // header without streams), 47 to 50. Called once.
     int init(const char* path, record_desktop* source_desktop, record_audio** source_audios,
              int source_audios_nb, const MUX_SETTING_T& setting) override;
-    int start() override;
-    int stop() override;
-    int pause() override;
-    int resume() override;
-    long long get_record_duration() override;
     // 0: there is no picture.
     int get_out_width() override;
     int get_out_height() override;
@@ -44,12 +35,13 @@ public:
     void set_recognize(int code) override;
     void set_background(std::string path) override;
 
-    int64_t get_current_time();
     // Releases what init built, lets go of the sources and closes the
     // file. Returns whether the writer was initialised.
     bool cleanup();
 
 private:
+    int start_parts() override;
+    void stop_parts() override;
     void cleanup_audio();
     void on_enc_aac_data(AVPacket* packet);
     void write_audio(AVPacket* packet);
@@ -57,16 +49,6 @@ private:
     muxer_audio_part* _audio = nullptr;
     AVStream* _stream = nullptr;
     AVIOContext* _io_ctx = nullptr;
-    AVFormatContext* _output_ctx = nullptr;
-    bool _header_written = false;
-
-    pause_clock _clock;
-    std::atomic<bool> _accepting{false};
-    std::mutex _write_lock;
-    // True when this write was the first the file refused.
-    bool write_audio_locked(AVPacket* packet);
-    std::mutex _time_lock;
-    std::mutex _control_lock;
 };
 
 } // namespace am

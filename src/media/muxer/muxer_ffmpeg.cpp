@@ -4,7 +4,6 @@
 #include "encode/encoder_video.h"
 #include "encode/encoder_video_factory.h"
 #include "common/error_define.h"
-#include "common/ffmpeg_register.h"
 #include "muxer/frame_handoff.h"
 #include "muxer/muxer_audio_part.h"
 #include "capture/record_audio.h"
@@ -38,7 +37,6 @@ void copy_extradata(AVCodecParameters* par, const uint8_t* data, int size)
 muxer_ffmpeg::muxer_ffmpeg()
     : _handoff(std::make_unique<frame_handoff>([this](AVFrame* frame) { convert_and_queue(frame); }))
 {
-    ffmpeg_register_all();
 }
 
 muxer_ffmpeg::~muxer_ffmpeg()
@@ -177,30 +175,15 @@ int muxer_ffmpeg::open_output(const char* path, const MUX_SETTING_T&)
         if (avio_open(&_output_ctx->pb, path, AVIO_FLAG_WRITE) < 0)
             return AE_FFMPEG_OPEN_IO_FAILED;
     }
-    AVDictionary* options = header_options(_output_ctx->oformat);
-    const int ret = avformat_write_header(_output_ctx, &options);
-    av_dict_free(&options);
-    if (ret < 0)
-        return AE_FFMPEG_WRITE_HEADER_FAILED;
-    _header_written = true;
+    const int err = write_header();
+    if (err != AE_NO)
+        return err;
     _last_video_pts = INT64_MIN;
     return AE_NO;
 }
 
-int muxer_ffmpeg::start()
+int muxer_ffmpeg::start_parts()
 {
-    std::lock_guard<std::mutex> control(_control_lock);
-    std::lock_guard<std::mutex> guard(_write_lock);
-    if (running.load())
-        return AE_NO;
-    if (!inited.load())
-        return AE_NEED_INIT;
-
-    _clock.start(get_current_time());
-    _new_span.exchange(true);
-    running.exchange(true);
-    _accepting.exchange(!paused.load());
-
     int err = AE_NO;
     bool video_encoder = false;
     bool audio = false;
@@ -219,8 +202,7 @@ int muxer_ffmpeg::start()
     if (err != AE_NO) {
         _handoff->stop();
         // Nothing was written yet: stop what runs and report.
-        _accepting.exchange(false);
-        running.exchange(false);
+        close_gate();
         if (audio) {
             _a->part->stop_sources(own_sources, false);
             _a->part->drain();
@@ -232,15 +214,8 @@ int muxer_ffmpeg::start()
     return AE_NO;
 }
 
-int muxer_ffmpeg::stop()
+void muxer_ffmpeg::stop_parts()
 {
-    std::lock_guard<std::mutex> control(_control_lock);
-    if (!running.load())
-        return AE_NO;
-    // No new source frames; what is already on its way still reaches the
-    // file, so the write lock is not held while the components stop: their
-    // threads write the last packets under it.
-    _accepting.exchange(false);
     if (_v && _v->source)
         _v->source->stop();
     // What the capture handed over is converted and queued for the encoder.
@@ -251,34 +226,11 @@ int muxer_ffmpeg::stop()
         _a->part->drain();
     if (_v && _v->encoder)
         _v->encoder->stop();
-
-    std::lock_guard<std::mutex> guard(_write_lock);
-    running.exchange(false);
-    if (_header_written && _output_ctx)
-        av_write_trailer(_output_ctx);
-    _header_written = false;
-    return AE_NO;
 }
 
-int muxer_ffmpeg::pause()
+void muxer_ffmpeg::on_span()
 {
-    if (paused.exchange(true))
-        return AE_NO;
-    _accepting.exchange(false);
-    _clock.pause(get_current_time());
-    return AE_NO;
-}
-
-int muxer_ffmpeg::resume()
-{
-    if (!paused.exchange(false))
-        return AE_NO;
-    _clock.resume(get_current_time());
-    // Only a running recording takes frames again.
-    std::lock_guard<std::mutex> control(_control_lock);
     _new_span.exchange(true);
-    _accepting.exchange(running.load());
-    return AE_NO;
 }
 
 muxer_ffmpeg::frame_counts muxer_ffmpeg::get_frame_counts() const
@@ -289,11 +241,6 @@ muxer_ffmpeg::frame_counts muxer_ffmpeg::get_frame_counts() const
     counts.converter = _converter_failed.load() + _handoff->dropped();
     counts.encoder_queue = _v && _v->encoder ? _v->encoder->dropped_pictures() : 0;
     return counts;
-}
-
-long long muxer_ffmpeg::get_record_duration()
-{
-    return _clock.elapsed(get_current_time()) / 1000000;
 }
 
 int muxer_ffmpeg::get_out_width()
@@ -328,12 +275,6 @@ void muxer_ffmpeg::set_background(std::string path)
 {
     if (_v && _v->converter)
         _v->converter->set_background(path);
-}
-
-int64_t muxer_ffmpeg::get_current_time()
-{
-    std::lock_guard<std::mutex> guard(_time_lock);
-    return av_gettime_relative();
 }
 
 void muxer_ffmpeg::report(bool is_video, int error)
@@ -411,38 +352,21 @@ void muxer_ffmpeg::on_audio_part_error(int error)
     report(false, error);
 }
 
+// A refused write stops the recording as any failure of the picture side
+// does.
 void muxer_ffmpeg::write_video(AVPacket* packet)
 {
-    if (write_video_locked(packet))
-        on_write_failed();
+    write_guarded(packet, true, "src/media/muxer/muxer_ffmpeg", __LINE__, [&] { return write_video_packet(packet); });
 }
 
 void muxer_ffmpeg::write_audio(AVPacket* packet)
 {
-    if (write_audio_locked(packet))
-        on_write_failed();
+    write_guarded(packet, true, "src/media/muxer/muxer_ffmpeg", __LINE__,
+                  [&] { return write_audio_packet(packet, _a->stream, *_a->part); });
 }
 
-void muxer_ffmpeg::on_write_failed()
+bool muxer_ffmpeg::write_video_packet(AVPacket* packet)
 {
-    // What was written stays a playable file; the recording stops as for
-    // any failure of the picture side, and the user learns why at once.
-    _accepting.exchange(false);
-    report(true, AE_FFMPEG_WRITE_FRAME_FAILED);
-}
-
-bool muxer_ffmpeg::write_video_locked(AVPacket* packet)
-{
-    std::lock_guard<std::mutex> guard(_write_lock);
-    if (!_header_written)
-        return false;
-    if (!packet->data) {
-        // The encoders never hand out empty packets; one that does is
-        // dropped rather than taking the recording down with it.
-        av_log(nullptr, AV_LOG_PANIC, "Assertion %s failed at %s:%d\n", "packet->data != __null",
-               "src/media/muxer/muxer_ffmpeg", __LINE__);
-        return false;
-    }
     packet->stream_index = _v->stream->index;
     const int64_t captured = av_rescale_q(packet->pts, _v->source_tb, kMicroseconds);
     const int64_t at = _clock.recording_time(captured);
@@ -457,31 +381,9 @@ bool muxer_ffmpeg::write_video_locked(AVPacket* packet)
     packet->duration = av_rescale_q(1, AVRational{1, _v->setting.v_frame_rate > 0 ? _v->setting.v_frame_rate : 30},
                                     _v->stream->time_base);
     packet->pos = -1;
-    if (cb_duration)
-        cb_duration(_clock.elapsed(get_current_time()) / 1000000);
+    report_duration();
     // A packet the container refuses (a stamp that does not increase) is
     // lost; the recording goes on.
-    return write_packet(_output_ctx, packet);
-}
-
-bool muxer_ffmpeg::write_audio_locked(AVPacket* packet)
-{
-    std::lock_guard<std::mutex> guard(_write_lock);
-    if (!_header_written)
-        return false;
-    if (!packet->data) {
-        av_log(nullptr, AV_LOG_PANIC, "Assertion %s failed at %s:%d\n", "packet->data != __null",
-               "src/media/muxer/muxer_ffmpeg", __LINE__);
-        return false;
-    }
-    packet->stream_index = _a->stream->index;
-    // The part stamps in recording time already.
-    // A broken stamp would make the container library give up on the
-    // whole file; such a packet is dropped instead.
-    if (!muxer_audio_part::plausible(packet, _a->part->time_base()))
-        return false;
-    av_packet_rescale_ts(packet, _a->part->time_base(), _a->stream->time_base);
-    packet->pos = -1;
     return write_packet(_output_ctx, packet);
 }
 

@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "common/headers_ffmpeg.h"
-#include "muxer/muxer_file.h"
-#include "muxer/pause_clock.h"
+#include "muxer/muxer_recording.h"
 
 #include <atomic>
 #include <memory>
@@ -29,7 +28,7 @@ class sws_helper;
 // which converts and queues them (and calls cb_yuv); the encoder threads
 // write packets (and call cb_duration); every component's thread may call
 // cb_error.
-class muxer_ffmpeg : public muxer_file
+class muxer_ffmpeg : public muxer_recording
 {
 public:
     // The longest the container library may hold packets of one stream
@@ -47,16 +46,6 @@ public:
     // component calls in. Called once.
     int init(const char* path, record_desktop* source_desktop, record_audio** source_audios,
              int source_audios_nb, const MUX_SETTING_T& setting) override;
-    // 0 (also when running), 4 before init, or the error of a component
-    // that does not start (what had started is stopped again).
-    int start() override;
-    // Stops the sources, lets filters and encoders hand on what they hold
-    // while it is still written, then finishes the file. 0; nothing when
-    // not running.
-    int stop() override;
-    int pause() override;
-    int resume() override;
-    long long get_record_duration() override;
     int get_out_width() override;
     int get_out_height() override;
     // Forwarded to the converter; any time, also while recording.
@@ -76,12 +65,16 @@ public:
     // Since init. Any thread; final once stop has returned.
     frame_counts get_frame_counts() const;
 
-    // The monotonic clock in microseconds.
-    int64_t get_current_time();
     // Opens the file and writes the header: 0, 38 or 44.
     int open_output(const char* path, const MUX_SETTING_T& setting);
 
 private:
+    // Encoders, the sound part, then the picture source.
+    int start_parts() override;
+    // The picture source, what it handed over, the sound sources, then the
+    // filter and the encoders drain.
+    void stop_parts() override;
+    void on_span() override;
     int init_video(record_desktop* source, const MUX_SETTING_T& setting);
     int init_audio(record_audio** sources, int count, const MUX_SETTING_T& setting);
     void cleanup();
@@ -102,10 +95,9 @@ private:
     void write_video(AVPacket* packet);
     void write_audio(AVPacket* packet);
     void report(bool is_video, int error);
-    // True when this write was the first the file refused.
-    bool write_video_locked(AVPacket* packet);
-    bool write_audio_locked(AVPacket* packet);
-    void on_write_failed();
+    // Under the write lock: true when this write was the first the file
+    // refused.
+    bool write_video_packet(AVPacket* packet);
 
     struct video_part
     {
@@ -126,17 +118,11 @@ private:
     video_part* _v = nullptr;
     audio_part* _a = nullptr;
     const AVOutputFormat* _fmt = nullptr;
-    AVFormatContext* _output_ctx = nullptr;
-    bool _header_written = false;
     // The last picture's stamp written: a picture that comes at the same
     // instant (one captured as a pause began maps to the pause's start, as
     // does the first one after it) is dropped, never written twice.
     int64_t _last_video_pts = INT64_MIN;
 
-    pause_clock _clock;
-    // Source frames are taken only while this is set: from start to stop,
-    // outside pauses.
-    std::atomic<bool> _accepting{false};
     // Counts of on_desktop_data. Missed periods are counted per span of
     // taking frames (a pause is no gap): the periods since the span's first
     // picture that brought none. A new span begins where _new_span is set.
@@ -149,9 +135,6 @@ private:
     int64_t _span_first_us = 0;
     int64_t _span_frames = 0;
     std::unique_ptr<frame_handoff> _handoff;
-    std::mutex _write_lock;
-    std::mutex _time_lock;
-    std::mutex _control_lock;
 };
 
 } // namespace am

@@ -20,9 +20,17 @@
 
 namespace {
 
-// A plain window of this process to record, filled with one colour.
+// A plain window of this process to record, filled with one colour; its
+// title ends in the process id, so no other window answers to it.
 class PlainWindow : public QRasterWindow
 {
+public:
+    PlainWindow(const QString& name, const QSize& size)
+    {
+        setTitle(QStringLiteral("%1 %2").arg(name).arg(QCoreApplication::applicationPid()));
+        resize(size);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor(32, 128, 192)); }
 };
@@ -80,6 +88,7 @@ private slots:
     void camera_file_name();
     void nothing_to_record();
     void records_a_window_with_the_camera_over_it();
+    void a_cancelled_camera_part_leaves_the_window_alone();
     void a_merge_that_fails_keeps_both_inputs_data();
     void a_merge_that_fails_keeps_both_inputs();
 
@@ -149,10 +158,8 @@ void TestTitleHandler::records_a_window_with_the_camera_over_it()
 {
     if (!PxTest::hasDisplay())
         QSKIP("no X display");
-    PlainWindow window;
-    const QString title = QStringLiteral("Window recording test %1").arg(QCoreApplication::applicationPid());
-    window.setTitle(title);
-    window.resize(480, 360);
+    PlainWindow window("Window recording test", QSize(480, 360));
+    const QString title = window.title();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(300);
@@ -197,6 +204,40 @@ void TestTitleHandler::records_a_window_with_the_camera_over_it()
     QVERIFY2(cameraPixels > 100, qPrintable(QString::number(cameraPixels)));
 }
 
+void TestTitleHandler::a_cancelled_camera_part_leaves_the_window_alone()
+{
+    if (!PxTest::hasDisplay())
+        QSKIP("no X display");
+    PlainWindow window("Window alone test", QSize(320, 240));
+    const QString title = window.title();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QString name = m_dir.filePath("window_alone");
+    TitleHandler handler;
+    QSignalSpy duration(&handler, &TitleHandler::SignalVideoRecordDuration);
+    QSignalSpy done(&handler, &TitleHandler::SignalOperateFinished);
+    QCOMPARE(handler.InitRecord(windowOptions(title, QSize(320, 240), name, "mp4")), 0);
+    QCOMPARE(handler.StartRecord(), 0);
+    const QString camera = changesuffix(name);
+    QVERIFY(QFileInfo::exists(camera));
+    QCOMPARE(handler.cancel_record_webcam(), 0);
+    QVERIFY(!QFileInfo::exists(camera));
+    QTest::ignoreMessage(QtWarningMsg, "TitleHandler start_record_webcam failed: AE_INVALID_CONTEXT -1");
+    QCOMPARE(handler.start_record_webcam(), -1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().first().toInt() >= 1, 60000);
+    QCOMPARE(handler.StopRecord(0, QString(), false), 0);
+    QVERIFY(!done.isEmpty() || done.wait(120000));
+    QCOMPARE(done.first().first().toString(), name + ".mp4");
+    const QJsonObject probe = PxTest::probe(name + ".mp4");
+    QCOMPARE(PxTest::probeCodecs(probe), QStringList{"h264"});
+    const QJsonObject video = probe.value("streams").toArray().first().toObject();
+    QCOMPARE(video.value("width").toInt(), 320);
+    QCOMPARE(video.value("height").toInt(), 240);
+    QVERIFY(!QFileInfo::exists(name + "_.mp4"));
+}
+
 void TestTitleHandler::a_merge_that_fails_keeps_both_inputs_data()
 {
     QTest::addColumn<QString>("mode");
@@ -233,10 +274,8 @@ void TestTitleHandler::a_merge_that_fails_keeps_both_inputs()
     qputenv("PATH", bin.toLocal8Bit() + ":" + oldPath);
     auto restore = qScopeGuard([&] { qputenv("PATH", oldPath); });
 
-    PlainWindow window;
-    const QString title = QStringLiteral("Window merge test %1 %2").arg(mode).arg(QCoreApplication::applicationPid());
-    window.setTitle(title);
-    window.resize(320, 240);
+    PlainWindow window("Window merge test " + mode, QSize(320, 240));
+    const QString title = window.title();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(300);

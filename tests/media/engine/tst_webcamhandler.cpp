@@ -4,7 +4,9 @@
 
 #include "PxTestEnv.h"
 
+#include "capture/record_audio.h"
 #include "capture_input/capture_input.h"
+#include "engine/AudioHandler.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -54,6 +56,7 @@ private slots:
     void formats_after_the_stop_data();
     void formats_after_the_stop();
     void discard_deletes_and_announces_nothing();
+    void a_cancel_takes_the_sound_file_too();
     void rerecord_takes_new_effects_only();
 
 private:
@@ -208,6 +211,30 @@ void TestWebcamHandler::discard_deletes_and_announces_nothing()
     QVERIFY(!QFileInfo::exists(name + ".mp4"));
     QTest::qWait(500);
     QVERIFY(done.isEmpty());
+}
+
+void TestWebcamHandler::a_cancel_takes_the_sound_file_too()
+{
+    if (!PxTest::hasPulse())
+        QSKIP("no PulseAudio server in this session");
+    AudioHandler sound;
+    QCOMPARE(sound.StartSampleSpeaker(QString(), QString()), 0);
+    QVERIFY(sound.GetSpeakerHandle());
+    QTRY_VERIFY_WITH_TIMEOUT(sound.GetSpeakerHandle()->running, 10000);
+    WebcamHandler handler;
+    handler.SetAudioHandle(sound.GetMicroHandle(), sound.GetSpeakerHandle());
+    const QString name = m_dir.filePath("with_sound");
+    QCOMPARE(handler.InitRecord(cameraOptions(name, "mp4", 320, 240)), 0);
+    QCOMPARE(handler.init_record_audio(QString(name + ".mp4").toUtf8().constData()), 0);
+    QCOMPARE(handler.StartRecord(), 0);
+    QVERIFY(QFileInfo::exists(name + ".mp4"));
+    QVERIFY(QFileInfo::exists(name + ".aac"));
+    QCOMPARE(handler.CancelRecord(), 0);
+    QVERIFY(!QFileInfo::exists(name + ".mp4"));
+    QVERIFY(!QFileInfo::exists(name + ".aac"));
+    // The sound file's writer went with it.
+    QTest::ignoreMessage(QtWarningMsg, "WebcamHandler start_record_audio failed: AE_INVALID_CONTEXT -1");
+    QCOMPARE(handler.start_record_audio(), -1);
 }
 
 void TestWebcamHandler::rerecord_takes_new_effects_only()
