@@ -123,8 +123,11 @@ void BaseHandler::discardWriter(am::muxer_file* writer, const std::function<void
 {
     if (!writer)
         return;
+    // Named before the release: it waits with the event loop running, and a
+    // recording set up meanwhile has a file of its own that must stay.
+    const QString file = recordFilePath(recordSuffix);
     release();
-    QFile::remove(recordFilePath(recordSuffix));
+    QFile::remove(file);
 }
 
 BaseHandler::RecordingFiles BaseHandler::recordingFiles(const QString& recordSuffix) const
