@@ -2,9 +2,9 @@
 // its own, its main view shown and its level meters running on the system
 // sound and the microphone, no recording. Figures: the CPU time it takes
 // over kMeasureSeconds, as a share of one core, and the same for the peer
-// doing the meters' capture job alone in the same window of time: one parec
-// program per sound stream of the recorder, on the same source, reading
-// blocks of kPeerLatencyMs (the 25 updates a second the meters need). The
+// doing the meters' capture job alone in the same run, right after: one
+// parec program per sound stream of the recorder, on the same source,
+// reading blocks of kPeerLatencyMs (25 blocks a second). The
 // recorder's busiest threads are printed below, to show where its time
 // goes.
 // Needs the test session (scripts/bench.sh). Run by hand:
@@ -208,30 +208,35 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The peer: the same sources, read alone, at the same time.
+    const std::map<QString, ThreadTime> before = thread_times(pid);
+    double start = now_s();
+    QThread::msleep(unsigned(seconds) * 1000u);
+    const double wall = now_s() - start;
+    const std::map<QString, ThreadTime> after = thread_times(pid);
+    const bool stillStreams = !stream_ids(pid).isEmpty();
+    finish();
+
+    // The peer: the same sources, read alone, after the recorder: a reader
+    // of short blocks makes the server hand every reader of its source
+    // short ones.
     std::vector<pid_t> peers;
     for (const QString& source : sources)
         peers.push_back(bench::spawn({"parec", "--device=" + source.toStdString(),
             "--latency-msec=" + std::to_string(kPeerLatencyMs), "--format=float32le", "--rate=48000", "--channels=2"}));
     QThread::msleep(1000);
-
-    const std::map<QString, ThreadTime> before = thread_times(pid);
     std::vector<double> peerBefore;
     for (pid_t p : peers)
         peerBefore.push_back(process_seconds(p));
-    const double start = now_s();
+    start = now_s();
     QThread::msleep(unsigned(seconds) * 1000u);
-    const double wall = now_s() - start;
-    const std::map<QString, ThreadTime> after = thread_times(pid);
+    const double peerWall = now_s() - start;
     double peerSeconds = 0;
     for (size_t i = 0; i < peers.size(); ++i)
         peerSeconds += process_seconds(peers[i]) - peerBefore[i];
-    const bool stillStreams = !stream_ids(pid).isEmpty();
     for (pid_t p : peers) {
         kill(p, SIGTERM);
         waitpid(p, nullptr, 0);
     }
-    finish();
 
     // Threads that lived through the whole window; one that came or went
     // counts from zero or is left out, which the total line says.
@@ -246,7 +251,7 @@ int main(int argc, char** argv)
     }
     std::sort(busy.begin(), busy.end(), [](const ThreadTime& x, const ThreadTime& y) { return x.seconds > y.seconds; });
     const double oursPct = 100.0 * ours / wall;
-    const double peerPct = 100.0 * peerSeconds / wall;
+    const double peerPct = 100.0 * peerSeconds / peerWall;
     std::printf("recorder at rest, main view shown, %d sound streams (%s), %.1f s%s\n", int(sources.size()),
         qPrintable(sources.join(", ")), wall, stillStreams ? "" : " (its streams were gone at the end)");
     std::printf("recorder: %.3f %% of one core (target 0.5 %%)\n", oursPct);

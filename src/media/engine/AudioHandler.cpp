@@ -108,8 +108,11 @@ int AudioHandler::StartSampleMicro(const QString& name, const QString& id)
     if (m_pMicro)
         return 0;
     m_bResampleMicro = false;
+    // Through the sound server's own client, as the system sound: its
+    // blocks grow while only the meters read it, and shrink for a
+    // recording without a restart.
     am::record_audio* source = nullptr;
-    if (record_audio_new(AT_AUDIO_DSHOW, &source) != 0)
+    if (record_audio_new(AT_AUDIO_COREAUDIO, &source) != 0)
         return 0;
 
     std::string deviceName = name.toStdString();
