@@ -53,6 +53,10 @@ public:
     // longer blocks, and goes back to its short ones for a recording
     // without a restart. Any thread but the source's own.
     virtual void set_writer_attached(bool attached) { (void)attached; }
+    // Someone plays this source's frames as they come (the sound test's
+    // monitor), which long blocks would break up. Any thread but the
+    // source's own.
+    virtual void set_live_listener(bool listening) { (void)listening; }
 
     std::atomic<bool> running{false};
     std::atomic<bool> inited{false};

@@ -65,7 +65,7 @@ int record_audio_coreaudio::init(const std::string& name, const std::string& id,
         release_capture();
         return AE_FFMPEG_OPEN_CODEC_FAILED;
     }
-    _capture->setFragmentMs(_writer_attached.load() ? kRecordFragmentMs : kMeterFragmentMs);
+    apply_fragment();
     _capture->setLostHandler([this] {
         {
             std::lock_guard<std::mutex> guard(_lock);
@@ -173,8 +173,19 @@ int64_t record_audio_coreaudio::get_start_time()
 void record_audio_coreaudio::set_writer_attached(bool attached)
 {
     _writer_attached = attached;
+    apply_fragment();
+}
+
+void record_audio_coreaudio::set_live_listener(bool listening)
+{
+    _live_listener = listening;
+    apply_fragment();
+}
+
+void record_audio_coreaudio::apply_fragment()
+{
     if (_capture)
-        _capture->setFragmentMs(attached ? kRecordFragmentMs : kMeterFragmentMs);
+        _capture->setFragmentMs(_writer_attached.load() || _live_listener.load() ? kRecordFragmentMs : kMeterFragmentMs);
 }
 
 void record_audio_coreaudio::render_and_queue(const uint8_t* data, size_t bytes)

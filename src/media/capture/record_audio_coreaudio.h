@@ -46,6 +46,7 @@ public:
     AVRational get_time_base() override;
     int64_t get_start_time() override;
     void set_writer_attached(bool attached) override;
+    void set_live_listener(bool listening) override;
 
     // The I/O thread's entry: interleaved float in the delivered format.
     void render_and_queue(const uint8_t* data, size_t bytes);
@@ -54,8 +55,8 @@ public:
 
     // Samples per channel in every delivered frame.
     static constexpr int kBlockFrames = 1024;
-    // The capture's block length while a writer takes the frames, as it
-    // always was for a recording.
+    // The capture's block length while a writer or a live listener takes
+    // the frames, as it always was for a recording.
     static constexpr int kRecordFragmentMs = 40;
     // The block length while only the level meters read the source. They
     // show a level every AudioHandler::kMeasureEvery blocks (about three a
@@ -67,6 +68,7 @@ public:
 private:
     void deliver_loop();
     void release_capture();
+    void apply_fragment();
 
     std::unique_ptr<LoopbackCapture> _capture;
     bool _own_backend = true;
@@ -79,6 +81,7 @@ private:
     bool _lost = false; // the capture ended by itself
 
     std::atomic<bool> _writer_attached{false};
+    std::atomic<bool> _live_listener{false};
     int64_t _start_time = 0;
     int _bytes_per_frame = 8;
     size_t _capacity = 0; // the largest render request taken, in bytes

@@ -251,6 +251,9 @@ void AudioHandler::SetSampleSpeakerVolume(int volume)
 void AudioHandler::EnableResampleMicro(bool enable)
 {
     m_bResampleMicro = enable;
+    // The copy is played as it comes: the microphone's short blocks.
+    if (m_pMicro)
+        m_pMicro->set_live_listener(enable);
 }
 
 bool AudioHandler::measure(AVFrame* frame, QByteArray& store, float& level, uint& count, int& channels)
@@ -341,7 +344,7 @@ int AudioHandler::InitRecord(const QMap<QString, QVariant>& option)
     const int count = holdRunningSources(sources, hold);
     if (count == 0)
         return reported("InitRecord", -1);
-    m_bResampleMicro = false;
+    EnableResampleMicro(false);
 
     namespace k = RecordOptionKey;
     const RecordOptions o = RecordOptions::parse(

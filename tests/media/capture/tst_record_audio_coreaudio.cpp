@@ -147,6 +147,15 @@ private slots:
         src.set_writer_attached(false);
         QCOMPARE(log.fragments.back(), Source::kMeterFragmentMs);
         QVERIFY(Source::kMeterFragmentMs > Source::kRecordFragmentMs);
+        // A live listener wants short blocks too; the writer's going keeps
+        // them while it listens.
+        src.set_live_listener(true);
+        QCOMPARE(log.fragments.back(), Source::kRecordFragmentMs);
+        src.set_writer_attached(true);
+        src.set_writer_attached(false);
+        QCOMPARE(log.fragments.back(), Source::kRecordFragmentMs);
+        src.set_live_listener(false);
+        QCOMPARE(log.fragments.back(), Source::kMeterFragmentMs);
 
         FakeLoopbackCapture::Log fresh;
         record_audio_coreaudio meters(std::make_unique<FakeLoopbackCapture>(fresh, std::set<std::string>{kLoopback}));
