@@ -26,32 +26,33 @@ namespace {
 // the window stays responsive while hundreds are built: a longer budget
 // fills sooner, a shorter one answers the user sooner.
 constexpr int kFillIntervalMs = 1;
-constexpr int kFillBudgetMs = 8;
+constexpr int kFillBudgetMs = 4;
+// A filter shows or hides this many rows at once, enough to fill the
+// window, so that the list neither flickers short nor loses its scroll bar;
+// the rest follows in passes like the fill's.
+constexpr int kFilterFirstRows = 24;
 constexpr int kSwitchClickMs = 100;
 constexpr int kVisibleMargin = 50;
 
-// Rows placed or moved in bulk: the list is laid out and painted once at
-// the end instead of after every row, which with hundreds of rows kept the
-// window from answering for a second.
+// Rows placed or moved in bulk: the list is laid out once at the end
+// instead of after every row, which with hundreds of rows kept the window
+// from answering for a second. Updates stay on: turning them off and on
+// walks every row's widgets and marks the whole list for a repaint.
 class LayoutBatch
 {
 public:
-    LayoutBatch(QWidget* content, QLayout* layout)
-        : m_content(content)
-        , m_layout(layout)
+    explicit LayoutBatch(QLayout* layout)
+        : m_layout(layout)
     {
-        m_content->setUpdatesEnabled(false);
         m_layout->setEnabled(false);
     }
     ~LayoutBatch()
     {
         m_layout->setEnabled(true);
         m_layout->activate();
-        m_content->setUpdatesEnabled(true);
     }
 
 private:
-    QWidget* m_content;
     QLayout* m_layout;
 };
 
@@ -170,19 +171,49 @@ void RecordListPanel::ShowAllItem(bool bShow)
 
 void RecordListPanel::ApplyFilter(int id)
 {
-    LayoutBatch batch(ui.widgetContent, ui.listLayout);
+    LayoutBatch batch(ui.listLayout);
     while (QLayoutItem* item = ui.listLayout->takeAt(0))
         delete item;
-    // Only rows whose state changes are shown or hidden: a show or a hide
-    // costs far more than a place in the layout.
-    const int placed = PlacedRows();
-    for (int i = 0; i < m_listItems.size(); ++i) {
+    m_nFilterId = id;
+    m_nFilterRow = 0;
+    QElapsedTimer pass;
+    pass.start();
+    AdvanceFilter(pass, kFilterFirstRows, 0);
+    // The rows below wait hidden, out of the layout, for the next passes:
+    // a hide costs far less than a show.
+    for (int i = m_nFilterRow; i < m_listItems.size(); ++i) {
         RecordItem* row = m_listItems.at(i);
-        const bool show = i < placed && id >= 0 && (id == FilterAll || row->GetRecordType() + 1 == id);
+        if (row->isVisibleTo(ui.widgetContent))
+            row->hide();
+    }
+    if (FilterPending())
+        ScheduleFill();
+}
+
+bool RecordListPanel::FilterPending() const
+{
+    return m_nFilterRow < m_listItems.size();
+}
+
+void RecordListPanel::AdvanceFilter(const QElapsedTimer& pass, int atLeast, int budgetMs)
+{
+    // Only rows whose state changes are shown or hidden: a show or a hide
+    // costs far more than a place in the layout. Every row above
+    // m_nFilterRow is final; the ones below are hidden and out of the
+    // layout, so each shown row goes to the layout's end.
+    const int placed = PlacedRows();
+    int done = 0;
+    while (m_nFilterRow < m_listItems.size() && (done < atLeast || pass.elapsed() < budgetMs)) {
+        const int i = m_nFilterRow++;
+        RecordItem* row = m_listItems.at(i);
+        const bool show = i < placed && m_nFilterId >= 0
+            && (m_nFilterId == FilterAll || row->GetRecordType() + 1 == m_nFilterId);
         if (show)
             ui.listLayout->addWidget(row);
-        if (row->isVisibleTo(ui.widgetContent) != show)
+        if (row->isVisibleTo(ui.widgetContent) != show) {
             row->setVisible(show);
+            ++done;
+        }
     }
 }
 
@@ -208,6 +239,8 @@ void RecordListPanel::DropRow(int index)
     HideRow(row);
     if (m_enState != Idle && index < m_nFillRow)
         --m_nFillRow;
+    if (index < m_nFilterRow)
+        --m_nFilterRow;
     // Deferred: the row may be inside its own signal.
     row->deleteLater();
 }
@@ -309,12 +342,25 @@ void RecordListPanel::ScheduleFill()
 void RecordListPanel::SlotFillItem()
 {
     m_bFillScheduled = false;
-    if (m_bStop || m_enState != Filling)
+    if (m_bStop)
         return;
     QElapsedTimer pass;
     pass.start();
+    // A filter's rows still to show come before new ones: the fill appends
+    // below them.
+    if (FilterPending()) {
+        {
+            LayoutBatch batch(ui.listLayout);
+            AdvanceFilter(pass, 1, kFillBudgetMs);
+        }
+        if (FilterPending() || m_enState == Filling)
+            ScheduleFill();
+        return;
+    }
+    if (m_enState != Filling)
+        return;
     bool placed = false;
-    LayoutBatch batch(ui.widgetContent, ui.listLayout);
+    LayoutBatch batch(ui.listLayout);
     // At least one row per pass, more while the pass stays short.
     while (m_nFillIndex < m_listRecords.size() && (!placed || pass.elapsed() < kFillBudgetMs)) {
         const CRecord record = m_listRecords.at(m_nFillIndex++);
@@ -326,6 +372,7 @@ void RecordListPanel::SlotFillItem()
         } else {
             row = NewRow();
             m_listItems.append(row);
+            ++m_nFilterRow;
         }
         row->SetRecordData(record);
         ++m_nFillRow;
@@ -406,6 +453,7 @@ void RecordListPanel::PlaceAdded(CRecord record, bool bSwitch)
         ++m_nFillIndex;   // the fill reads on from where it was
     RecordItem* row = NewRow();
     m_listItems.prepend(row);
+    ++m_nFilterRow;
     if (m_enState != Idle) {
         ++m_nFillRow;
         m_setSkipPaths.insert(record.m_strPath);

@@ -14,6 +14,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QElapsedTimer;
 class RecordItem;
 
 // The page listing the recordings of the output folder, newest first, with
@@ -101,8 +102,13 @@ private:
     int PlacedRows() const;
     void ShowAllItem(bool bShow);
     // The placed rows of the filter (-1: none) in the layout and shown, in
-    // row order; the others hidden and out of the layout.
+    // row order; the others hidden and out of the layout. The first rows
+    // change at once, the rest in the fill's passes.
     void ApplyFilter(int id);
+    bool FilterPending() const;
+    // Brings rows from m_nFilterRow on to the filter's state until at least
+    // atLeast rows were shown or hidden and the pass has taken budgetMs.
+    void AdvanceFilter(const QElapsedTimer& pass, int atLeast, int budgetMs);
     void ShowRow(RecordItem* row, int layoutIndex);
     void HideRow(RecordItem* row);
     // Out of the layout and the rows, deleted later; keeps the fill's
@@ -126,6 +132,8 @@ private:
     bool m_bFillScheduled = false;
     int m_nFillIndex = 0;              // next record of m_listRecords to place
     int m_nFillRow = 0;                // next row to fill
+    int m_nFilterId = FilterAll;       // the filter being applied
+    int m_nFilterRow = 0;              // rows below it still wait for the filter
     // Files that got or lost their row since the scan began: the scan may
     // have seen them before, and must not bring them back or twice.
     QSet<QString> m_setSkipPaths;

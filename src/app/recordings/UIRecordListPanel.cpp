@@ -57,6 +57,10 @@ QScrollArea* UIRecordListPanel::CreateScrollArea(QWidget* page)
     listLayout->setSpacing(0);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->setAlignment(Qt::AlignTop);
+    // The list grows to its rows' height before they are laid out: laid
+    // into the old, shorter list every row was squeezed, then stretched
+    // again once the scroll area caught up.
+    listLayout->setSizeConstraint(QLayout::SetMinimumSize);
     scrollArea->setWidget(widgetContent);
     return scrollArea;
 }

@@ -48,6 +48,15 @@ public:
     virtual float get_volume();
     virtual int set_filter(int flags);
     virtual int get_filter();
+    // A file writer takes (true) or lets go of (false) this source's
+    // frames: a source read only by the level meters may deliver them in
+    // longer blocks, and goes back to its short ones for a recording
+    // without a restart. Any thread but the source's own.
+    virtual void set_writer_attached(bool attached) { (void)attached; }
+    // Someone plays this source's frames as they come (the sound test's
+    // monitor), which long blocks would break up. Any thread but the
+    // source's own.
+    virtual void set_live_listener(bool listening) { (void)listening; }
 
     std::atomic<bool> running{false};
     std::atomic<bool> inited{false};

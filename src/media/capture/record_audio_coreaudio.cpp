@@ -3,15 +3,12 @@
 #include "common/error_define.h"
 #include "loopback/LoopbackCapture.h"
 
-#include <chrono>
 #include <cstring>
 
 namespace am {
 
 namespace {
 
-// The delivery thread re-checks running this often without a wake-up.
-const std::chrono::milliseconds kWaitRound(200);
 // A device that reports no usable rate is captured at this one.
 constexpr int kFallbackRate = 48000;
 // Delivered bytes are cut off the queue's front once this many gather:
@@ -48,7 +45,8 @@ int record_audio_coreaudio::init(const std::string& name, const std::string& id,
     const std::string loopback = LoopbackCapture::kLoopbackDeviceName;
     const std::string wanted = !device_id.empty() ? device_id : device_name;
     bool found = _capture->open(wanted);
-    if (!found && wanted != loopback)
+    // A microphone that is gone must not record what the machine plays.
+    if (!found && wanted != loopback && !is_input)
         found = _capture->open(loopback);
     if (!found) {
         release_capture();
@@ -67,6 +65,7 @@ int record_audio_coreaudio::init(const std::string& name, const std::string& id,
         release_capture();
         return AE_FFMPEG_OPEN_CODEC_FAILED;
     }
+    apply_fragment();
     _capture->setLostHandler([this] {
         {
             std::lock_guard<std::mutex> guard(_lock);
@@ -171,6 +170,24 @@ int64_t record_audio_coreaudio::get_start_time()
     return _start_time;
 }
 
+void record_audio_coreaudio::set_writer_attached(bool attached)
+{
+    _writer_attached = attached;
+    apply_fragment();
+}
+
+void record_audio_coreaudio::set_live_listener(bool listening)
+{
+    _live_listener = listening;
+    apply_fragment();
+}
+
+void record_audio_coreaudio::apply_fragment()
+{
+    if (_capture)
+        _capture->setFragmentMs(_writer_attached.load() || _live_listener.load() ? kRecordFragmentMs : kMeterFragmentMs);
+}
+
 void record_audio_coreaudio::render_and_queue(const uint8_t* data, size_t bytes)
 {
     if (!running.load() || paused.load() || !data)
@@ -198,8 +215,9 @@ void record_audio_coreaudio::deliver_loop()
     std::unique_lock<std::mutex> lock(_lock);
     bool lost = false;
     while (running.load()) {
-        while (!_data_ready && running.load())
-            _wake.wait_for(lock, kWaitRound);
+        // Woken by sound, by stop() and by a lost capture alike: no round
+        // of its own while nothing comes.
+        _wake.wait(lock, [this] { return _data_ready || !running.load(); });
         if (!running.load())
             break;
         if (_lost) {

@@ -2,6 +2,7 @@
 
 #include "capture/record_audio.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -11,7 +12,8 @@ namespace am {
 
 class LoopbackCapture;
 
-// The system sound: what the machine plays, read from the loopback capture.
+// A sound-server source read through the loopback capture: the system sound
+// (what the machine plays) or a microphone.
 // The capture's own thread (the audio system's I/O thread) only queues the
 // samples; the source's delivery thread cuts them into blocks of
 // kBlockFrames sample frames and calls the callbacks. At most one second of
@@ -26,8 +28,9 @@ public:
     ~record_audio_coreaudio() override;
 
     // The device wanted is device_id, else device_name: a name, a part of
-    // the shown name or an identifier; one that is not found falls back to
-    // the loopback entry "BlackHole 2ch" (what the machine plays).
+    // the shown name or an identifier; an output that is not found falls
+    // back to the loopback entry "BlackHole 2ch" (what the machine plays),
+    // an input (is_input) does not.
     // 0, 26 (no such device, nor the loopback), 27 (no usable format),
     // 29 (the capture cannot be set up).
     int init(const std::string& device_name, const std::string& device_id, bool is_input) override;
@@ -42,6 +45,8 @@ public:
     int stop() override;
     AVRational get_time_base() override;
     int64_t get_start_time() override;
+    void set_writer_attached(bool attached) override;
+    void set_live_listener(bool listening) override;
 
     // The I/O thread's entry: interleaved float in the delivered format.
     void render_and_queue(const uint8_t* data, size_t bytes);
@@ -50,10 +55,20 @@ public:
 
     // Samples per channel in every delivered frame.
     static constexpr int kBlockFrames = 1024;
+    // The capture's block length while a writer or a live listener takes
+    // the frames, as it always was for a recording.
+    static constexpr int kRecordFragmentMs = 40;
+    // The block length while only the level meters read the source. They
+    // show a level every AudioHandler::kMeasureEvery blocks (about three a
+    // second), which longer capture blocks do not slow, only delay by up to
+    // a block; fewer blocks wake the sound server's client thread and the
+    // delivery thread less, which was most of the program's time at rest.
+    static constexpr int kMeterFragmentMs = 200;
 
 private:
     void deliver_loop();
     void release_capture();
+    void apply_fragment();
 
     std::unique_ptr<LoopbackCapture> _capture;
     bool _own_backend = true;
@@ -65,6 +80,8 @@ private:
     bool _data_ready = false;
     bool _lost = false; // the capture ended by itself
 
+    std::atomic<bool> _writer_attached{false};
+    std::atomic<bool> _live_listener{false};
     int64_t _start_time = 0;
     int _bytes_per_frame = 8;
     size_t _capacity = 0; // the largest render request taken, in bytes

@@ -107,8 +107,11 @@ int AudioHandler::StartSampleMicro(const QString& name, const QString& id)
     if (m_pMicro)
         return 0;
     m_bResampleMicro = false;
+    // Through the sound server's own client, as the system sound: its
+    // blocks grow while only the meters read it, and shrink for a
+    // recording without a restart.
     am::record_audio* source = nullptr;
-    if (record_audio_new(AT_AUDIO_DSHOW, &source) != 0)
+    if (record_audio_new(AT_AUDIO_COREAUDIO, &source) != 0)
         return 0;
 
     std::string deviceName = name.toStdString();
@@ -247,6 +250,9 @@ void AudioHandler::SetSampleSpeakerVolume(int volume)
 void AudioHandler::EnableResampleMicro(bool enable)
 {
     m_bResampleMicro = enable;
+    // The copy is played as it comes: the microphone's short blocks.
+    if (m_pMicro)
+        m_pMicro->set_live_listener(enable);
 }
 
 bool AudioHandler::measure(AVFrame* frame, QByteArray& store, float& level, uint& count, int& channels)
@@ -332,7 +338,7 @@ int AudioHandler::InitRecord(const QMap<QString, QVariant>& option)
     const int count = holdRunningSources(sources, hold);
     if (count == 0)
         return reported("InitRecord", -1);
-    m_bResampleMicro = false;
+    EnableResampleMicro(false);
 
     namespace k = RecordOptionKey;
     const RecordOptions o = RecordOptions::parse(

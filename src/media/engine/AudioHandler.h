@@ -68,7 +68,8 @@ public:
     void SetSampleSpeakerVolume(int volume);
 
     // The resampled microphone copy, until the next StartSampleMicro or
-    // InitRecord. Any thread.
+    // InitRecord; while it is on the microphone comes in short blocks.
+    // GUI thread.
     void EnableResampleMicro(bool enable);
 
     // The sampling sources, for the other recording kinds (null while not

@@ -87,6 +87,7 @@ int muxer_audio_part::build(record_audio** sources, int count, const MUX_SETTING
         source->cb_data = [this](AVFrame* frame, int index) { on_audio_data(frame, index); };
         source->cb_error = [this](int e, int index) { on_audio_error(e, index); };
         source->index = i;
+        source->set_writer_attached(true);
     }
 
     const FILTER_CTX out = describe(AVRational{1, 1000000}, _sample_rate, _sample_fmt, _channels);
@@ -224,6 +225,7 @@ void muxer_audio_part::let_go(int i)
     source->cb_data = nullptr;
     source->cb_error = nullptr;
     source->index = -1;
+    source->set_writer_attached(false);
     _attached[size_t(i)] = false;
 }
 

@@ -98,6 +98,7 @@ private slots:
     void addRecordItemAndFilters();
     void addAndRefreshDuringFill();
     void rowsAndFiltersAnswerWhileTheRestLoads();
+    void filterOverManyRowsFinishesInOrder();
     void destroyedWhileScanning();
     void removeKeepsNameTakenInBin();
     void deleteAsksFirst();
@@ -336,6 +337,61 @@ void tst_RecordListPanel::rowsAndFiltersAnswerWhileTheRestLoads()
     QCOMPARE(panel.SelectedFilter(), int(RecordListPanel::FilterAudio));
     QCOMPARE(shownNames(panel), (QStringList { "a4.wav", "a3.wav", "a2.wav", "a1.wav", "a0.wav" }));
     QCOMPARE(filterTexts(panel), (QStringList { "All (35)", "Video (30)", "Audio (5)", "Screenshot (0)" }));
+}
+
+// A filter that changes more rows than it shows at once: the top of the list
+// is right at once, the rest follows, and a row added meanwhile keeps its
+// place.
+void tst_RecordListPanel::filterOverManyRowsFinishesInOrder()
+{
+    QStringList sounds;
+    for (int i = 0; i < 40; ++i) {
+        sounds.prepend(QFileInfo(put("tone.wav", "audio", QStringLiteral("a%1.wav").arg(i, 2, 10, QLatin1Char('0')))).fileName());
+        put("shot.png", "screenshot", QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    RecordListPanel panel;
+    panel.resize(1000, 600);
+    panel.show();
+    QVERIFY(load(panel));
+    QCOMPARE(panel.Rows().size(), 80);
+
+    // The filter's first rows, in list order, shown; every other row hidden.
+    auto topOfFilterShown = [&panel](int type) {
+        QStringList wanted;
+        for (RecordItem* row : panel.Rows())
+            if (type < 0 || row->GetRecordType() == type)
+                wanted << row->GetRecord().m_strName;
+        const QStringList shown = shownNames(panel);
+        for (RecordItem* row : panel.Rows())
+            if (row->isVisible() != shown.contains(row->GetRecord().m_strName))
+                return false;
+        return !shown.isEmpty() && shown == wanted.mid(0, shown.size());
+    };
+    panel.FilterButton(RecordListPanel::FilterAudio)->click();
+    QTRY_COMPARE(shownNames(panel), sounds);
+    for (RecordItem* row : panel.Rows())
+        QCOMPARE(row->isVisible(), row->GetRecordType() == CRecord::Audio);
+
+    panel.FilterButton(RecordListPanel::FilterAll)->click();
+    QVERIFY(topOfFilterShown(-1));
+    const QString added = put("shot.png", "screenshot", "new.png");
+    panel.AddRecordItem(added, CRecord::Image, false);
+    QTRY_COMPARE(panel.PendingAdds(), 0);
+    QTRY_COMPARE(shownNames(panel).size(), 81);
+    QCOMPARE(shownNames(panel), rowNames(panel));
+    QCOMPARE(rowNames(panel).first(), QStringLiteral("new.png"));
+    for (RecordItem* row : panel.Rows())
+        QVERIFY(row->isVisible());
+
+    // Back to one type while the rest of All is still coming.
+    panel.FilterButton(RecordListPanel::FilterAudio)->click();
+    panel.FilterButton(RecordListPanel::FilterAll)->click();
+    panel.FilterButton(RecordListPanel::FilterImage)->click();
+    QVERIFY(topOfFilterShown(CRecord::Image));
+    QTRY_COMPARE(shownNames(panel).size(), 41);
+    for (RecordItem* row : panel.Rows())
+        QCOMPARE(row->isVisible(), row->GetRecordType() == CRecord::Image);
+    QCOMPARE(filterTexts(panel), (QStringList { "All (81)", "Video (0)", "Audio (40)", "Screenshot (41)" }));
 }
 
 void tst_RecordListPanel::destroyedWhileScanning()

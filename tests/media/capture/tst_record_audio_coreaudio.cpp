@@ -48,15 +48,23 @@ private slots:
         QTest::addColumn<QStringList>("devices");
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("lookups");
+        QTest::addColumn<bool>("input");
         QTest::newRow("id wins over name") << "Default Audio Device" << "speakers" << QStringList{"speakers", kLoopback}
-                                           << 0 << QStringList{"speakers"};
-        QTest::newRow("name when no id") << "speakers" << "" << QStringList{"speakers"} << 0 << QStringList{"speakers"};
+                                           << 0 << QStringList{"speakers"} << false;
+        QTest::newRow("name when no id") << "speakers" << "" << QStringList{"speakers"} << 0 << QStringList{"speakers"}
+                                         << false;
         QTest::newRow("unknown falls back to the loopback") << "" << "gone" << QStringList{kLoopback} << 0
-                                                            << QStringList{"gone", kLoopback};
+                                                            << QStringList{"gone", kLoopback} << false;
         QTest::newRow("nothing at all") << "" << "gone" << QStringList{} << int(am::AE_FFMPEG_OPEN_INPUT_FAILED)
-                                        << QStringList{"gone", kLoopback};
+                                        << QStringList{"gone", kLoopback} << false;
         QTest::newRow("missing loopback asked once") << "" << kLoopback << QStringList{}
-                                                     << int(am::AE_FFMPEG_OPEN_INPUT_FAILED) << QStringList{kLoopback};
+                                                     << int(am::AE_FFMPEG_OPEN_INPUT_FAILED) << QStringList{kLoopback}
+                                                     << false;
+        QTest::newRow("microphone found") << "Microphone" << "microphone" << QStringList{"microphone", kLoopback} << 0
+                                          << QStringList{"microphone"} << true;
+        QTest::newRow("gone microphone is not the system sound")
+            << "" << "gone" << QStringList{kLoopback} << int(am::AE_FFMPEG_OPEN_INPUT_FAILED) << QStringList{"gone"}
+            << true;
     }
 
     void findsTheDeviceOrFallsBack()
@@ -66,12 +74,13 @@ private slots:
         QFETCH(QStringList, devices);
         QFETCH(int, result);
         QFETCH(QStringList, lookups);
+        QFETCH(bool, input);
         std::set<std::string> known;
         for (const QString& d : devices)
             known.insert(d.toStdString());
         FakeLoopbackCapture::Log log;
         record_audio_coreaudio src(std::make_unique<FakeLoopbackCapture>(log, known));
-        QCOMPARE(src.init(name.toStdString(), id.toStdString(), false), result);
+        QCOMPARE(src.init(name.toStdString(), id.toStdString(), input), result);
         QStringList asked;
         for (const std::string& s : log.opened)
             asked << QString::fromStdString(s);
@@ -116,6 +125,43 @@ private slots:
         QCOMPARE(src.sample_fmt, int(AV_SAMPLE_FMT_FLT));
         QCOMPARE(log.preparedRate, rate);
         QCOMPARE(log.preparedChannels, channels);
+    }
+
+    // Long blocks while only the meters read the source, a recording's
+    // short ones while a writer takes its frames, told to the capture
+    // whether the writer comes before or after the start.
+    void blocksFollowTheWriter()
+    {
+        using Source = record_audio_coreaudio;
+        FakeLoopbackCapture::Log log;
+        record_audio_coreaudio src(std::make_unique<FakeLoopbackCapture>(log, std::set<std::string>{kLoopback}));
+        src.set_writer_attached(true);
+        QCOMPARE(src.init("", kLoopback, false), 0);
+        QCOMPARE(log.fragments.back(), Source::kRecordFragmentMs);
+        src.set_writer_attached(false);
+        QCOMPARE(log.fragments.back(), Source::kMeterFragmentMs);
+        QCOMPARE(src.start(), 0);
+        src.set_writer_attached(true);
+        QCOMPARE(log.fragments.back(), Source::kRecordFragmentMs);
+        QVERIFY(log.started);
+        src.set_writer_attached(false);
+        QCOMPARE(log.fragments.back(), Source::kMeterFragmentMs);
+        QVERIFY(Source::kMeterFragmentMs > Source::kRecordFragmentMs);
+        // A live listener wants short blocks too; the writer's going keeps
+        // them while it listens.
+        src.set_live_listener(true);
+        QCOMPARE(log.fragments.back(), Source::kRecordFragmentMs);
+        src.set_writer_attached(true);
+        src.set_writer_attached(false);
+        QCOMPARE(log.fragments.back(), Source::kRecordFragmentMs);
+        src.set_live_listener(false);
+        QCOMPARE(log.fragments.back(), Source::kMeterFragmentMs);
+
+        FakeLoopbackCapture::Log fresh;
+        record_audio_coreaudio meters(std::make_unique<FakeLoopbackCapture>(fresh, std::set<std::string>{kLoopback}));
+        QCOMPARE(meters.init("", kLoopback, false), 0);
+        QCOMPARE(fresh.fragments, std::vector<int>{Source::kMeterFragmentMs});
+        QCOMPARE(src.stop(), 0);
     }
 
     void lifeCycle()

@@ -20,6 +20,7 @@ public:
         int preparedRate = 0;
         int preparedChannels = 0;
         RenderFn render;
+        std::vector<int> fragments; // every setFragmentMs() asked for
     };
 
     FakeLoopbackCapture(Log& log, std::set<std::string> devices, int rate = 48000, int channels = 2)
@@ -58,6 +59,7 @@ public:
     void stop() override { m_log.started = false; }
     void close() override {}
     std::string deviceName() const override { return m_name; }
+    void setFragmentMs(int ms) override { m_log.fragments.push_back(ms); }
 
     bool prepareOk = true;
     bool startOk = true;

@@ -128,6 +128,37 @@ private slots:
         QVERIFY(std::fabs(heard.peak - 0.5f) < 0.05f);
     }
 
+    // The blocks' length changes on a running capture, which goes on
+    // without a restart: long ones for the meters, a recording's short ones.
+    void blockLengthChangesWhileRunning()
+    {
+        auto capture = LoopbackCapture::create();
+        QVERIFY(capture->open(LoopbackCapture::kLoopbackDeviceName));
+        Heard heard;
+        QVERIFY(capture->prepare(48000, 2, heard.fn()));
+        const size_t shortBlock = 48000u * 8u * 40u / 1000u;
+        auto largest = [&heard]() {
+            std::lock_guard<std::mutex> g(heard.lock);
+            return heard.largest;
+        };
+        auto calls = [&heard]() {
+            std::lock_guard<std::mutex> g(heard.lock);
+            return heard.calls;
+        };
+        capture->setFragmentMs(200);
+        QVERIFY(capture->start());
+        QTRY_VERIFY2(largest() > shortBlock * 3 / 2, qPrintable(QString::number(largest())));
+
+        capture->setFragmentMs(40);
+        // Blocks the server had cut before it took the change come first.
+        const size_t before = calls();
+        QTRY_VERIFY(calls() >= before + 10);
+        heard.reset();
+        QTRY_VERIFY(calls() >= 20);
+        QVERIFY2(largest() <= shortBlock * 3 / 2, qPrintable(QString::number(largest())));
+        capture->stop();
+    }
+
     void monoPreparedFormat()
     {
         QTemporaryDir dir;

@@ -41,6 +41,11 @@ public:
     virtual void close() = 0;
     // The device found by open(), as the audio system names it.
     virtual std::string deviceName() const = 0;
+    // Blocks of about this many milliseconds from now on, also while
+    // started, without restarting the capture: longer blocks wake the
+    // machine less often. A back-end that cannot change them keeps its own.
+    // Any thread but the I/O thread.
+    virtual void setFragmentMs(int ms) { (void)ms; }
 
     // The render function never gets more than this: bigger requests would
     // not fit the capture's render buffer.

@@ -51,6 +51,7 @@ bool PulseLoopbackCapture::open(const std::string& wanted)
     if (!match)
         return false;
     m_source = match->name;
+    m_monitor = match->isMonitor;
     m_deviceRate = match->rate;
     m_deviceChannels = match->channels;
     return true;
@@ -93,16 +94,11 @@ bool PulseLoopbackCapture::start()
     pa_channel_map map;
     pa_channel_map_init_auto(&map, sampleSpec.channels, PA_CHANNEL_MAP_DEFAULT);
 
-    const uint32_t frameBytes = static_cast<uint32_t>(m_channels) * 4u;
-    pa_buffer_attr attr;
-    attr.maxlength = static_cast<uint32_t>(-1);
-    attr.tlength = static_cast<uint32_t>(-1);
-    attr.prebuf = static_cast<uint32_t>(-1);
-    attr.minreq = static_cast<uint32_t>(-1);
-    attr.fragsize = static_cast<uint32_t>(m_rate) * frameBytes * kFragmentMs / 1000u;
+    const pa_buffer_attr attr = bufferAttr();
 
     m_session->lock();
-    m_stream = pa_stream_new(m_session->context(), "System sound", &sampleSpec, &map);
+    // Named for what it records in the sound server's volume controls.
+    m_stream = pa_stream_new(m_session->context(), m_monitor ? "System sound" : "Microphone", &sampleSpec, &map);
     if (!m_stream) {
         m_session->unlock();
         return false;
@@ -130,6 +126,33 @@ bool PulseLoopbackCapture::start()
     if (!ready)
         stop();
     return ready;
+}
+
+pa_buffer_attr PulseLoopbackCapture::bufferAttr() const
+{
+    const uint32_t frameBytes = static_cast<uint32_t>(m_channels) * 4u;
+    pa_buffer_attr attr;
+    attr.maxlength = static_cast<uint32_t>(-1);
+    attr.tlength = static_cast<uint32_t>(-1);
+    attr.prebuf = static_cast<uint32_t>(-1);
+    attr.minreq = static_cast<uint32_t>(-1);
+    attr.fragsize = static_cast<uint32_t>(m_rate) * frameBytes * static_cast<uint32_t>(m_fragmentMs.load()) / 1000u;
+    return attr;
+}
+
+void PulseLoopbackCapture::setFragmentMs(int ms)
+{
+    if (ms <= 0 || m_fragmentMs.exchange(ms) == ms || !m_session)
+        return;
+    // A running stream takes the new size as it runs: no sound is lost and
+    // none comes twice.
+    m_session->lock();
+    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
+        const pa_buffer_attr attr = bufferAttr();
+        if (pa_operation* op = pa_stream_set_buffer_attr(m_stream, &attr, nullptr, nullptr))
+            pa_operation_unref(op);
+    }
+    m_session->unlock();
 }
 
 void PulseLoopbackCapture::stop()

@@ -2,6 +2,9 @@
 
 #include "loopback/LoopbackCapture.h"
 
+#include <pulse/def.h>
+
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -29,10 +32,10 @@ public:
     void close() override;
     void setLostHandler(LostFn lost) override;
     std::string deviceName() const override;
+    void setFragmentMs(int ms) override;
 
-    // Blocks arrive about this often: shorter keeps the level meters lively,
-    // longer wakes the machine less. Meters redrawn about 25 times a second
-    // need no shorter.
+    // Blocks arrive about this often until setFragmentMs says otherwise:
+    // shorter keeps the level meters lively, longer wakes the machine less.
     static constexpr int kFragmentMs = 40;
     // How long start() waits for the server to set the stream up.
     static constexpr int kStartTimeoutMs = 3000;
@@ -41,9 +44,11 @@ private:
     static void onRead(pa_stream* stream, size_t bytes, void* self);
     static void onState(pa_stream* stream, void* self);
     void deliver(const uint8_t* data, size_t bytes);
+    pa_buffer_attr bufferAttr() const;
 
     std::unique_ptr<PulseSession> m_session;
     std::string m_source;
+    bool m_monitor = true;
     int m_deviceRate = 0;
     int m_deviceChannels = 0;
     int m_rate = 0;
@@ -51,6 +56,7 @@ private:
     RenderFn m_render;
     LostFn m_lost;
     pa_stream* m_stream = nullptr;
+    std::atomic<int> m_fragmentMs { kFragmentMs };
 };
 
 } // namespace am

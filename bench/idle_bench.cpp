@@ -1,0 +1,265 @@
+// The recorder at rest: the built program from build/tree, with a home of
+// its own, its main view shown and its level meters running on the system
+// sound and the microphone, no recording. Figures: the CPU time it takes
+// over kMeasureSeconds, as a share of one core, and the same for the peer
+// doing the meters' capture job alone in the same run, right after: one
+// parec program per sound stream of the recorder, on the same source,
+// reading blocks of kPeerLatencyMs (25 blocks a second). The
+// recorder's busiest threads are printed below, to show where its time
+// goes.
+// Needs the test session (scripts/bench.sh). Run by hand:
+//   build/tree/bench/idle_bench [seconds]
+#include "bench_process.h"
+
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kMeasureSeconds = 30;
+// The peer's block length: the meters are redrawn about 25 times a second.
+constexpr int kPeerLatencyMs = 40;
+// The recorder's streams are taken as settled once none has come or gone
+// for this long (the sources restart once after the main view shows).
+constexpr int kSettledMs = 3000;
+
+double now_s()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+QString run_text(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The source names the process's record streams read, one per stream, in
+// the server's order; empty when it has none.
+QStringList stream_sources(qint64 pid)
+{
+    std::map<QString, QString> sourceNames;
+    for (const QString& line : run_text("pactl", {"list", "short", "sources"}).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split('\t');
+        if (f.size() > 1)
+            sourceNames[f.at(0)] = f.at(1);
+    }
+    QStringList ours;
+    QString source;
+    bool mine = false;
+    auto flush = [&]() {
+        if (mine && !source.isEmpty())
+            ours << (sourceNames.count(source) ? sourceNames[source] : source);
+        source.clear();
+        mine = false;
+    };
+    for (const QString& raw : run_text("pactl", {"list", "source-outputs"}).split('\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith("Source Output #"))
+            flush();
+        else if (line.startsWith("Source:"))
+            source = line.mid(7).trimmed();
+        else if (line == QStringLiteral("application.process.id = \"%1\"").arg(pid))
+            mine = true;
+    }
+    flush();
+    return ours;
+}
+
+QString stream_ids(qint64 pid)
+{
+    QStringList ours;
+    QString current;
+    for (const QString& raw : run_text("pactl", {"list", "source-outputs"}).split('\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith("Source Output #"))
+            current = line.mid(15);
+        else if (line == QStringLiteral("application.process.id = \"%1\"").arg(pid))
+            ours << current;
+    }
+    return ours.join(',');
+}
+
+struct ThreadTime
+{
+    QString name;
+    double seconds = 0;
+};
+
+// CPU time of every live thread of a process, from the scheduler's
+// nanosecond counters (the tick counts of /proc/PID/stat are too coarse
+// for a process that is nearly idle).
+std::map<QString, ThreadTime> thread_times(qint64 pid)
+{
+    std::map<QString, ThreadTime> out;
+    const QString base = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile sched(base + "/" + tid + "/schedstat");
+        QFile comm(base + "/" + tid + "/comm");
+        if (!sched.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        ThreadTime t;
+        t.name = QString::fromUtf8(comm.readAll()).trimmed();
+        t.seconds = QString::fromLatin1(sched.readAll()).section(' ', 0, 0).toDouble() / 1e9;
+        out[tid] = t;
+    }
+    return out;
+}
+
+double total(const std::map<QString, ThreadTime>& times)
+{
+    double sum = 0;
+    for (const auto& t : times)
+        sum += t.second.seconds;
+    return sum;
+}
+
+double process_seconds(pid_t pid)
+{
+    return total(thread_times(pid));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(5, std::atoi(argv[1])) : kMeasureSeconds;
+    QTemporaryDir folder;
+    const QString home = folder.path() + "/home";
+    const QString data = home + "/.local/share/VornCapture/VornCapture";
+    QDir().mkpath(data + "/cache/setting");
+    QDir().mkpath(data + "/record");
+    QDir().mkpath(home + "/Videos");
+    {
+        // The first-start guide would cover the main view.
+        QFile g(data + "/record/game.ini");
+        g.open(QIODevice::WriteOnly);
+        g.write("[General]\nShowGuid=true\n");
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");
+    QProcess recorder;
+    recorder.setProcessEnvironment(env);
+    recorder.setStandardOutputFile(folder.path() + "/recorder.log");
+    recorder.setStandardErrorFile(folder.path() + "/recorder.log");
+    recorder.start(QStringLiteral(PX_TREE_DIR "/bin/recorder"), QStringList());
+    if (!recorder.waitForStarted()) {
+        std::printf("recorder: does not start\n");
+        return 1;
+    }
+    const qint64 pid = recorder.processId();
+    auto finish = [&recorder]() {
+        recorder.terminate();
+        if (!recorder.waitForFinished(10000)) {
+            recorder.kill();
+            recorder.waitForFinished();
+        }
+    };
+
+    bool shown = false;
+    for (int i = 0; i < 150 && !shown; ++i) {
+        shown = !run_text("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}).trimmed().isEmpty();
+        if (!shown)
+            QThread::msleep(200);
+    }
+    if (!shown) {
+        std::printf("recorder: its main view does not show\n");
+        finish();
+        return 1;
+    }
+    // The meters run once the recorder's record streams are up and settled.
+    QString last;
+    double since = now_s();
+    bool settled = false;
+    for (const double until = now_s() + 60; now_s() < until && !settled;) {
+        const QString ids = stream_ids(pid);
+        if (ids != last) {
+            last = ids;
+            since = now_s();
+        } else if (!ids.isEmpty() && now_s() - since >= kSettledMs / 1000.0) {
+            settled = true;
+        }
+        QThread::msleep(200);
+    }
+    const QStringList sources = stream_sources(pid);
+    if (!settled || sources.isEmpty()) {
+        std::printf("recorder: its sound streams do not settle (%s)\n", qPrintable(last));
+        finish();
+        return 1;
+    }
+
+    const std::map<QString, ThreadTime> before = thread_times(pid);
+    double start = now_s();
+    QThread::msleep(unsigned(seconds) * 1000u);
+    const double wall = now_s() - start;
+    const std::map<QString, ThreadTime> after = thread_times(pid);
+    const bool stillStreams = !stream_ids(pid).isEmpty();
+    finish();
+
+    // The peer: the same sources, read alone, after the recorder: a reader
+    // of short blocks makes the server hand every reader of its source
+    // short ones.
+    std::vector<pid_t> peers;
+    for (const QString& source : sources)
+        peers.push_back(bench::spawn({"parec", "--device=" + source.toStdString(),
+            "--latency-msec=" + std::to_string(kPeerLatencyMs), "--format=float32le", "--rate=48000", "--channels=2"}));
+    QThread::msleep(1000);
+    std::vector<double> peerBefore;
+    for (pid_t p : peers)
+        peerBefore.push_back(process_seconds(p));
+    start = now_s();
+    QThread::msleep(unsigned(seconds) * 1000u);
+    const double peerWall = now_s() - start;
+    double peerSeconds = 0;
+    for (size_t i = 0; i < peers.size(); ++i)
+        peerSeconds += process_seconds(peers[i]) - peerBefore[i];
+    for (pid_t p : peers) {
+        kill(p, SIGTERM);
+        waitpid(p, nullptr, 0);
+    }
+
+    // Threads that lived through the whole window; one that came or went
+    // counts from zero or is left out, which the total line says.
+    std::vector<ThreadTime> busy;
+    double ours = 0;
+    for (const auto& a : after) {
+        const auto b = before.find(a.first);
+        ThreadTime t = a.second;
+        t.seconds -= b == before.end() ? 0 : b->second.seconds;
+        ours += t.seconds;
+        busy.push_back(t);
+    }
+    std::sort(busy.begin(), busy.end(), [](const ThreadTime& x, const ThreadTime& y) { return x.seconds > y.seconds; });
+    const double oursPct = 100.0 * ours / wall;
+    const double peerPct = 100.0 * peerSeconds / peerWall;
+    std::printf("recorder at rest, main view shown, %d sound streams (%s), %.1f s%s\n", int(sources.size()),
+        qPrintable(sources.join(", ")), wall, stillStreams ? "" : " (its streams were gone at the end)");
+    std::printf("recorder: %.3f %% of one core (target 0.5 %%)\n", oursPct);
+    std::printf("parec peer, %d ms blocks on the same sources: %.3f %% of one core\n", kPeerLatencyMs, peerPct);
+    std::printf("ratio recorder/peer: %.2f\n", peerPct > 0 ? oursPct / peerPct : 0.0);
+    std::printf("busiest threads:");
+    for (size_t i = 0; i < busy.size() && i < 6; ++i)
+        std::printf(" %s %.3f %%%s", qPrintable(busy[i].name), 100.0 * busy[i].seconds / wall, i + 1 < std::min<size_t>(6, busy.size()) ? "," : "");
+    std::printf("\n");
+    return 0;
+}
