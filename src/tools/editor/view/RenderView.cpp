@@ -86,6 +86,11 @@ RenderView::RenderView(QWidget* parent)
         setFormat(fmt);
     }
     setAutoFillBackground(false);
+    // Every repaint writes the whole framebuffer (a picture fills it, bars
+    // included; the shader's path clears it first). Without this, Qt clears
+    // colour, depth and stencil before each repaint on desktop OpenGL: one
+    // more pass over the widget for a software rasteriser, for nothing.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     m_frame.reset();
     InitWaterFrame();
 }
