@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -100,8 +101,8 @@ std::shared_ptr<const ViewPicture> ViewPicture::make(const VideoFrame& frame, co
     picture->m_size = deviceSize;
     const int viewW = deviceSize.width();
     const int viewH = deviceSize.height();
-    picture->m_rgba.resize(size_t(viewW) * size_t(viewH) * 4);
-    uint32_t* pixels = reinterpret_cast<uint32_t*>(picture->m_rgba.data());
+    picture->m_rgba.reset(new unsigned char[size_t(viewW) * size_t(viewH) * 4]);
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(picture->m_rgba.get());
 
     const QRect fitted = fittedRect(QSize(frame.width(), frame.height()), deviceSize);
     // The bars: everything outside the picture, in the top-down rows of the

@@ -6,7 +6,6 @@
 #include <QSize>
 
 #include <memory>
-#include <vector>
 
 // One picture as the video view shows it: RGBA rows at the view's device
 // size, bottom row first as OpenGL keeps a texture, the picture fitted with
@@ -26,9 +25,10 @@ public:
     static QRect fittedRect(const QSize& picture, const QSize& view);
 
     QSize size() const { return m_size; }
-    const unsigned char* rgba() const { return m_rgba.data(); }
+    const unsigned char* rgba() const { return m_rgba.get(); }
 
 private:
     QSize m_size;
-    std::vector<unsigned char> m_rgba;
+    // Left uninitialised when made: every pixel is written once.
+    std::unique_ptr<unsigned char[]> m_rgba;
 };
