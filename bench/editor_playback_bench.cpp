@@ -1,6 +1,7 @@
 // Playback of a 1920x1080 60 fps H.264 clip with AAC sound for 20 s in the
-// editor's video view, against ffplay playing the same clip in the same run:
-// CPU time per displayed picture, and pictures displayed of those due.
+// editor's video view, against ffplay playing the same clip in the same run
+// (each twice, in turn): CPU time per displayed picture, and pictures
+// displayed of those due.
 // Run under an X server with GL (the test session's Xvfb) and a sound
 // server: bash -c 'source scripts/test-session.sh; build/tree/bench/editor_playback_bench'
 #include "common/FunctionTransfer.h"
@@ -26,6 +27,8 @@ constexpr int kSeconds = 20;
 constexpr int kFps = 60;
 constexpr int kViewWidth = 800;
 constexpr int kViewHeight = 406;
+// Each side plays the clip this many times, the sides in turn (ABBA).
+constexpr int kRounds = 2;
 
 double cpuSeconds(int who)
 {
@@ -80,6 +83,89 @@ bool waitUntil(const std::function<bool()>& cond, int timeoutMs)
     return met;
 }
 
+// One playback of the clip: pictures displayed of those due, CPU and wall
+// time in seconds.
+struct Round
+{
+    bool ok = true;
+    long long shown = 0;
+    long long decoded = 0;
+    double cpu = 0;
+    double wall = 0;
+
+    void add(const Round& r)
+    {
+        shown += r.shown;
+        decoded += r.decoded;
+        cpu += r.cpu;
+        wall += r.wall;
+    }
+    double cpuPerPicture() const { return shown > 0 ? cpu * 1000 / double(shown) : 0.0; }
+};
+
+Round playInView(RenderView& view, const std::string& clip)
+{
+    Round r;
+    ViewFeeder feeder(&view);
+    VideoPlayer player;
+    player.setVideoPlayerCallBack(&feeder);
+    if (!player.startPlay(clip, true)
+        || !waitUntil([&]() { return feeder.state == Paused || feeder.failed; }, 20000) || feeder.failed) {
+        fprintf(stderr, "the player did not open the clip\n");
+        player.stop(true);
+        r.ok = false;
+        return r;
+    }
+    const long long paintedBefore = view.PaintedFrames();
+    const long long decodedBefore = feeder.decoded;
+    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+    QElapsedTimer wall;
+    wall.start();
+    player.play();
+    waitUntil([&]() { return feeder.state == Stopped; }, (kSeconds + 30) * 1000);
+    r.wall = wall.elapsed() / 1000.0;
+    r.cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
+    player.stop(true);
+    r.shown = view.PaintedFrames() - paintedBefore;
+    r.decoded = feeder.decoded - decodedBefore;
+    return r;
+}
+
+// ffplay, same clip, same window size.
+Round playInFfplay(const QString& clip, long long due)
+{
+    Round r;
+    const double childBefore = cpuSeconds(RUSAGE_CHILDREN);
+    QProcess ffplay;
+    ffplay.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer wall;
+    wall.start();
+    ffplay.start("ffplay", {"-autoexit", "-stats", "-loglevel", "info", "-x", QString::number(kViewWidth), "-y",
+                            QString::number(kViewHeight), clip});
+    if (!ffplay.waitForFinished((kSeconds + 60) * 1000)) {
+        fprintf(stderr, "ffplay did not finish\n");
+        ffplay.kill();
+        ffplay.waitForFinished();
+        r.ok = false;
+        return r;
+    }
+    r.wall = wall.elapsed() / 1000.0;
+    r.cpu = cpuSeconds(RUSAGE_CHILDREN) - childBefore;
+    // ffplay's status line counts the pictures it dropped ("fd=").
+    const QString err = QString::fromUtf8(ffplay.readAllStandardError());
+    long long dropped = -1;
+    auto it = QRegularExpression("fd=\\s*(\\d+)").globalMatch(err);
+    while (it.hasNext())
+        dropped = it.next().captured(1).toLongLong();
+    if (dropped < 0) {
+        fprintf(stderr, "ffplay printed no count of dropped pictures\n");
+        r.ok = false;
+        return r;
+    }
+    r.shown = due - dropped;
+    return r;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,57 +185,33 @@ int main(int argc, char** argv)
     }
     const long long due = kSeconds * kFps;
 
-    // The editor's view.
+    // The editor's view, then ffplay twice, then the view again: a load on
+    // the shared machine that grows or falls during the run weighs on both
+    // sides alike.
     RenderView view;
     view.resize(kViewWidth, kViewHeight);
     view.show();
-    ViewFeeder feeder(&view);
-    VideoPlayer player;
-    player.setVideoPlayerCallBack(&feeder);
-    if (!player.startPlay(clip.toStdString(), true)
-        || !waitUntil([&]() { return feeder.state == Paused || feeder.failed; }, 20000) || feeder.failed) {
-        fprintf(stderr, "the player did not open the clip\n");
-        return 1;
+    Round ours;
+    Round theirs;
+    for (int i = 0; i < kRounds; ++i) {
+        const bool oursFirst = i % 2 == 0;
+        for (int side = 0; side < 2; ++side) {
+            const bool editor = (side == 0) == oursFirst;
+            Round r = editor ? playInView(view, clip.toStdString()) : playInFfplay(clip, due);
+            if (!r.ok)
+                return 1;
+            if (editor)
+                printf("editor view: %lld of %lld pictures displayed (%lld decoded), %.2f s CPU over %.1f s\n", r.shown,
+                       due, r.decoded, r.cpu, r.wall);
+            else
+                printf("ffplay:      %lld of %lld pictures displayed, %.2f s CPU over %.1f s\n", r.shown, due, r.cpu,
+                       r.wall);
+            (editor ? ours : theirs).add(r);
+        }
     }
-    const long long paintedBefore = view.PaintedFrames();
-    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
-    QElapsedTimer wall;
-    wall.start();
-    player.play();
-    waitUntil([&]() { return feeder.state == Stopped; }, (kSeconds + 30) * 1000);
-    const double ourWall = wall.elapsed() / 1000.0;
-    const double ourCpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
-    player.stop(true);
-    const long long painted = view.PaintedFrames() - paintedBefore;
-
-    // ffplay, same clip, same window size.
-    const double childBefore = cpuSeconds(RUSAGE_CHILDREN);
-    QProcess ffplay;
-    ffplay.setProcessChannelMode(QProcess::SeparateChannels);
-    wall.restart();
-    ffplay.start("ffplay", {"-autoexit", "-stats", "-loglevel", "info", "-x", QString::number(kViewWidth), "-y",
-                            QString::number(kViewHeight), clip});
-    if (!ffplay.waitForFinished((kSeconds + 60) * 1000)) {
-        fprintf(stderr, "ffplay did not finish\n");
-        ffplay.kill();
-        ffplay.waitForFinished();
-        return 1;
-    }
-    const double ffWall = wall.elapsed() / 1000.0;
-    const double ffCpu = cpuSeconds(RUSAGE_CHILDREN) - childBefore;
-    // ffplay's status line counts the pictures it dropped ("fd=").
-    const QString err = QString::fromUtf8(ffplay.readAllStandardError());
-    long long ffDropped = -1;
-    auto it = QRegularExpression("fd=\\s*(\\d+)").globalMatch(err);
-    while (it.hasNext())
-        ffDropped = it.next().captured(1).toLongLong();
-    const long long ffShown = ffDropped < 0 ? -1 : due - ffDropped;
-
-    printf("editor view: %lld of %lld pictures displayed (%lld decoded), %.2f s CPU over %.1f s, %.2f ms CPU per picture\n",
-           painted, due, feeder.decoded.load(), ourCpu, ourWall, painted ? ourCpu * 1000 / painted : 0.0);
-    printf("ffplay:      %lld of %lld pictures displayed, %.2f s CPU over %.1f s, %.2f ms CPU per picture\n",
-           ffShown, due, ffCpu, ffWall, ffShown > 0 ? ffCpu * 1000 / ffShown : 0.0);
-    if (painted && ffShown > 0)
-        printf("ratio (editor / ffplay) of CPU per picture: %.2f\n", (ourCpu / painted) / (ffCpu / ffShown));
+    printf("editor view: %lld pictures displayed, %.2f ms CPU per picture\n", ours.shown, ours.cpuPerPicture());
+    printf("ffplay:      %lld pictures displayed, %.2f ms CPU per picture\n", theirs.shown, theirs.cpuPerPicture());
+    if (ours.shown > 0 && theirs.shown > 0)
+        printf("ratio (editor / ffplay) of CPU per picture: %.2f\n", ours.cpuPerPicture() / theirs.cpuPerPicture());
     return 0;
 }

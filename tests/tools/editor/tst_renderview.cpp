@@ -85,6 +85,8 @@ private slots:
     void black_before_any_picture();
     void fitted_picture_with_bars_left_and_right();
     void picture_of_another_size_is_drawn_at_once();
+    void resized_view_draws_the_picture_alike_data();
+    void resized_view_draws_the_picture_alike();
     void pictures_from_another_thread_arrive();
     void blank_out_layer_covers_the_picture();
     void five_blank_out_frames_at_most();
@@ -162,6 +164,43 @@ void TestRenderView::picture_of_another_size_is_drawn_at_once()
     QVERIFY(near(image.pixelColor(400 + 265, 203), want, 3));
     QCOMPARE(image.pixelColor(400 + 280, 203), QColor(Qt::black));
     QCOMPARE(m_view->VideoSize(), QSize(641, 481));
+}
+
+// A picture comes scaled for the view's size; once the view is resized it
+// is drawn from the whole frame instead, until the next picture: both ways
+// give the same pixels, bars included.
+void TestRenderView::resized_view_draws_the_picture_alike_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("1080p, bars left and right") << 1920 << 1080;
+    QTest::newRow("odd 4:3, shown larger") << 641 << 481;
+    QTest::newRow("tall, bars above and below") << 480 << 1200;
+}
+
+void TestRenderView::resized_view_draws_the_picture_alike()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const std::shared_ptr<VideoFrame> frame = solidFrame(width, height, 150, 90, 170);
+    m_view->resize(600, 600);
+    QTRY_COMPARE(m_view->width(), 600);
+    m_view->inputOneFrame(frame);
+    grab();
+    m_view->resize(800, 406);
+    QTRY_COMPARE(m_view->width(), 800);
+    const QImage fromFrame = grab();
+    m_view->inputOneFrame(frame);
+    const QImage fromPicture = grab();
+    QCOMPARE(fromPicture.size(), fromFrame.size());
+    for (int y = 0; y < fromFrame.height(); ++y) {
+        for (int x = 0; x < fromFrame.width(); ++x) {
+            if (!near(fromFrame.pixelColor(x, y), fromPicture.pixelColor(x, y), 2))
+                QFAIL(qPrintable(QString("at %1,%2: %3 from the frame, %4 from the scaled picture")
+                                     .arg(x).arg(y).arg(fromFrame.pixelColor(x, y).name(),
+                                                        fromPicture.pixelColor(x, y).name())));
+        }
+    }
 }
 
 void TestRenderView::pictures_from_another_thread_arrive()

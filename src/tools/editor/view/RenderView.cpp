@@ -1,7 +1,9 @@
 #include "view/RenderView.h"
 
 #include "common/FunctionTransfer.h"
+#include "view/ViewPicture.h"
 #include "view/WaterFrame.h"
+#include "view/YuvMatrix.h"
 
 #include <QDebug>
 #include <QOpenGLContext>
@@ -52,22 +54,11 @@ struct YuvConversion
 
 YuvConversion conversionFor(bool fullRange, bool bt709)
 {
-    // Kr and Kb of the two matrices; the rest follows from them.
-    const double kr = bt709 ? 0.2126 : 0.299;
-    const double kb = bt709 ? 0.0722 : 0.114;
-    const double kg = 1.0 - kr - kb;
-    // Limited range spreads 219 (luma) and 224 (chroma) steps over the
-    // whole scale; full range takes the samples as they are.
-    const double ys = fullRange ? 1.0 : 255.0 / 219.0;
-    const double cs = fullRange ? 1.0 : 255.0 / 224.0;
-    const double rv = 2.0 * (1.0 - kr) * cs;
-    const double bu = 2.0 * (1.0 - kb) * cs;
-    const double gu = -bu * kb / kg;
-    const double gv = -rv * kr / kg;
-    YuvConversion c = {{GLfloat(ys), GLfloat(ys), GLfloat(ys),      // Y column
-                        0.0f, GLfloat(gu), GLfloat(bu),             // U column
-                        GLfloat(rv), GLfloat(gv), 0.0f},            // V column
-                       {GLfloat(fullRange ? 0.0 : 16.0 / 255.0), GLfloat(128.0 / 255.0), GLfloat(128.0 / 255.0)}};
+    const YuvMatrix m = YuvMatrix::of(fullRange, bt709);
+    YuvConversion c = {{GLfloat(m.ys), GLfloat(m.ys), GLfloat(m.ys),      // Y column
+                        0.0f, GLfloat(m.gu), GLfloat(m.bu),             // U column
+                        GLfloat(m.rv), GLfloat(m.gv), 0.0f},            // V column
+                       {GLfloat(m.yOffset / 255.0), GLfloat(128.0 / 255.0), GLfloat(128.0 / 255.0)}};
     return c;
 }
 
@@ -95,6 +86,11 @@ RenderView::RenderView(QWidget* parent)
         setFormat(fmt);
     }
     setAutoFillBackground(false);
+    // Every repaint writes the whole framebuffer (a picture fills it, bars
+    // included; the shader's path clears it first). Without this, Qt clears
+    // colour, depth and stencil before each repaint on desktop OpenGL: one
+    // more pass over the widget for a software rasteriser, for nothing.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     m_frame.reset();
     InitWaterFrame();
 }
@@ -110,6 +106,7 @@ RenderView::~RenderView()
         doneCurrent();
     }
     m_frame.reset();
+    m_picture.reset();
 }
 
 void RenderView::InitWaterFrame()
@@ -125,20 +122,24 @@ void RenderView::inputOneFrame(std::shared_ptr<VideoFrame> frame)
 {
     if (!frame)
         return;
+    const quint64 packed = m_pictureSize.load();
+    const QSize size(int(packed >> 32), int(packed & 0xffffffffu));
+    std::shared_ptr<const ViewPicture> picture = ViewPicture::make(*frame, size);
     // The view may be gone by the time the UI thread gets to the picture.
     QPointer<RenderView> self(this);
-    FunctionTransfer::runInMainThread([self, frame]() {
+    FunctionTransfer::runInMainThread([self, frame, picture]() {
         if (self)
-            self->takeFrame(frame);
+            self->takeFrame(frame, picture);
     }, false);
 }
 
-void RenderView::takeFrame(const std::shared_ptr<VideoFrame>& frame)
+void RenderView::takeFrame(const std::shared_ptr<VideoFrame>& frame, const std::shared_ptr<const ViewPicture>& picture)
 {
     const bool sizeChanged = frame->width() != m_nVideoW || frame->height() != m_nVideoH;
     m_nVideoW = frame->width();
     m_nVideoH = frame->height();
     m_frame = frame;
+    m_picture = picture;
     ++m_nFrameSerial;
     if (sizeChanged) {
         if (m_pWaterFrame)
@@ -289,8 +290,12 @@ void RenderView::resizeGL(int w, int h)
 {
     m_nViewW = w;
     m_nViewH = h;
-    if (m_bGlReady)
+    if (m_bGlReady) {
         glViewport(0, 0, w, std::max(h, 1));
+        // As Qt sizes the widget's framebuffer.
+        const QSize device = size() * devicePixelRatioF();
+        m_pictureSize = (quint64(quint32(device.width())) << 32) | quint32(device.height());
+    }
     UpdateWaterFramePos();
 }
 
@@ -302,6 +307,13 @@ void RenderView::paintGL()
             QOpenGLFunctions* f = ctx->functions();
             f->glClearColor(0, 0, 0, 1);
             f->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        return;
+    }
+    if (m_picture && fillFromPicture()) {
+        if (m_nFrameSerial != m_nPaintedSerial) {
+            m_nPaintedSerial = m_nFrameSerial;
+            ++m_nPaintedFrames;
         }
         return;
     }
@@ -360,4 +372,33 @@ void RenderView::paintGL()
         ++m_nPaintedFrames;
     }
     glActiveTexture(GL_TEXTURE0);
+}
+
+bool RenderView::fillFromPicture()
+{
+    // The picture is the whole of the widget's framebuffer, bars included:
+    // it is copied into the framebuffer's texture, with nothing to clear or
+    // shade. A multisampled framebuffer (a renderbuffer) or one of another
+    // size than the picture's is drawn by the shader instead.
+    GLint type = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &type);
+    if (type != GL_TEXTURE)
+        return false;
+    GLint texture = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME,
+                                          &texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+    GLint w = 0;
+    GLint h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    const bool fits = QSize(w, h) == m_picture->size();
+    if (fits) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, m_picture->rgba());
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return fits;
 }

@@ -8,13 +8,19 @@
 #include <QSize>
 #include <QVariant>
 
+#include <atomic>
 #include <memory>
 
+class ViewPicture;
 class WaterFrame;
 
-// The editor's picture: planar YUV 4:2:0 frames drawn by a small OpenGL 3.3
-// core shader (by each picture's range and matrix), fitted to the widget with the aspect ratio kept and black
-// bars around. Owns the blank-out layer, kept exactly over the picture.
+// The editor's picture: planar YUV 4:2:0 frames fitted to the widget with
+// the aspect ratio kept and black bars around, in the colours of each
+// picture's range and matrix. Each picture comes with a copy already scaled
+// and converted for the view's size (ViewPicture), which fills the widget's
+// framebuffer directly; a picture made for another size (the view was
+// resized since) is drawn by a small OpenGL 3.3 core shader. Owns the
+// blank-out layer, kept exactly over the picture.
 class RenderView : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core
 {
     Q_OBJECT
@@ -23,8 +29,9 @@ public:
     explicit RenderView(QWidget* parent = nullptr);
     ~RenderView() override;
 
-    // Hands the picture to the UI thread without blocking; every picture is
-    // shown in turn. Any thread.
+    // Scales and converts the picture for the view's size on the calling
+    // thread, then hands both to the UI thread without blocking; every
+    // picture is shown in turn. Any thread.
     void inputOneFrame(std::shared_ptr<VideoFrame> frame);
     // Writes the current picture in the format of the path's suffix; nothing
     // without a picture.
@@ -62,9 +69,17 @@ protected:
 private:
     bool prepareShaderProgram();
     bool compileShader(GLuint shader, const char* source);
-    void takeFrame(const std::shared_ptr<VideoFrame>& frame);
+    void takeFrame(const std::shared_ptr<VideoFrame>& frame, const std::shared_ptr<const ViewPicture>& picture);
+    bool fillFromPicture();
 
     std::shared_ptr<VideoFrame> m_frame;
+    // The current picture as made for the view's size; null when it could
+    // not be made.
+    std::shared_ptr<const ViewPicture> m_picture;
+    // The framebuffer's size in device pixels, width in the high half, for
+    // the threads that make the pictures; 0 until the view is sized or
+    // when it cannot draw.
+    std::atomic<quint64> m_pictureSize{0};
     // Counts the pictures taken: a new picture may reuse the address of the
     // one it replaces, so pictures are told apart by number.
     quint64 m_nFrameSerial = 0;
