@@ -121,9 +121,14 @@ int frame_scaler::init(AVPixelFormat src_fmt, int src_w, int src_h, AVPixelForma
     if (dst_fmt != AV_PIX_FMT_YUV420P || src_w < 1 || src_h < 1 || out_width < 2 || out_height < 2)
         return AE_FFMPEG_NEW_SWSCALE_FAILED;
     place_region();
-    int ret = create_scaler();
-    if (ret != AE_NO)
-        return ret;
+    // Screen grabs and unscaled 4:2:0 go through libyuv: swscale (and its
+    // slice threads, tens of milliseconds on the way to the first frame) is
+    // made only for a source libyuv has no path for.
+    if (!libyuv_path()) {
+        const int ret = create_scaler();
+        if (ret != AE_NO)
+            return ret;
+    }
 
     buf_size = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, out_width, out_height, 1);
     buf_scaled = static_cast<uint8_t*>(av_mallocz(buf_size));
@@ -158,6 +163,15 @@ void frame_scaler::cleanup()
     av_frame_free(&frame_view);
     av_freep(&buf_scaled);
     std::vector<uint8_t>().swap(buf_full);
+}
+
+bool frame_scaler::libyuv_path() const
+{
+    if (!use_libyuv.load())
+        return false;
+    if (src_format == AV_PIX_FMT_YUV420P)
+        return crop_width == out_width && crop_height == out_height;
+    return libyuv_rgb32(src_format) != nullptr;
 }
 
 bool frame_scaler::scale_libyuv(const uint8_t* const data[4], const int linesize[4], uint8_t* y, uint8_t* u,
@@ -211,11 +225,11 @@ int frame_scaler::scale(const AVFrame* frame)
             src_height = frame->height;
         }
         place_region();
-        if (create_scaler() != AE_NO)
-            return AE_FFMPEG_NEW_SWSCALE_FAILED;
+        if (sws_ctx || !libyuv_path()) {
+            if (create_scaler() != AE_NO)
+                return AE_FFMPEG_NEW_SWSCALE_FAILED;
+        }
     }
-    if (!sws_ctx)
-        return AE_NEED_INIT;
 
     const uint8_t* data[4] = {frame->data[0], frame->data[1], frame->data[2], frame->data[3]};
     if (is_region) {
@@ -252,6 +266,8 @@ int frame_scaler::scale(const AVFrame* frame)
                && rgb32_to_i420(static_cast<AVPixelFormat>(src_format), data[0], frame->linesize[0], out_width,
                                 out_height, y, u, v)) {
         // converted by the own loop
+    } else if (!sws_ctx && create_scaler() != AE_NO) {
+        return AE_FFMPEG_NEW_SWSCALE_FAILED;
     } else if (frame->buf[0] && av_frame_ref(frame_view, frame) == 0) {
         for (int p = 0; p < 4; ++p)
             frame_view->data[p] = const_cast<uint8_t*>(data[p]);

@@ -64,6 +64,9 @@ public:
 
 private:
     int create_scaler();
+    // Whether libyuv converts the current source, so that swscale is not
+    // needed unless libyuv fails.
+    bool libyuv_path() const;
     void place_region();
     bool scale_libyuv(const uint8_t* const data[4], const int linesize[4], uint8_t* y, uint8_t* u, uint8_t* v);
 

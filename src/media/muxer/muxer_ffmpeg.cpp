@@ -358,12 +358,13 @@ void muxer_ffmpeg::convert_and_queue(AVFrame* frame)
     unsigned char* yuv = nullptr;
     unsigned char* mask = nullptr;
     int size = 0;
-    if (_v->converter->convert(frame, &yuv, &mask, &size) != AE_NO || size <= 0 || !yuv) {
+    const bool preview = cb_yuv && preview_enabled.load();
+    if (_v->converter->convert(frame, &yuv, preview ? &mask : nullptr, &size) != AE_NO || size <= 0 || !yuv) {
         ++_converter_failed;
         return;
     }
     _v->encoder->put(yuv, size, frame);
-    if (cb_yuv && preview_enabled.load())
+    if (preview)
         cb_yuv(yuv, mask, size, _v->converter->output_width(), _v->converter->output_height(), 0);
 }
 
