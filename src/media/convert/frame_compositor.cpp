@@ -341,18 +341,30 @@ uint8_t* frame_compositor::compose(AVFrame* scaled, bool effects, unsigned char*
     } else if (effects) {
         blend(frame_out, scaled);
     }
-    if (mask) {
-        // With a background the picture already carries it: the mask is
-        // the shape alone. Without one the mask carries the person (or key).
-        const bool use_shape = has_background.load();
-        if (handout_version != mask_version || handout_shape != use_shape) {
-            (use_shape ? shape_full : mask_full).copyTo(mask_handout);
-            handout_version = mask_version;
-            handout_shape = use_shape;
-        }
-        *mask = mask_handout.data;
-    }
+    if (mask)
+        hand_out_mask(mask);
     return (mirrored || effects) ? buf_out : scaled->data[0];
+}
+
+void frame_compositor::current_mask(unsigned char** mask)
+{
+    std::lock_guard<std::mutex> lock(mask_lock);
+    ensure_masks();
+    hand_out_mask(mask);
+}
+
+void frame_compositor::hand_out_mask(unsigned char** mask)
+{
+    // Under mask_lock. With a background the picture already carries it:
+    // the mask is the shape alone. Without one the mask carries the person
+    // (or key).
+    const bool use_shape = has_background.load();
+    if (handout_version != mask_version || handout_shape != use_shape) {
+        (use_shape ? shape_full : mask_full).copyTo(mask_handout);
+        handout_version = mask_version;
+        handout_shape = use_shape;
+    }
+    *mask = mask_handout.data;
 }
 
 } // namespace am

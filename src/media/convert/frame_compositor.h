@@ -62,6 +62,9 @@ public:
     // neither does) and sets mask to the mask to hand out; both stay as they
     // are until the next compose. A null mask asks for none. Capture thread.
     uint8_t* compose(AVFrame* scaled, bool effects, unsigned char** mask);
+    // The mask compose would hand out, for a picture that needs no
+    // composing. Capture thread.
+    void current_mask(unsigned char** mask);
 
     // The matting worker's results, at chroma size (the key) or output size
     // (the matte); the shape is applied here.
@@ -84,6 +87,7 @@ public:
 private:
     void build_shape_masks();
     void ensure_masks();
+    void hand_out_mask(unsigned char** mask);
     void release_masks();
     void fill_blank_background();
     void blend(AVFrame* dst, const AVFrame* src);

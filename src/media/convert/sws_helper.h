@@ -53,6 +53,11 @@ public:
     // scaler, 33 when a new source format or size needs a scaler that cannot
     // be made; the outputs are not written then. Capture thread.
     int convert(const AVFrame* frame, unsigned char** yuv, unsigned char** mask, int* size);
+    // Converts one frame into dst, a YUV420P frame of the output size: a
+    // picture without effects is written there directly, saving convert's
+    // picture and a copy of it. mask as for convert. 0, 4 (also for a dst of
+    // another size), 33. Capture thread.
+    int convert_into(const AVFrame* frame, AVFrame* dst, unsigned char** mask);
 
     // Control thread, any time. shape: 0 rectangle, 1 circle.
     void set_shape(int shape);

@@ -85,7 +85,8 @@ int encoder_video_x264::open(const codec_settings& s)
     if (opened < 0)
         return AE_FFMPEG_OPEN_CODEC_FAILED;
 
-    return alloc_picture(s.width, s.height);
+    // Frame threads each keep the picture they encode.
+    return alloc_picture(s.width, s.height, frame_threads_for(s.fps) ? codec_ctx->thread_count - 1 : 0);
 }
 
 int encoder_video_x264::get_extradata_size()
