@@ -529,7 +529,8 @@ Figures record_with_program(const QString& folder, int fps, bool webcam, int sec
     }
     const std::vector<std::string> output = {
         "-t", std::to_string(seconds), "-c:v", "libx264", "-preset", "superfast", "-tune", "zerolatency",
-        "-threads", std::to_string(am::encoder_video_x264::threads_for(fps)), "-qmin", "30", "-qmax",
+        "-threads", std::to_string(am::encoder_video_x264::threads_for(fps)), "-thread_type",
+        am::encoder_video_x264::frame_threads_for(fps) ? "frame" : "slice", "-qmin", "30", "-qmax",
         std::to_string(am::encoder_video_x264::qmax_for_quality(kQualityOriginal)), "-b:v",
         std::to_string(kVideoBitRate), "-g", std::to_string(fps * kKeySeconds), "-bf", "0", "-rc-lookahead", "0",
         "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-ar", std::to_string(kAudioRate), "-ac", "2", path};

@@ -131,6 +131,8 @@ int record_desktop_ffmpeg::start()
     if (thread.joinable())
         thread.join();
     running.exchange(true);
+    _catching_up = true;
+    _last_grab_us = -1;
     thread = std::thread(&record_desktop_ffmpeg::record_func, this);
     return AE_NO;
 }
@@ -186,16 +188,35 @@ int record_desktop_ffmpeg::decode(AVFrame* frame, AVPacket* packet)
             break;
         if (ret < 0)
             return AE_FFMPEG_READ_FRAME_FAILED;
+        const int64_t now = av_gettime_relative();
+        if (cb_data && !caught_up(now)) {
+            av_frame_unref(frame);
+            continue;
+        }
         if (cb_data) {
             if (_pointer)
                 mark_click(frame);
-            frame->pts = av_gettime_relative();
+            frame->pts = now;
             frame->pkt_dts = frame->pts;
             cb_data(frame);
         }
         av_frame_unref(frame);
     }
     return AE_NO;
+}
+
+bool record_desktop_ffmpeg::caught_up(int64_t now)
+{
+    if (!_catching_up)
+        return true;
+    const int64_t last = _last_grab_us;
+    _last_grab_us = now;
+    if (last < 0 || fps <= 0)
+        return true;
+    if (now - last < 500000 / fps)
+        return false;
+    _catching_up = false;
+    return true;
 }
 
 void record_desktop_ffmpeg::mark_click(AVFrame* frame)

@@ -113,7 +113,9 @@ bool frame_compositor::init(int w, int h)
     width = w;
     height = h;
     buf_size = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, width, height, 1);
-    buf_out = static_cast<uint8_t*>(av_mallocz(buf_size));
+    // Neither is read before it is written, and a screen recording without
+    // effects never writes them: left untouched they cost no memory.
+    buf_out = static_cast<uint8_t*>(av_malloc(buf_size));
     buf_background = static_cast<uint8_t*>(av_malloc(buf_size));
     frame_out = av_frame_alloc();
     if (!buf_out || !buf_background || !frame_out) {
@@ -124,29 +126,61 @@ bool frame_compositor::init(int w, int h)
     frame_out->width = width;
     frame_out->height = height;
     av_image_fill_arrays(frame_out->data, frame_out->linesize, buf_out, AV_PIX_FMT_YUV420P, width, height, 1);
-    // A background picture that cannot be read leaves this: black.
-    const int luma = width * height;
-    std::memset(buf_background, 0, luma);
-    std::memset(buf_background + luma, 128, buf_size - luma);
+    {
+        std::lock_guard<std::mutex> lock(background_lock);
+        background_filled = false;
+    }
     {
         std::lock_guard<std::mutex> lock(mask_lock);
-        mask_full = cv::Mat::zeros(height, width, CV_8UC1);
-        shape_full = cv::Mat::zeros(height, width, CV_8UC1);
-        mask_half = cv::Mat::zeros(height / 2, width / 2, CV_8UC1);
-        shape_half = cv::Mat::zeros(height / 2, width / 2, CV_8UC1);
-        mask_handout = cv::Mat::zeros(height, width, CV_8UC1);
+        release_masks();
     }
     inited = true;
     return true;
+}
+
+void frame_compositor::ensure_masks()
+{
+    // Under mask_lock. Made at the first effect or mask asked for: a screen
+    // recording needs neither, and five full-size masks are 9 MB at full HD.
+    if (!mask_full.empty())
+        return;
+    mask_full.create(height, width, CV_8UC1);
+    shape_full.create(height, width, CV_8UC1);
+    mask_half.create(height / 2, width / 2, CV_8UC1);
+    shape_half.create(height / 2, width / 2, CV_8UC1);
+    mask_handout.create(height, width, CV_8UC1);
+    build_shape_masks();
+}
+
+void frame_compositor::release_masks()
+{
+    for (cv::Mat* m : {&mask_full, &shape_full, &mask_half, &shape_half, &mask_handout})
+        m->release();
+    handout_version = ~uint64_t(0);
+}
+
+void frame_compositor::fill_blank_background()
+{
+    // Under background_lock: black, what a picture that cannot be read
+    // leaves too.
+    const int luma = width * height;
+    std::memset(buf_background, 0, luma);
+    std::memset(buf_background + luma, 128, buf_size - luma);
+    background_filled = true;
 }
 
 void frame_compositor::cleanup()
 {
     inited = false;
     av_frame_free(&frame_out);
+    {
+        std::lock_guard<std::mutex> lock(mask_lock);
+        release_masks();
+    }
     std::lock_guard<std::mutex> lock(background_lock);
     av_freep(&buf_out);
     av_freep(&buf_background);
+    background_filled = false;
 }
 
 void frame_compositor::build_shape_masks()
@@ -172,7 +206,9 @@ void frame_compositor::set_shape(int shape)
     if (!inited.load())
         return;
     std::lock_guard<std::mutex> lock(mask_lock);
-    build_shape_masks();
+    // Masks not made yet take the shape when they are.
+    if (!mask_full.empty())
+        build_shape_masks();
 }
 
 void frame_compositor::restore_shape_masks()
@@ -192,6 +228,7 @@ void frame_compositor::restore_shape_masks()
 void frame_compositor::set_key_mask(const cv::Mat& key_half)
 {
     std::lock_guard<std::mutex> lock(mask_lock);
+    ensure_masks();
     if (shape_code.load() != 0)
         cv::bitwise_and(key_half, shape_half, mask_half);
     else
@@ -203,6 +240,7 @@ void frame_compositor::set_key_mask(const cv::Mat& key_half)
 void frame_compositor::set_matte_mask(const cv::Mat& matte_full)
 {
     std::lock_guard<std::mutex> lock(mask_lock);
+    ensure_masks();
     if (shape_code.load() != 0)
         cv::bitwise_and(matte_full, shape_full, mask_full);
     else
@@ -234,11 +272,11 @@ void frame_compositor::set_background(std::string path)
     if (!buf_background)
         return;
     if (blank) {
-        const int luma = width * height;
-        std::memset(buf_background, 0, luma);
-        std::memset(buf_background + luma, 128, buf_size - luma);
+        // Filled when a blend first needs it.
+        background_filled = false;
     } else if (!prepared.empty() && prepared.total() == static_cast<size_t>(buf_size)) {
         std::memcpy(buf_background, prepared.data, buf_size);
+        background_filled = true;
     }
 }
 
@@ -273,6 +311,8 @@ void frame_compositor::blend(AVFrame* dst, const AVFrame* src)
 {
     // Under mask_lock; background_lock comes second, never the other way.
     std::lock_guard<std::mutex> lock(background_lock);
+    if (!background_filled)
+        fill_blank_background();
     if (background_path == kBlurBackgroundPath) {
         const cv::Mat whole(height + height / 2, width, CV_8UC1, src->data[0]);
         cv::Mat background(height + height / 2, width, CV_8UC1, buf_background);
@@ -292,6 +332,8 @@ uint8_t* frame_compositor::compose(AVFrame* scaled, bool effects, unsigned char*
     const bool mirrored = is_mirror(flip);
 
     std::lock_guard<std::mutex> lock(mask_lock);
+    if (effects || mask)
+        ensure_masks();
     if (mirrored) {
         mirror(frame_out, scaled, width, height, flip);
         if (effects)
@@ -299,8 +341,23 @@ uint8_t* frame_compositor::compose(AVFrame* scaled, bool effects, unsigned char*
     } else if (effects) {
         blend(frame_out, scaled);
     }
-    // With a background the picture already carries it: the mask is the
-    // shape alone. Without one the mask carries the person (or key).
+    if (mask)
+        hand_out_mask(mask);
+    return (mirrored || effects) ? buf_out : scaled->data[0];
+}
+
+void frame_compositor::current_mask(unsigned char** mask)
+{
+    std::lock_guard<std::mutex> lock(mask_lock);
+    ensure_masks();
+    hand_out_mask(mask);
+}
+
+void frame_compositor::hand_out_mask(unsigned char** mask)
+{
+    // Under mask_lock. With a background the picture already carries it:
+    // the mask is the shape alone. Without one the mask carries the person
+    // (or key).
     const bool use_shape = has_background.load();
     if (handout_version != mask_version || handout_shape != use_shape) {
         (use_shape ? shape_full : mask_full).copyTo(mask_handout);
@@ -308,7 +365,6 @@ uint8_t* frame_compositor::compose(AVFrame* scaled, bool effects, unsigned char*
         handout_shape = use_shape;
     }
     *mask = mask_handout.data;
-    return (mirrored || effects) ? buf_out : scaled->data[0];
 }
 
 } // namespace am

@@ -60,8 +60,11 @@ public:
     // Mirrors and composites the scaled picture when the flip or the effects
     // ask for it. Returns the picture to hand out (the scaled one when
     // neither does) and sets mask to the mask to hand out; both stay as they
-    // are until the next compose. Capture thread.
+    // are until the next compose. A null mask asks for none. Capture thread.
     uint8_t* compose(AVFrame* scaled, bool effects, unsigned char** mask);
+    // The mask compose would hand out, for a picture that needs no
+    // composing. Capture thread.
+    void current_mask(unsigned char** mask);
 
     // The matting worker's results, at chroma size (the key) or output size
     // (the matte); the shape is applied here.
@@ -83,6 +86,10 @@ public:
 
 private:
     void build_shape_masks();
+    void ensure_masks();
+    void hand_out_mask(unsigned char** mask);
+    void release_masks();
+    void fill_blank_background();
     void blend(AVFrame* dst, const AVFrame* src);
 
     int width = 0, height = 0;
@@ -95,8 +102,9 @@ private:
     std::mutex background_lock;            // background_path, buf_background
     std::string background_path;
     std::atomic<bool> has_background{false};
+    bool background_filled = false;        // under background_lock: buf_background holds the background
 
-    std::mutex mask_lock;                  // the four masks and the hand-out
+    std::mutex mask_lock;                  // the four masks and the hand-out, made at first use
     cv::Mat mask_full;                     // person (or key) and shape, output size
     cv::Mat mask_half;                     // the same at chroma size
     cv::Mat shape_full;                    // the shape alone: 255 inside

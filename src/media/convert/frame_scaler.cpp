@@ -121,12 +121,19 @@ int frame_scaler::init(AVPixelFormat src_fmt, int src_w, int src_h, AVPixelForma
     if (dst_fmt != AV_PIX_FMT_YUV420P || src_w < 1 || src_h < 1 || out_width < 2 || out_height < 2)
         return AE_FFMPEG_NEW_SWSCALE_FAILED;
     place_region();
-    int ret = create_scaler();
-    if (ret != AE_NO)
-        return ret;
+    // Screen grabs and unscaled 4:2:0 go through libyuv: swscale (and its
+    // slice threads, tens of milliseconds on the way to the first frame) is
+    // made only for a source libyuv has no path for.
+    if (!libyuv_path()) {
+        const int ret = create_scaler();
+        if (ret != AE_NO)
+            return ret;
+    }
 
     buf_size = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, out_width, out_height, 1);
-    buf_scaled = static_cast<uint8_t*>(av_mallocz(buf_size));
+    // Written before it is read (scaled_seq counts the pictures in it); a
+    // recording that scales into the encoder's pictures never touches it.
+    buf_scaled = static_cast<uint8_t*>(av_malloc(buf_size));
     frame_scaled = av_frame_alloc();
     frame_view = av_frame_alloc();
     if (!buf_scaled || !frame_scaled || !frame_view) {
@@ -158,6 +165,15 @@ void frame_scaler::cleanup()
     av_frame_free(&frame_view);
     av_freep(&buf_scaled);
     std::vector<uint8_t>().swap(buf_full);
+}
+
+bool frame_scaler::libyuv_path() const
+{
+    if (!use_libyuv.load())
+        return false;
+    if (src_format == AV_PIX_FMT_YUV420P)
+        return crop_width == out_width && crop_height == out_height;
+    return libyuv_rgb32(src_format) != nullptr;
 }
 
 bool frame_scaler::scale_libyuv(const uint8_t* const data[4], const int linesize[4], uint8_t* y, uint8_t* u,
@@ -195,9 +211,26 @@ bool frame_scaler::scale_libyuv(const uint8_t* const data[4], const int linesize
            == 0;
 }
 
+bool frame_scaler::takes_picture(const AVFrame* dst) const
+{
+    // The converters write contiguous planes of the output size.
+    const int half = out_width / 2;
+    return dst && dst->format == AV_PIX_FMT_YUV420P && dst->width == out_width && dst->height == out_height
+           && dst->linesize[0] == out_width && dst->linesize[1] == half && dst->linesize[2] == half
+           && dst->data[1] == dst->data[0] + out_width * out_height
+           && dst->data[2] == dst->data[1] + half * (out_height / 2);
+}
+
 int frame_scaler::scale(const AVFrame* frame)
 {
+    return scale(frame, nullptr);
+}
+
+int frame_scaler::scale(const AVFrame* frame, AVFrame* dst)
+{
     if (!buf_scaled || !frame || !frame->data[0])
+        return AE_NEED_INIT;
+    if (dst && !takes_picture(dst))
         return AE_NEED_INIT;
 
     const bool new_format = frame->format != AV_PIX_FMT_NONE && frame->format != src_format;
@@ -211,11 +244,11 @@ int frame_scaler::scale(const AVFrame* frame)
             src_height = frame->height;
         }
         place_region();
-        if (create_scaler() != AE_NO)
-            return AE_FFMPEG_NEW_SWSCALE_FAILED;
+        if (sws_ctx || !libyuv_path()) {
+            if (create_scaler() != AE_NO)
+                return AE_FFMPEG_NEW_SWSCALE_FAILED;
+        }
     }
-    if (!sws_ctx)
-        return AE_NEED_INIT;
 
     const uint8_t* data[4] = {frame->data[0], frame->data[1], frame->data[2], frame->data[3]};
     if (is_region) {
@@ -241,8 +274,12 @@ int frame_scaler::scale(const AVFrame* frame)
         }
     }
 
-    std::lock_guard<std::mutex> lock(scaled_lock);
-    uint8_t* y = buf_scaled;
+    // Only the scaler's own picture is read by other threads.
+    std::unique_lock<std::mutex> lock(scaled_lock, std::defer_lock);
+    if (!dst)
+        lock.lock();
+    AVFrame* target = dst ? dst : frame_scaled;
+    uint8_t* y = target->data[0];
     uint8_t* u = y + out_width * out_height;
     uint8_t* v = u + (out_width / 2) * (out_height / 2);
     const bool unscaled = crop_width == out_width && crop_height == out_height;
@@ -252,18 +289,21 @@ int frame_scaler::scale(const AVFrame* frame)
                && rgb32_to_i420(static_cast<AVPixelFormat>(src_format), data[0], frame->linesize[0], out_width,
                                 out_height, y, u, v)) {
         // converted by the own loop
+    } else if (!sws_ctx && create_scaler() != AE_NO) {
+        return AE_FFMPEG_NEW_SWSCALE_FAILED;
     } else if (frame->buf[0] && av_frame_ref(frame_view, frame) == 0) {
         for (int p = 0; p < 4; ++p)
             frame_view->data[p] = const_cast<uint8_t*>(data[p]);
         frame_view->format = src_format;
         frame_view->width = crop_width;
         frame_view->height = crop_height;
-        sws_scale_frame(sws_ctx, frame_scaled, frame_view);
+        sws_scale_frame(sws_ctx, target, frame_view);
         av_frame_unref(frame_view);
     } else {
-        sws_scale(sws_ctx, data, frame->linesize, 0, crop_height, frame_scaled->data, frame_scaled->linesize);
+        sws_scale(sws_ctx, data, frame->linesize, 0, crop_height, target->data, target->linesize);
     }
-    ++scaled_seq;
+    if (!dst)
+        ++scaled_seq;
     return AE_NO;
 }
 
@@ -280,7 +320,7 @@ bool frame_scaler::snapshot(uint8_t* dst, uint64_t& seq)
 void frame_scaler::read_locked(const std::function<void(const uint8_t*)>& fn)
 {
     std::lock_guard<std::mutex> lock(scaled_lock);
-    if (buf_scaled)
+    if (buf_scaled && scaled_seq.load() > 0)
         fn(buf_scaled);
 }
 

@@ -42,6 +42,12 @@ public:
     // scaler of its own, with the same output. 0, 4 before init, 33 when the
     // scaler for a new format or size cannot be made. Capture thread.
     int scale(const AVFrame* frame);
+    // The same into dst (YUV420P of the output size, contiguous planes)
+    // instead of the scaler's own picture, which stays as it was. 4 also for
+    // another dst layout. Capture thread.
+    int scale(const AVFrame* frame, AVFrame* dst);
+    // Whether dst is a frame scale can write into.
+    bool takes_picture(const AVFrame* dst) const;
 
     // Whether libyuv is used where it has a path (the default). Any thread;
     // takes effect with the next frame.
@@ -59,11 +65,15 @@ public:
     // sets seq to its number, counted from 1. False, with nothing copied,
     // before the first frame. Any thread.
     bool snapshot(uint8_t* dst, uint64_t& seq);
-    // Runs fn over the picture while no frame is written into it.
+    // Runs fn over the picture while no frame is written into it; not
+    // before the first picture.
     void read_locked(const std::function<void(const uint8_t* picture)>& fn);
 
 private:
     int create_scaler();
+    // Whether libyuv converts the current source, so that swscale is not
+    // needed unless libyuv fails.
+    bool libyuv_path() const;
     void place_region();
     bool scale_libyuv(const uint8_t* const data[4], const int linesize[4], uint8_t* y, uint8_t* u, uint8_t* v);
 

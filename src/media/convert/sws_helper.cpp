@@ -109,6 +109,33 @@ int sws_helper::convert(const AVFrame* frame, unsigned char** yuv, unsigned char
     return AE_NO;
 }
 
+int sws_helper::convert_into(const AVFrame* frame, AVFrame* dst, unsigned char** mask)
+{
+    if (!inited.load() || !frame || !frame->data[0] || !dst || dst->format != AV_PIX_FMT_YUV420P
+        || dst->width != output_width() || dst->height != output_height())
+        return AE_NEED_INIT;
+    const bool effects = compositor.shape() != 0 || worker.recognize() != 0;
+    if (!effects && !frame_compositor::is_mirror(compositor.flip()) && scaler.takes_picture(dst)) {
+        // Nothing to compose: the picture goes straight into dst.
+        const int ret = scaler.scale(frame, dst);
+        if (ret != AE_NO)
+            return ret;
+        if (mask)
+            compositor.current_mask(mask);
+        return AE_NO;
+    }
+    unsigned char* yuv = nullptr;
+    int size = 0;
+    const int ret = convert(frame, &yuv, mask, &size);
+    if (ret != AE_NO)
+        return ret;
+    const int w = output_width(), h = output_height();
+    const uint8_t* planes[4] = {yuv, yuv + w * h, yuv + w * h + (w / 2) * (h / 2), nullptr};
+    const int strides[4] = {w, w / 2, w / 2, 0};
+    av_image_copy(dst->data, dst->linesize, planes, strides, AV_PIX_FMT_YUV420P, w, h);
+    return AE_NO;
+}
+
 void sws_helper::circularCropYUV420P(AVFrame* dst, AVFrame* src, int width, int height)
 {
     compositor.mirror(src, src, width, height, compositor.flip());

@@ -48,10 +48,16 @@ public:
     // Converts one frame. On 0, yuv points at the output picture (contiguous
     // planes, output_width() x output_height()), mask at as many mask bytes
     // and size holds the picture's byte size; both stay valid and unchanged
-    // until the next convert. 4 before a successful init or without a
+    // until the next convert. A null mask asks for none (no mask is made
+    // for a picture without effects then). 4 before a successful init or without a
     // scaler, 33 when a new source format or size needs a scaler that cannot
     // be made; the outputs are not written then. Capture thread.
     int convert(const AVFrame* frame, unsigned char** yuv, unsigned char** mask, int* size);
+    // Converts one frame into dst, a YUV420P frame of the output size: a
+    // picture without effects is written there directly, saving convert's
+    // picture and a copy of it. mask as for convert. 0, 4 (also for a dst of
+    // another size), 33. Capture thread.
+    int convert_into(const AVFrame* frame, AVFrame* dst, unsigned char** mask);
 
     // Control thread, any time. shape: 0 rectangle, 1 circle.
     void set_shape(int shape);

@@ -3,6 +3,7 @@
 #include "common/error_define.h"
 #include "common/ffmpeg_register.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace am {
@@ -38,6 +39,33 @@ int encoder_video::put(const uint8_t* data, int data_len, AVFrame* frame)
     return AE_NO;
 }
 
+AVFrame* encoder_video::picture_to_fill()
+{
+    if (run.accepts(inited.load()) != AE_NO)
+        return nullptr;
+    AVFrame* picture = pictures.acquire();
+    if (!picture)
+        ++_dropped;
+    return picture;
+}
+
+int encoder_video::put_filled(AVFrame* picture, const AVFrame* frame)
+{
+    const int refused = run.accepts(inited.load());
+    if (refused != AE_NO) {
+        pictures.give_back(picture);
+        return refused;
+    }
+    pictures.queue(picture, frame ? frame->pts : 0, frame ? frame->pkt_dts : 0);
+    run.worker.post([] {});
+    return AE_NO;
+}
+
+void encoder_video::give_back_unfilled(AVFrame* picture)
+{
+    pictures.give_back(picture);
+}
+
 int encoder_video::open_codec(const codec_settings& s)
 {
     if (inited.load())
@@ -64,9 +92,10 @@ int encoder_video::reopen()
     return AE_NO;
 }
 
-int encoder_video::alloc_picture(int width, int height)
+int encoder_video::alloc_picture(int width, int height, int codec_held)
 {
-    return pictures.reset(width, height, kMaxQueuedPictures) ? AE_NO : AE_FFMPEG_ALLOC_CONTEXT_FAILED;
+    const int queued = std::max(2, kMaxQueuedPictures - std::max(0, codec_held));
+    return pictures.reset(width, height, queued) ? AE_NO : AE_FFMPEG_ALLOC_CONTEXT_FAILED;
 }
 
 void encoder_video::free_codec()

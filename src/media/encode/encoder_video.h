@@ -44,6 +44,14 @@ public:
     // Queues one picture of picture_size bytes with the time stamps of frame
     // (capture µs). 0; 4 before init; 36 once stopped. Capture thread.
     virtual int put(const uint8_t* data, int data_len, AVFrame* frame);
+    // put without its copy: a picture frame of the encoded size to fill,
+    // null (a dropped picture) when the queue is full or put would refuse;
+    // then put_filled queues it with the time stamps of frame (0, or put's
+    // refusal, the picture given back), or give_back_unfilled returns it.
+    // Capture thread.
+    AVFrame* picture_to_fill();
+    int put_filled(AVFrame* picture, const AVFrame* frame);
+    void give_back_unfilled(AVFrame* picture);
     // H.264 once initialised, else AV_CODEC_ID_NONE.
     virtual AVCodecID get_codec_id() = 0;
 
@@ -85,8 +93,10 @@ protected:
     // Opens the codec again with the settings of the last init.
     int reopen();
     // Sizes the picture queue for YUV420P pictures of width x height: 0 or
-    // 35.
-    int alloc_picture(int width, int height);
+    // 35. codec_held: pictures the codec keeps copies of before it hands
+    // out their packets; the queue is that much shorter, so the pictures
+    // waiting in all stay at kMaxQueuedPictures.
+    int alloc_picture(int width, int height, int codec_held = 0);
     // Frees the queued pictures and the codec context, and clears inited:
     // the common part of every kind's cleanup.
     void free_codec();

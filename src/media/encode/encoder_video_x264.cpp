@@ -39,6 +39,11 @@ int encoder_video_x264::threads_for(int fps)
     return fps > kThreadsFpsStep ? kFastThreads : kThreads;
 }
 
+bool encoder_video_x264::frame_threads_for(int fps)
+{
+    return fps > kThreadsFpsStep;
+}
+
 int encoder_video_x264::init(int width, int height, int fps, int bit_rate, int qb, int key_seconds)
 {
     return open_codec({width, height, fps, bit_rate, qb, key_seconds});
@@ -69,6 +74,7 @@ int encoder_video_x264::open(const codec_settings& s)
     codec_ctx->max_b_frames = 0;
     codec_ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     codec_ctx->thread_count = threads_for(s.fps);
+    codec_ctx->thread_type = frame_threads_for(s.fps) ? FF_THREAD_FRAME : FF_THREAD_SLICE;
 
     AVDictionary* options = nullptr;
     av_dict_set(&options, "preset", "superfast", 0);
@@ -79,7 +85,8 @@ int encoder_video_x264::open(const codec_settings& s)
     if (opened < 0)
         return AE_FFMPEG_OPEN_CODEC_FAILED;
 
-    return alloc_picture(s.width, s.height);
+    // Frame threads each keep the picture they encode.
+    return alloc_picture(s.width, s.height, frame_threads_for(s.fps) ? codec_ctx->thread_count - 1 : 0);
 }
 
 int encoder_video_x264::get_extradata_size()

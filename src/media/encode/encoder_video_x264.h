@@ -9,19 +9,23 @@ namespace am {
 class encoder_video_x264 : public encoder_video
 {
 public:
-    // x264 under zerolatency encodes each picture in slices on this many
-    // threads. The library's default follows the core count, which stalls
-    // on a loaded shared machine; more threads cut the time per picture but
-    // add memory per slice and compete with capture. Above kThreadsFpsStep
-    // frames a second a picture has half the time, and on a machine whose
-    // cores are all busy each thread gets only its share of one: there
-    // kFastThreads.
+    // Up to kThreadsFpsStep frames a second x264 encodes each picture in
+    // slices on kThreads threads (zerolatency's choice): the picture leaves
+    // as soon as it is encoded, which keeps the first packet close to the
+    // start. Above it a picture has half the time, and on a machine whose
+    // cores are busy one preempted slice thread holds up the whole picture:
+    // there kFastThreads frame threads each encode a picture of their own,
+    // so a preempted thread delays only its picture. They hold the first
+    // packet back by kFastThreads - 1 pictures (50 ms at 60 fps) and cost
+    // about 19 MB a thread at full HD, which bounds their number.
     static const int kThreads = 4;
-    static const int kFastThreads = 8;
+    static const int kFastThreads = 4;
     static const int kThreadsFpsStep = 30;
 
     // The encoding threads at fps frames a second.
     static int threads_for(int fps);
+    // Whether those threads each encode whole pictures (else slices of one).
+    static bool frame_threads_for(int fps);
 
     encoder_video_x264();
     ~encoder_video_x264() override;

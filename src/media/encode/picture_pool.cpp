@@ -41,23 +41,23 @@ AVFrame* picture_pool::make_frame() const
     return frame;
 }
 
-bool picture_pool::put(const uint8_t* data, int len, int64_t pts, int64_t dts)
+AVFrame* picture_pool::acquire()
 {
     AVFrame* frame = nullptr;
     {
         std::lock_guard<std::mutex> guard(_lock);
-        if (!data || len != _picture_size || _picture_size <= 0)
-            return false;
+        if (_picture_size <= 0)
+            return nullptr;
         if (!_spare.empty()) {
             frame = _spare.back();
             _spare.pop_back();
         } else if (_allocated < _max) {
             frame = make_frame();
             if (!frame)
-                return false;
+                return nullptr;
             ++_allocated;
         } else {
-            return false;
+            return nullptr;
         }
         _out.push_back(frame);
     }
@@ -67,18 +67,39 @@ bool picture_pool::put(const uint8_t* data, int len, int64_t pts, int64_t dts)
         AVBufferRef* fresh = av_buffer_alloc(size_t(_picture_size));
         if (!fresh) {
             give_back(frame);
-            return false;
+            return nullptr;
         }
         av_buffer_unref(&frame->buf[0]);
         frame->buf[0] = fresh;
         av_image_fill_arrays(frame->data, frame->linesize, fresh->data, AV_PIX_FMT_YUV420P, _width, _height, 1);
     }
-    memcpy(frame->buf[0]->data, data, size_t(len));
+    return frame;
+}
+
+void picture_pool::queue(AVFrame* frame, int64_t pts, int64_t dts)
+{
     frame->pts = pts;
     frame->pkt_dts = dts;
     std::lock_guard<std::mutex> guard(_lock);
-    _out.erase(std::find(_out.begin(), _out.end(), frame));
+    const auto it = std::find(_out.begin(), _out.end(), frame);
+    if (it == _out.end())
+        return;
+    _out.erase(it);
     _queued.push_back(frame);
+}
+
+bool picture_pool::put(const uint8_t* data, int len, int64_t pts, int64_t dts)
+{
+    {
+        std::lock_guard<std::mutex> guard(_lock);
+        if (!data || len != _picture_size || _picture_size <= 0)
+            return false;
+    }
+    AVFrame* frame = acquire();
+    if (!frame)
+        return false;
+    memcpy(frame->buf[0]->data, data, size_t(len));
+    queue(frame, pts, dts);
     return true;
 }
 

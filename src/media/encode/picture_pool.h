@@ -38,6 +38,12 @@ public:
     // another length or when every frame is waiting or taken.
     bool put(const uint8_t* data, int len, int64_t pts, int64_t dts);
 
+    // The same without the copy: a writable frame (contiguous planes) for
+    // the producer to fill, then queue with its time stamps, or give back
+    // unfilled. Null when every frame is waiting or taken.
+    AVFrame* acquire();
+    void queue(AVFrame* frame, int64_t pts, int64_t dts);
+
     // The oldest queued frame, or null; the encoder gives it back.
     AVFrame* take();
     void give_back(AVFrame* frame);

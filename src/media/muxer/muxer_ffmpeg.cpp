@@ -296,16 +296,22 @@ void muxer_ffmpeg::convert_and_queue(AVFrame* frame)
 {
     if (!_v || !_v->encoder || !_v->converter)
         return;
-    unsigned char* yuv = nullptr;
+    // Converted straight into the encoder's picture; a full queue drops it.
+    AVFrame* picture = _v->encoder->picture_to_fill();
+    if (!picture)
+        return;
     unsigned char* mask = nullptr;
-    int size = 0;
-    if (_v->converter->convert(frame, &yuv, &mask, &size) != AE_NO || size <= 0 || !yuv) {
+    const bool preview = cb_yuv && preview_enabled.load();
+    if (_v->converter->convert_into(frame, picture, preview ? &mask : nullptr) != AE_NO) {
+        _v->encoder->give_back_unfilled(picture);
         ++_converter_failed;
         return;
     }
-    _v->encoder->put(yuv, size, frame);
-    if (cb_yuv && preview_enabled.load())
-        cb_yuv(yuv, mask, size, _v->converter->output_width(), _v->converter->output_height(), 0);
+    // The preview reads the picture before the encoder may give it out again.
+    if (preview)
+        cb_yuv(picture->data[0], mask, _v->encoder->get_picture_size(), _v->converter->output_width(),
+               _v->converter->output_height(), 0);
+    _v->encoder->put_filled(picture, frame);
 }
 
 void muxer_ffmpeg::count_missed_periods(const AVFrame* frame)

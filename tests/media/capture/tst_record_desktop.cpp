@@ -129,6 +129,7 @@ private slots:
     void device_name_field_refuses_overlong_names();
     void start_before_init_and_failed_init();
     void screen_source_delivers_full_screen_frames_with_rising_stamps();
+    void periods_since_the_open_come_as_one_picture();
     void second_init_changes_nothing();
     void desktop_fallback_records_the_region();
     void camera_at_odd_size_gives_frames();
@@ -269,6 +270,31 @@ void TestRecordDesktop::screen_source_delivers_full_screen_frames_with_rising_st
         if (i > 0)
             QVERIFY(s.pts > frames.shots[i - 1].pts);
     }
+}
+
+void TestRecordDesktop::periods_since_the_open_come_as_one_picture()
+{
+    if (!PxTest::hasDisplay())
+        QSKIP("no X display");
+    const int fps = 30;
+    record_desktop* source = nullptr;
+    QCOMPARE(record_desktop_new(DT_DESKTOP_FFMPEG_DSHOW, &source), 0);
+    QVERIFY(source->set_device_name("Capture screen 0"));
+    QCOMPARE(source->init(RECORD_DESKTOP_RECT{0, 0, 0, 0}, fps), 0);
+    // A recording starts a while after its source was opened; the grab
+    // owes the periods in between and takes them back to back.
+    QTest::qWait(400);
+    Frames frames;
+    frames.attach(*source);
+    QCOMPARE(source->start(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
+    record_desktop_destroy(&source);
+
+    std::lock_guard<std::mutex> g(frames.lock);
+    QVERIFY(frames.errors.empty());
+    // The first picture stands for them all: the next is a period on.
+    QVERIFY2(frames.shots[1].pts - frames.shots[0].pts >= 500000 / fps,
+             qPrintable(QStringLiteral("%1 µs apart").arg(frames.shots[1].pts - frames.shots[0].pts)));
 }
 
 void TestRecordDesktop::second_init_changes_nothing()

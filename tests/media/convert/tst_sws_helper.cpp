@@ -6,6 +6,7 @@
 #include "ConvertedPicture.h"
 #include "MattingTestModel.h"
 #include "TestFrames.h"
+#include "encode/picture_pool.h"
 #include "common/error_define.h"
 #include "common/headers_ffmpeg.h"
 
@@ -114,6 +115,8 @@ private slots:
     void matting_unavailable_data();
     void matting_unavailable();
     void circular_crop_into_padded_frame();
+    void converted_into_a_frame_matches_convert_data();
+    void converted_into_a_frame_matches_convert();
 
 private:
     QTemporaryDir m_dir;
@@ -633,6 +636,67 @@ void TestSwsHelper::circular_crop_into_padded_frame()
     QCOMPARE(int(dst->data[0][8 * dst->linesize[0] + 12]), 100 + (w - 1 - 12));
     QCOMPARE(int(dst->data[1][4 * dst->linesize[1] + 10]), 91);
     QCOMPARE(int(src->data[0][8 * src->linesize[0] + 12]), 100 + (w - 1 - 12));
+}
+
+void TestSwsHelper::converted_into_a_frame_matches_convert_data()
+{
+    // A picture without effects is written straight into the frame; with a
+    // flip or a shape it is composed first and copied.
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("outWidth");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("flip");
+    QTest::newRow("screen grab") << int(AV_PIX_FMT_BGRA) << 64 << 0 << 2;
+    QTest::newRow("screen grab, scaled") << int(AV_PIX_FMT_BGRA) << 32 << 0 << 2;
+    QTest::newRow("camera") << int(AV_PIX_FMT_YUV420P) << 64 << 0 << 2;
+    QTest::newRow("camera, mirrored") << int(AV_PIX_FMT_YUV420P) << 64 << 0 << 1;
+    QTest::newRow("camera, circle") << int(AV_PIX_FMT_YUV420P) << 64 << 1 << 2;
+}
+
+void TestSwsHelper::converted_into_a_frame_matches_convert()
+{
+    QFETCH(int, format);
+    QFETCH(int, outWidth);
+    QFETCH(int, shape);
+    QFETCH(int, flip);
+    const int w = 64, h = 48, ow = outWidth, oh = outWidth * h / w;
+    FramePtr frame = makeFrame(AVPixelFormat(format), w, h);
+    for (int p = 0; p < 4 && frame->data[p]; ++p)
+        for (int i = 0; i < frame->linesize[p] * (p && format == AV_PIX_FMT_YUV420P ? h / 2 : h); ++i)
+            frame->data[p][i] = uint8_t((i * 7 + p * 31) % 251);
+    sws_helper direct, buffered;
+    for (sws_helper* s : {&direct, &buffered})
+        QCOMPARE(s->init(AVPixelFormat(format), w, h, AV_PIX_FMT_YUV420P, ow, oh, 0, 0, false, shape, flip, 0, ""),
+                 int(am::AE_NO));
+    unsigned char* yuv = nullptr;
+    unsigned char* mask = nullptr;
+    int size = 0;
+    QCOMPARE(buffered.convert(frame.get(), &yuv, &mask, &size), int(am::AE_NO));
+    // The encoder's own picture, as a recording converts into it.
+    am::picture_pool pool;
+    QVERIFY(pool.reset(ow, oh, 1));
+    AVFrame* into = pool.acquire();
+    QVERIFY(into);
+    unsigned char* intoMask = nullptr;
+    QCOMPARE(direct.convert_into(frame.get(), into, &intoMask), int(am::AE_NO));
+    for (int p = 0; p < 3; ++p) {
+        const int pw = p ? ow / 2 : ow, ph = p ? oh / 2 : oh;
+        const uint8_t* plane = yuv + (p == 0 ? 0 : p == 1 ? ow * oh : ow * oh * 5 / 4);
+        for (int y = 0; y < ph; ++y)
+            QVERIFY2(std::memcmp(plane + y * pw, into->data[p] + y * into->linesize[p], pw) == 0,
+                     qPrintable(QStringLiteral("plane %1 row %2").arg(p).arg(y)));
+    }
+    QVERIFY(intoMask);
+    QVERIFY(std::memcmp(mask, intoMask, size_t(ow * oh)) == 0);
+    // A frame with padded rows takes the same picture; one of another size
+    // is refused, not overrun.
+    FramePtr padded = makeFrame(AV_PIX_FMT_YUV420P, ow, oh);
+    QCOMPARE(direct.convert_into(frame.get(), padded.get(), nullptr), int(am::AE_NO));
+    for (int y = 0; y < oh; ++y)
+        QVERIFY(std::memcmp(yuv + y * ow, padded->data[0] + y * padded->linesize[0], ow) == 0);
+    FramePtr small = makeFrame(AV_PIX_FMT_YUV420P, ow / 2, oh / 2);
+    QCOMPARE(direct.convert_into(frame.get(), small.get(), nullptr), int(am::AE_NEED_INIT));
+    pool.give_back(into);
 }
 
 QTEST_GUILESS_MAIN(TestSwsHelper)

@@ -204,10 +204,12 @@ void TestEncoderVideo::live_settings()
     QCOMPARE(ctx->max_b_frames, 0);
     QCOMPARE(ctx->thread_count, encoder_video_x264::kThreads);
     QVERIFY(ctx->thread_count >= 4 && ctx->thread_count <= 8);
-    // A picture at 60 frames a second has half the time.
+    // Slices at 30 frames a second, so the first packet leaves at once; at
+    // 60 whole pictures per thread, so one preempted thread stalls no other.
+    QCOMPARE(ctx->thread_type, FF_THREAD_SLICE);
     InspectableX264 fast;
     QCOMPARE(fast.init(kWidth, kHeight, 60, 2000000, 80, 2), 0);
-    QVERIFY(fast.context()->thread_count > ctx->thread_count);
+    QCOMPARE(fast.context()->thread_type, FF_THREAD_FRAME);
     QCOMPARE(fast.context()->thread_count, encoder_video_x264::threads_for(60));
     QCOMPARE(ctx->pix_fmt, AV_PIX_FMT_YUV420P);
     QCOMPARE(ctx->time_base.den, 30);

@@ -14,6 +14,7 @@ private slots:
     void frames_are_made_as_the_queue_grows();
     void a_full_pool_and_a_wrong_length_drop_the_picture();
     void a_frame_the_codec_still_holds_is_not_written();
+    void a_frame_filled_in_place_is_queued_without_a_copy();
 };
 
 namespace {
@@ -102,6 +103,34 @@ void TestPicturePool::a_frame_the_codec_still_holds_is_not_written()
     QCOMPARE(held->data[0][0], uint8_t(1));
     QCOMPARE(pool.take()->data[0][0], uint8_t(2));
     av_frame_free(&held);
+}
+
+void TestPicturePool::a_frame_filled_in_place_is_queued_without_a_copy()
+{
+    picture_pool pool;
+    QVERIFY(pool.reset(kWidth, kHeight, 2));
+    AVFrame* first = pool.acquire();
+    QVERIFY(first);
+    // Contiguous planes of the pool's size, as the converter writes them.
+    QCOMPARE(first->linesize[0], kWidth);
+    QCOMPARE(first->data[1], first->data[0] + kWidth * kHeight);
+    QCOMPARE(first->data[2], first->data[1] + kWidth * kHeight / 4);
+    first->data[0][0] = 9;
+    AVFrame* second = pool.acquire();
+    QVERIFY(second && second != first);
+    // Both frames are out: there is no third.
+    QVERIFY(!pool.acquire());
+    QVERIFY(!pool.take());
+    pool.give_back(second);
+    pool.queue(first, 5, 6);
+    QCOMPARE(pool.queued(), 1);
+    AVFrame* out = pool.take();
+    QCOMPARE(out, first);
+    QCOMPARE(out->pts, int64_t(5));
+    QCOMPARE(out->pkt_dts, int64_t(6));
+    QCOMPARE(out->data[0][0], uint8_t(9));
+    pool.give_back(out);
+    QCOMPARE(pool.allocated(), 2);
 }
 
 QTEST_APPLESS_MAIN(TestPicturePool)
