@@ -23,7 +23,13 @@ find_package(benchmark)
 find_path(PX_OPENCV_INCLUDE opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
 add_library(px_opencv INTERFACE)
 target_include_directories(px_opencv SYSTEM INTERFACE "${PX_OPENCV_INCLUDE}")
-foreach(m core imgproc imgcodecs dnn)
+foreach(m core imgproc dnn)
   find_library(PX_OPENCV_${m} opencv_${m} REQUIRED)
   target_link_libraries(px_opencv INTERFACE "${PX_OPENCV_${m}}")
 endforeach()
+# The program reads and writes its pictures with Qt: OpenCV's codecs load
+# about a hundred libraries. Tests check our pictures with them, a decoder
+# that is not ours.
+find_library(PX_OPENCV_imgcodecs opencv_imgcodecs REQUIRED)
+add_library(px_opencv_imgcodecs INTERFACE)
+target_link_libraries(px_opencv_imgcodecs INTERFACE px_opencv "${PX_OPENCV_imgcodecs}")

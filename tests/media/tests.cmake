@@ -33,3 +33,6 @@ set_tests_properties(tst_titlehandler PROPERTIES RESOURCE_LOCK x_pointer)
 # The converter's comparison shows a window over the whole shared display
 # and grabs it.
 set_tests_properties(tst_frame_scaler PROPERTIES RESOURCE_LOCK x_pointer)
+
+# The converter's test writes a picture with a codec library not our own.
+target_link_libraries(tst_sws_helper PRIVATE px_opencv_imgcodecs)

@@ -1,5 +1,6 @@
 #include "webcam/YuvWidgetMac.h"
 
+#include <QImage>
 #include <QMetaObject>
 #include <QPainter>
 #include <QThread>
@@ -7,8 +8,6 @@
 #include <libyuv/convert_argb.h>
 #include <libyuv/planar_functions.h>
 #include <libyuv/scale.h>
-#include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 
 #include <cstring>
 #include <vector>
@@ -16,6 +15,9 @@
 #include "LoggerObject.h"
 
 namespace {
+
+// JPEG pictures are written at the quality they always had.
+constexpr int kJpegQuality = 95;
 
 void logSaveFailure(const QString& file, const char* reason)
 {
@@ -176,26 +178,20 @@ bool YuvWidgetMac::SaveAs(const QString& strFileName)
     const uint8_t* y = reinterpret_cast<const uint8_t*>(m_frame.constData());
     const uint8_t* u = y + size_t(w) * h;
     const uint8_t* v = u + size_t(w / 2) * (h / 2);
-    // BGR, or BGRA with the mask as alpha: OpenCV's channel order, which
-    // libyuv's RGB24 and ARGB are in memory.
-    cv::Mat picture;
+    // B, G, R (and the mask as alpha) in memory: the byte order of libyuv's
+    // RGB24 and ARGB, which Qt names BGR888 and ARGB32.
+    QImage picture;
     if (m_mask.isEmpty()) {
-        picture.create(h, w, CV_8UC3);
-        libyuv::I420ToRGB24(y, w, u, w / 2, v, w / 2, picture.data, int(picture.step), w, h);
+        picture = QImage(w, h, QImage::Format_BGR888);
+        libyuv::I420ToRGB24(y, w, u, w / 2, v, w / 2, picture.bits(), int(picture.bytesPerLine()), w, h);
     } else {
-        picture.create(h, w, CV_8UC4);
-        libyuv::I420ToARGB(y, w, u, w / 2, v, w / 2, picture.data, int(picture.step), w, h);
-        libyuv::ARGBCopyYToAlpha(reinterpret_cast<const uint8_t*>(m_mask.constData()), w, picture.data,
-                                 int(picture.step), w, h);
+        picture = QImage(w, h, QImage::Format_ARGB32);
+        libyuv::I420ToARGB(y, w, u, w / 2, v, w / 2, picture.bits(), int(picture.bytesPerLine()), w, h);
+        libyuv::ARGBCopyYToAlpha(reinterpret_cast<const uint8_t*>(m_mask.constData()), w, picture.bits(),
+                                 int(picture.bytesPerLine()), w, h);
     }
-    bool written = false;
-    try {
-        written = cv::imwrite(strFileName.toUtf8().toStdString(), picture, std::vector<int>());
-    } catch (const cv::Exception& e) {
-        // An unknown extension makes the encoder lookup throw.
-        logSaveFailure(strFileName, e.what());
-        return false;
-    }
+    // The writer follows the name's extension; one Qt has none for fails.
+    const bool written = !picture.isNull() && picture.save(strFileName, nullptr, kJpegQuality);
     if (!written)
         logSaveFailure(strFileName, "write failed");
     return written;

@@ -3,12 +3,13 @@
 #include <libyuv/planar_functions.h>
 #include <libyuv/rotate.h>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QSize>
 
 #include <algorithm>
@@ -82,7 +83,7 @@ void blurMat(const cv::Mat& src, cv::Mat& dst)
     cv::Mat bgr;
     cv::cvtColor(src, bgr, cv::COLOR_YUV2BGR_I420);
     cv::blur(bgr, bgr, cv::Size(kBlurKernel, kBlurKernel), cv::Point(-1, -1));
-    cv::cvtColor(bgr, dst, cv::COLOR_BGR2YUV_I420);
+    cv::cvtColor(bgr, dst, cv::COLOR_RGB2YUV_I420);
 }
 
 std::string frame_compositor::program_path(const std::string& path)
@@ -256,14 +257,24 @@ void frame_compositor::set_background(std::string path)
     if (!blank && inited.load()) {
         // Read and converted before the lock is taken, so a large picture
         // never holds up the capture thread's compositing.
-        cv::Mat picture = cv::imread(program_path(path), cv::IMREAD_COLOR);
+        // Qt's reader, not OpenCV's: OpenCV's codecs bring about a hundred
+        // libraries (tens of megabytes resident) into the program for the
+        // few pictures read here. Turned as the picture's own tag says.
+        QImageReader reader(QString::fromStdString(program_path(path)));
+        reader.setAutoTransform(true);
+        QImage image = reader.read();
+        if (!image.isNull())
+            image = image.convertToFormat(QImage::Format_RGB888);
+        const cv::Mat picture = image.isNull()
+            ? cv::Mat()
+            : cv::Mat(image.height(), image.width(), CV_8UC3, image.bits(), size_t(image.bytesPerLine()));
         if (!picture.empty() && picture.cols > 0 && picture.rows > 0) {
             const QSize piece = QSize(width, height).scaled(picture.cols, picture.rows, Qt::KeepAspectRatio);
             const int w = std::max(1, piece.width()), h = std::max(1, piece.height());
             const cv::Rect centre((picture.cols - w) / 2, (picture.rows - h) / 2, w, h);
             cv::Mat resized;
             cv::resize(picture(centre), resized, cv::Size(width, height), 0, 0, cv::INTER_LINEAR);
-            cv::cvtColor(resized, prepared, cv::COLOR_BGR2YUV_I420);
+            cv::cvtColor(resized, prepared, cv::COLOR_RGB2YUV_I420);
         }
     }
     std::lock_guard<std::mutex> lock(background_lock);

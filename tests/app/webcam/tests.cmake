@@ -8,3 +8,5 @@ set_tests_properties(tst_webcamsetting PROPERTIES RESOURCE_LOCK "x_pointer;px_co
 # The overlay test records the shared display; what the recording frame lets
 # through depends on whether a compositing manager runs.
 set_tests_properties(tst_webcamoverlay PROPERTIES RESOURCE_LOCK "x_pointer;pulse_system_sound;px_compositor")
+# The saved webcam picture is read back with a decoder not our own.
+target_link_libraries(tst_yuvwidgetmac PRIVATE px_opencv_imgcodecs)

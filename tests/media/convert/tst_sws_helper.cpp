@@ -478,6 +478,16 @@ void TestSwsHelper::background_picture_centre_crop()
         }
     QVERIFY(std::abs(out.U(10, 10) - 128) <= 2 && std::abs(out.V(10, 10) - 128) <= 2);
 
+    // Colours keep their order: a red picture gives red, not blue.
+    const QString red = m_dir.filePath("red.png");
+    QVERIFY(cv::imwrite(red.toStdString(), cv::Mat(200, 400, CV_8UC3, cv::Scalar(0, 0, 255))));
+    sws.set_background(red.toStdString());
+    QVERIFY(convertOnce(sws, green.get(), out));
+    QVERIFY2(out.V(10, 10) > 200 && out.U(10, 10) < 128,
+             qPrintable(QString("U %1 V %2").arg(out.U(10, 10)).arg(out.V(10, 10))));
+    sws.set_background(file.toStdString());
+    QVERIFY(convertOnce(sws, green.get(), out));
+
     // A picture that cannot be read leaves the previous background.
     sws.set_background(m_dir.filePath("missing.png").toStdString());
     QVERIFY(convertOnce(sws, green.get(), out));
