@@ -34,10 +34,12 @@ public:
     // settler goes back to the windowing system's.
     static void setForTests(Settler settler);
 
-    // Long enough for a compositing manager's next repaint and for our own
-    // windows below to repaint what was uncovered (a few frames at 60 Hz);
-    // every millisecond more only delays the start of a recording.
-    static constexpr int kRepaintAllowanceMs = 120;
+    // Long enough for a compositing manager's next repaint and for the
+    // windows below to repaint what was uncovered on a busy machine (where
+    // 120 ms let a corner of the region overlay into a first frame); every
+    // millisecond more delays the start of a recording, though work that
+    // grabs nothing runs inside it.
+    static constexpr int kRepaintAllowanceMs = 170;
 
 private:
     QElapsedTimer m_clock;
