@@ -202,7 +202,6 @@ void record_audio_coreaudio::render_and_queue(const uint8_t* data, size_t bytes)
             _queue_head = 0;
         }
         _queue.insert(_queue.end(), data, data + bytes);
-        _queue_end_us = av_gettime_relative();
         _data_ready = true;
     }
     _wake.notify_one();
@@ -228,11 +227,6 @@ void record_audio_coreaudio::deliver_loop()
         while (_queue.size() - _queue_head >= block_bytes) {
             memcpy(block.data(), _queue.data() + _queue_head, block_bytes);
             _queue_head += block_bytes;
-            // Stamped with the capture time of its end, as the writer reads
-            // a stamp: a capture block of the server holds several of ours,
-            // and all of them arrive at once, the earlier ones already old.
-            const int64_t after = int64_t((_queue.size() - _queue_head) / size_t(_bytes_per_frame));
-            const int64_t end_us = _queue_end_us - av_rescale(after, 1000000, sample_rate > 0 ? sample_rate : 48000);
             if (_queue_head == _queue.size() || _queue_head >= kCompactBytes) {
                 _queue.erase(_queue.begin(), _queue.begin() + long(_queue_head));
                 _queue_head = 0;
@@ -246,7 +240,7 @@ void record_audio_coreaudio::deliver_loop()
                 frame->nb_samples = kBlockFrames;
                 if (av_frame_get_buffer(frame, 0) == 0) {
                     memcpy(frame->data[0], block.data(), block_bytes);
-                    frame->pts = end_us;
+                    frame->pts = av_gettime_relative();
                     frame->pkt_dts = frame->pts;
                     deliver_frame(frame);
                 }

@@ -78,9 +78,6 @@ private:
     std::vector<uint8_t> _queue;
     size_t _queue_head = 0; // bytes at the front already delivered
     bool _data_ready = false;
-    // When the queue's last byte came in (the monotonic clock, µs): a block
-    // ends that long before it as the bytes queued after it last.
-    int64_t _queue_end_us = 0;
     bool _lost = false; // the capture ended by itself
 
     std::atomic<bool> _writer_attached{false};

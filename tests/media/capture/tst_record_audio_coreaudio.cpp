@@ -231,20 +231,6 @@ private slots:
         QVERIFY(frames[0].thread != std::this_thread::get_id());
         QCOMPARE(sampled.count(), size_t(1));
 
-        // Blocks that come in together are stamped with the capture time of
-        // their own ends, a block apart, the last one ending before what
-        // stays queued after it.
-        written.clear();
-        QCOMPARE(src.start(), 0);
-        render(log, block(2560, 2, 0.5f));
-        const int64_t arrived = av_gettime_relative();
-        QVERIFY(written.waitFrames(2));
-        src.stop();
-        const auto together = written.snapshot();
-        QCOMPARE(together.size(), size_t(2));
-        QCOMPARE(together[1].pts - together[0].pts, av_rescale(1024, 1000000, 48000));
-        QVERIFY(together[1].pts <= arrived - av_rescale(512, 1000000, 48000));
-
         // Requests larger than the render buffer are not taken.
         written.clear();
         QCOMPARE(src.start(), 0);
