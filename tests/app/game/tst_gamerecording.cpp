@@ -114,13 +114,21 @@ void tst_GameRecording::recPicksTheWindowAndRecordsIt()
     pick.setInterval(200);
     int tries = 0;
     connect(&pick, &QTimer::timeout, [&game, &pick, &tries] {
-        GameItem* tile = PxAppTest::GamePickerTile(game.winId());
-        // A picker without the tile fails the test instead of waiting.
-        if (!tile && ++tries > 100 && QApplication::activeModalWidget())
-            QApplication::activeModalWidget()->close();
-        if (!tile)
+        if (!QApplication::activeModalWidget()) {
+            if (tries > 0)
+                pick.stop();
             return;
-        pick.stop();
+        }
+        // A picker that stays (no tile, or clicks that never reach it)
+        // fails the test instead of waiting for ever.
+        if (++tries > 100) {
+            QApplication::activeModalWidget()->close();
+            return;
+        }
+        GameItem* tile = PxAppTest::GamePickerTile(game.winId());
+        // A double click another window took is given again.
+        if (!tile || tries % 10 != 1)
+            return;
         const QPoint at = tile->mapToGlobal(tile->rect().center());
         xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
         xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
