@@ -83,7 +83,7 @@ void blurMat(const cv::Mat& src, cv::Mat& dst)
     cv::Mat bgr;
     cv::cvtColor(src, bgr, cv::COLOR_YUV2BGR_I420);
     cv::blur(bgr, bgr, cv::Size(kBlurKernel, kBlurKernel), cv::Point(-1, -1));
-    cv::cvtColor(bgr, dst, cv::COLOR_RGB2YUV_I420);
+    cv::cvtColor(bgr, dst, cv::COLOR_BGR2YUV_I420);
 }
 
 std::string frame_compositor::program_path(const std::string& path)

@@ -1,6 +1,7 @@
 // The frame converter on synthetic frames: scaling and cutting, mirroring,
 // the circle, the green key, background pictures, the blurred background
 // and person matting with the small test model.
+#include "convert/frame_compositor.h"
 #include "convert/sws_helper.h"
 
 #include "ConvertedPicture.h"
@@ -11,6 +12,7 @@
 #include "common/headers_ffmpeg.h"
 
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <QtTest>
 
@@ -109,6 +111,7 @@ private slots:
     void green_key_threshold();
     void background_picture_centre_crop();
     void blur_sentinel();
+    void blur_keeps_colours();
     void recognition_off_restores_shape_mask();
     void matting_mask_from_model_data();
     void matting_mask_from_model();
@@ -498,6 +501,22 @@ void TestSwsHelper::background_picture_centre_crop()
     QVERIFY(convertOnce(sws, green.get(), out));
     QCOMPARE(out.Y(30, 60), 0);
     QCOMPARE(out.M(30, 60), 0);
+}
+
+void TestSwsHelper::blur_keeps_colours()
+{
+    // A uniform red picture blurred stays red: the colour order survives
+    // the trip through the blur's own pixel format.
+    const int w = 64, h = 32;
+    cv::Mat bgr(h, w, CV_8UC3, cv::Scalar(0, 0, 255));
+    cv::Mat yuv;
+    cv::cvtColor(bgr, yuv, cv::COLOR_BGR2YUV_I420);
+    cv::Mat blurred;
+    am::blurMat(yuv, blurred);
+    QCOMPARE(blurred.size(), yuv.size());
+    const uint8_t v = blurred.at<uint8_t>(h + h / 4 + h / 8, w / 4);
+    const uint8_t u = blurred.at<uint8_t>(h + h / 8, w / 4);
+    QVERIFY2(v > 200 && u < 128, qPrintable(QString("U %1 V %2").arg(u).arg(v)));
 }
 
 void TestSwsHelper::blur_sentinel()
