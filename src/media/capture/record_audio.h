@@ -16,7 +16,8 @@ namespace am {
 // frames to two callback pairs, the level sampling's (first) and the file
 // writer's (second), on the source's own thread. Delivered frames are
 // interleaved 32-bit float (sample_fmt) at sample_rate with channel_num
-// channels; their pts is the monotonic clock in microseconds at delivery.
+// channels; their pts is when their first sample came in, on the
+// monotonic clock in microseconds.
 // A frame is valid only during the call. Shared through std::shared_ptr by
 // its owner, so that a writer holding one keeps it alive after the owner
 // lets go.

@@ -202,6 +202,7 @@ void record_audio_coreaudio::render_and_queue(const uint8_t* data, size_t bytes)
             _queue_head = 0;
         }
         _queue.insert(_queue.end(), data, data + bytes);
+        _queue_end_us = av_gettime_relative();
         _data_ready = true;
     }
     _wake.notify_one();
@@ -226,6 +227,11 @@ void record_audio_coreaudio::deliver_loop()
         }
         while (_queue.size() - _queue_head >= block_bytes) {
             memcpy(block.data(), _queue.data() + _queue_head, block_bytes);
+            // Stamped with when its first sample came, as every source
+            // stamps: the sound queued behind it came after it, and a block
+            // of the server's holds several of ours, all arriving at once.
+            const int64_t from_start = int64_t((_queue.size() - _queue_head) / size_t(_bytes_per_frame));
+            const int64_t first_us = _queue_end_us - av_rescale(from_start, 1000000, sample_rate > 0 ? sample_rate : 48000);
             _queue_head += block_bytes;
             if (_queue_head == _queue.size() || _queue_head >= kCompactBytes) {
                 _queue.erase(_queue.begin(), _queue.begin() + long(_queue_head));
@@ -240,7 +246,7 @@ void record_audio_coreaudio::deliver_loop()
                 frame->nb_samples = kBlockFrames;
                 if (av_frame_get_buffer(frame, 0) == 0) {
                     memcpy(frame->data[0], block.data(), block_bytes);
-                    frame->pts = av_gettime_relative();
+                    frame->pts = first_us;
                     frame->pkt_dts = frame->pts;
                     deliver_frame(frame);
                 }

@@ -78,6 +78,9 @@ private:
     std::vector<uint8_t> _queue;
     size_t _queue_head = 0; // bytes at the front already delivered
     bool _data_ready = false;
+    // When the queue's last sample came in (the monotonic clock, µs): the
+    // sound server hands sound over as soon as a block of it is full.
+    int64_t _queue_end_us = 0;
     bool _lost = false; // the capture ended by itself
 
     std::atomic<bool> _writer_attached{false};

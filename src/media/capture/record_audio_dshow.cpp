@@ -250,7 +250,8 @@ int record_audio_dshow::deliver_decoded(AVFrame* frame)
         _out->nb_samples = n;
         out = _out;
     }
-    out->pts = av_gettime_relative();
+    // The frame's last sample has just come: its first came a frame before.
+    out->pts = av_gettime_relative() - av_rescale(out->nb_samples, 1000000, out->sample_rate > 0 ? out->sample_rate : 48000);
     out->pkt_dts = out->pts;
     deliver_frame(out);
     return AE_NO;

@@ -275,28 +275,81 @@ bool muxer_audio_part::plausible(const AVPacket* packet, AVRational time_base)
     return packet->pts > -limit && packet->pts < limit && packet->dts > -limit && packet->dts < limit;
 }
 
+AVFrame* muxer_audio_part::tail_of(const AVFrame* frame, int skip)
+{
+    AVFrame* tail = av_frame_alloc();
+    if (!tail)
+        return nullptr;
+    tail->format = frame->format;
+    tail->sample_rate = frame->sample_rate;
+    tail->nb_samples = frame->nb_samples - skip;
+    if (av_channel_layout_copy(&tail->ch_layout, &frame->ch_layout) < 0 || av_frame_get_buffer(tail, 0) < 0) {
+        av_frame_free(&tail);
+        return nullptr;
+    }
+    av_samples_copy(tail->extended_data, frame->extended_data, 0, skip, tail->nb_samples,
+                    frame->ch_layout.nb_channels, AVSampleFormat(frame->format));
+    return tail;
+}
+
 void muxer_audio_part::on_audio_data(AVFrame* frame, int index)
 {
     if (!_accepting->load() || index < 0 || index >= int(_sources.size()))
         return;
+    if (!_resampler && !_mixer)
+        return;
     record_audio* source = _sources[size_t(index)];
     scale_volume(frame, source->get_volume());
-    if (_resampler) {
-        _resampler->add_frame(frame);
-        return;
-    }
-    if (!_mixer)
-        return;
     std::lock_guard<std::mutex> guard(_fill_lock);
     const int rate = source->sample_rate > 0 ? source->sample_rate : 48000;
+    const AVRational us{1, 1000000};
     int64_t captured = -1;
-    int64_t end = _covered[index] + av_rescale(frame->nb_samples, 1000000, rate);
+    int64_t length = av_rescale(frame->nb_samples, 1000000, rate);
+    int64_t end = _covered[index] + length;
+    AVFrame* tail = nullptr;
     if (frame->pts != AV_NOPTS_VALUE) {
-        captured = av_rescale_q(frame->pts, source->get_time_base(), AVRational{1, 1000000});
+        int64_t first = av_rescale_q(frame->pts, source->get_time_base(), us);
+        const int64_t at = _clock->recording_time(first);
+        if (!_started[index]) {
+            // The mix lays its inputs side by side sample by sample, from
+            // the first sound of the one that starts first: each input must
+            // start where its time line has got to, or it plays early or
+            // late against the other input and the picture. A source hands
+            // over what it holds when the recording starts, some of it
+            // heard before: that part stays out. A source that starts late
+            // starts with silence.
+            if (!_mix_started) {
+                _mix_started = true;
+                _covered[0] = _covered[1] = std::max<int64_t>(0, at);
+            }
+            const int64_t from = _mixer ? _covered[index] : 0;
+            if (at < from) {
+                const int skip = int(av_rescale(from - at, rate, 1000000));
+                if (skip >= frame->nb_samples)
+                    return;
+                tail = tail_of(frame, skip);
+                if (!tail)
+                    return;
+                tail->pts = av_rescale_q(first + av_rescale(skip, 1000000, rate), us, source->get_time_base());
+                frame = tail;
+                first = av_rescale_q(tail->pts, source->get_time_base(), us);
+                length = av_rescale(frame->nb_samples, 1000000, rate);
+            } else if (_mixer && at - from > kLateStartUs) {
+                fill_silence(index, at - from, first);
+            }
+        }
+        captured = first + length;
         end = _clock->recording_time(captured);
+    }
+    _started[index] = true;
+    if (_resampler) {
+        _resampler->add_frame(frame);
+        av_frame_free(&tail);
+        return;
     }
     _covered[index] = std::max(_covered[index], end);
     _mixer->add_frame(frame, index);
+    av_frame_free(&tail);
     const int other = 1 - index;
     const int64_t lag = _covered[index] - _covered[other];
     if (lag > kSilenceAfterUs)
@@ -305,8 +358,8 @@ void muxer_audio_part::on_audio_data(AVFrame* frame, int index)
 
 void muxer_audio_part::fill_silence(int index, int64_t us, int64_t end_captured)
 {
-    // Stamped like the source's own frames (the capture time of their end),
-    // so the mix keeps its time line through them.
+    // Stamped like the source's own frames (when their first sample was
+    // heard), so the mix keeps its time line through them.
     record_audio* source = _sources[size_t(index)];
     const int rate = source->sample_rate > 0 ? source->sample_rate : 48000;
     const AVRational tb = source->get_time_base();
@@ -326,10 +379,10 @@ void muxer_audio_part::fill_silence(int index, int64_t us, int64_t end_captured)
             break;
         av_samples_set_silence(frame->extended_data, 0, n, frame->ch_layout.nb_channels,
                                AVSampleFormat(frame->format));
-        samples -= n;
         frame->pts = AV_NOPTS_VALUE;
         if (end_captured >= 0)
             frame->pts = av_rescale_q(end_captured - av_rescale(samples, 1000000, rate), AVRational{1, 1000000}, tb);
+        samples -= n;
         _mixer->add_frame(frame, index);
         av_frame_unref(frame);
     }

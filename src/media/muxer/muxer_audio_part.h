@@ -47,6 +47,10 @@ public:
     // fill the gaps of a source that only delivers late; longer ones hold
     // the mix back longer.
     static constexpr int64_t kSilenceAfterUs = 300000;
+    // A mixed input whose first sound comes this long after the mix has
+    // got to begins with silence: shorter gaps are within a block's
+    // delivery jitter, and silence for them would put that input late.
+    static constexpr int64_t kLateStartUs = 10000;
     // Recording times beyond this (either way) are taken for broken stamps.
     static constexpr int64_t kPlausibleUs = 7LL * 24 * 3600 * 1000000;
 
@@ -98,6 +102,8 @@ private:
     void on_filter_error(int error, int index);
     void put_buffer();
     void fill_silence(int index, int64_t us, int64_t end_captured);
+    // A new frame with frame's samples from skip on (pts left unset).
+    static AVFrame* tail_of(const AVFrame* frame, int skip);
     int64_t place(int64_t stamp_samples);
     void let_go(int i);
 
@@ -109,6 +115,8 @@ private:
     // by _fill_lock, which also orders the inputs' frames into the mixer.
     std::mutex _fill_lock;
     int64_t _covered[kMaxSources] = {0, 0};
+    bool _started[kMaxSources] = {false, false}; // an input's first frame came
+    bool _mix_started = false;                   // any input's did
 
     std::vector<record_audio*> _sources;
     std::vector<bool> _attached;

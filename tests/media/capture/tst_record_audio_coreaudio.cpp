@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <cstdlib>
 
 using am::record_audio_coreaudio;
 
@@ -227,9 +228,27 @@ private slots:
         QCOMPARE(frames[0].rate, 48000);
         QCOMPARE(frames[0].index, 3);
         QCOMPARE(frames[0].first, 0.25f);
-        QVERIFY(frames[0].pts >= before && frames[0].pts <= av_gettime_relative());
+        // Its first sample came a block before its last, which just came.
+        const int64_t block_us = av_rescale(1024, 1000000, 48000);
+        QVERIFY(frames[0].pts >= before - block_us && frames[0].pts <= av_gettime_relative() - block_us);
         QVERIFY(frames[0].thread != std::this_thread::get_id());
         QCOMPARE(sampled.count(), size_t(1));
+
+        // Blocks that come in one piece are stamped a block apart, the last
+        // one ending as the piece came.
+        written.clear();
+        QCOMPARE(src.start(), 0);
+        const int64_t sent = av_gettime_relative();
+        render(log, block(3 * 1024, 2, 0.5f));
+        const int64_t returned = av_gettime_relative();
+        QVERIFY(written.waitFrames(3));
+        src.stop();
+        const auto together = written.snapshot();
+        QCOMPARE(together.size(), size_t(3));
+        const int64_t came = together[0].pts + 3 * block_us;
+        QVERIFY2(came >= sent - 1 && came <= returned + 1, qPrintable(QString::number(came - sent)));
+        for (size_t i = 1; i < together.size(); ++i)
+            QVERIFY(std::llabs(together[i].pts - together[i - 1].pts - block_us) <= 1);
 
         // Requests larger than the render buffer are not taken.
         written.clear();

@@ -59,9 +59,11 @@ private slots:
             QCOMPARE(f.rate, 48000);
             QCOMPARE(f.channels, 2);
             QCOMPARE(f.index, 1);
-            // Stamped with the monotonic clock at delivery.
-            QVERIFY(f.pts >= last);
-            last = f.pts;
+            // Stamped on the monotonic clock with when the first sample
+            // came, the frame's length before its delivery.
+            const int64_t end = f.pts + av_rescale(f.nb_samples, 1000000, f.rate);
+            QVERIFY(end >= last);
+            last = end;
         }
         QVERIFY(last <= av_gettime_relative());
         QVERIFY2(written.samples() > 48000 / 2, qPrintable(QString::number(written.samples())));

@@ -14,9 +14,12 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMutex>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace am;
@@ -40,6 +43,70 @@ AudioPtr openSource(RECORD_AUDIO_TYPES kind)
     return err == 0 ? std::move(source) : AudioPtr();
 }
 
+// A source whose frames the test hands over, stamped as the test says.
+class ScriptedSource : public record_audio
+{
+public:
+    ScriptedSource()
+    {
+        inited = true;
+        sample_rate = 48000;
+        channel_num = 2;
+        sample_fmt = AV_SAMPLE_FMT_FLT;
+    }
+    int init(const std::string&, const std::string&, bool) override { return 0; }
+    int start() override
+    {
+        running = true;
+        return 0;
+    }
+    int pause() override { return 0; }
+    int resume() override { return 0; }
+    int stop() override
+    {
+        running = false;
+        return 0;
+    }
+    AVRational get_time_base() override { return AVRational{1, 1000000}; }
+    int64_t get_start_time() override { return 0; }
+    void push(AVFrame* frame) { deliver_frame(frame); }
+};
+
+// A 1024-sample frame whose first sample is at us on the source's clock:
+// a 1 kHz tone where [toneFrom, toneTo) covers it, silence elsewhere.
+AVFrame* scriptedFrame(int64_t us, int64_t toneFrom, int64_t toneTo)
+{
+    const int n = 1024;
+    AVFrame* f = av_frame_alloc();
+    f->format = AV_SAMPLE_FMT_FLT;
+    f->sample_rate = 48000;
+    av_channel_layout_default(&f->ch_layout, 2);
+    f->nb_samples = n;
+    av_frame_get_buffer(f, 0);
+    f->pts = us;
+    float* s = reinterpret_cast<float*>(f->data[0]);
+    for (int i = 0; i < n; ++i) {
+        const int64_t at = us + av_rescale(i, 1000000, 48000);
+        const float v = at >= toneFrom && at < toneTo ? float(0.5 * std::sin(2 * M_PI * 1000.0 * i / 48000.0)) : 0.0f;
+        s[2 * i] = s[2 * i + 1] = v;
+    }
+    return f;
+}
+
+// Where the sound starts after each stretch of silence in a file, in s.
+QList<double> soundOnsets(const QString& path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-hide_banner", "-nostats", "-i", path, "-af", "silencedetect=n=-30dB:d=0.1", "-f", "null", "-"});
+    ffmpeg.waitForFinished(30000);
+    QList<double> onsets;
+    const QRegularExpression end("silence_end: ([0-9.]+)");
+    auto it = end.globalMatch(QString::fromUtf8(ffmpeg.readAllStandardError()));
+    while (it.hasNext())
+        onsets << it.next().captured(1).toDouble();
+    return onsets;
+}
+
 MUX_SETTING_T soundSetting()
 {
     MUX_SETTING_T s;
@@ -59,6 +126,8 @@ class TestMuxerAudioFfmpeg : public QObject
 private slots:
     void recordsBothSourcesIntoAdts();
     void silentSystemSoundDoesNotHoldBackTheMicrophone();
+    void mixedSourcesStayInStep_data();
+    void mixedSourcesStayInStep();
     void pauseLeavesOutThePausedTime();
     void fullDiskStopsAtOnce();
     void badSuffixKeepsTheFileThere();
@@ -124,6 +193,57 @@ void TestMuxerAudioFfmpeg::recordsBothSourcesIntoAdts()
     const double micPeak = PxTest::tonePeakDb(path, 300);
     QVERIFY2(systemPeak > -17 && systemPeak < -4, qPrintable(QString::number(systemPeak)));
     QVERIFY2(micPeak > -17 && micPeak < -4, qPrintable(QString::number(micPeak)));
+}
+
+void TestMuxerAudioFfmpeg::mixedSourcesStayInStep_data()
+{
+    QTest::addColumn<int>("firstMs");
+    QTest::addColumn<int>("otherFirstMs");
+    // When each source's first frame starts, in recording time.
+    QTest::newRow("together") << 0 << 0;
+    QTest::newRow("one hands over sound from before the start") << -200 << 0;
+    QTest::newRow("one starts late") << 0 << 120;
+    QTest::newRow("both from before the start, apart") << -150 << -30;
+}
+
+void TestMuxerAudioFfmpeg::mixedSourcesStayInStep()
+{
+    // The first source beeps at 0.5 s of the recording, the other at 1 s:
+    // the file must hold them half a second apart, the first where it
+    // was, whatever each source held when the recording started.
+    QFETCH(int, firstMs);
+    QFETCH(int, otherFirstMs);
+    QTemporaryDir dir;
+    ScriptedSource first;
+    ScriptedSource other;
+    record_audio* sounds[] = {&first, &other};
+    const QString path = dir.filePath("mix.aac");
+    {
+        muxer_audio_ffmpeg muxer;
+        QCOMPARE(muxer.init(path.toUtf8().constData(), nullptr, sounds, 2, soundSetting()), 0);
+        QCOMPARE(muxer.start(), 0);
+        const int64_t start = av_gettime_relative();
+        const int64_t block = av_rescale(1024, 1000000, 48000);
+        int64_t a = firstMs * 1000;
+        int64_t b = otherFirstMs * 1000;
+        // In the order of their stamps, as two live sources would come.
+        while (a < 1800000 || b < 1800000) {
+            const bool takeFirst = a <= b;
+            const int64_t at = takeFirst ? a : b;
+            const int64_t toneFrom = takeFirst ? 500000 : 1000000;
+            AVFrame* f = scriptedFrame(start + at, start + toneFrom, start + toneFrom + 200000);
+            (takeFirst ? first : other).push(f);
+            av_frame_free(&f);
+            (takeFirst ? a : b) += block;
+        }
+        QCOMPARE(muxer.stop(), 0);
+        QVERIFY(muxer.cleanup());
+    }
+    const QList<double> onsets = soundOnsets(path);
+    QVERIFY2(onsets.size() >= 2, qPrintable(QString::number(onsets.size())));
+    // The encoder's priming delays both alike, by about 23 ms.
+    QVERIFY2(onsets[0] > 0.48 && onsets[0] < 0.56, qPrintable(QString::number(onsets[0])));
+    QVERIFY2(std::fabs(onsets[1] - onsets[0] - 0.5) < 0.025, qPrintable(QString::number(onsets[1] - onsets[0])));
 }
 
 void TestMuxerAudioFfmpeg::silentSystemSoundDoesNotHoldBackTheMicrophone()
