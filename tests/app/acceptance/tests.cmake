@@ -9,3 +9,7 @@ foreach(src IN LISTS px_acceptance_srcs)
   target_link_libraries(${tname} PRIVATE PkgConfig::XCB)
   set_tests_properties(${tname} PROPERTIES RESOURCE_LOCK "x_keyboard;x_pointer;pulse_system_sound" TIMEOUT 400)
 endforeach()
+# The region cases check every pixel of their frames for anything but the
+# desktop they lay out: a window of any other test on the shared display
+# would show in them, so they run alone.
+set_tests_properties(tst_acceptance_regions PROPERTIES RUN_SERIAL TRUE)
