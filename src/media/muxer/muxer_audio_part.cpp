@@ -358,8 +358,8 @@ void muxer_audio_part::on_audio_data(AVFrame* frame, int index)
 
 void muxer_audio_part::fill_silence(int index, int64_t us, int64_t end_captured)
 {
-    // Stamped like the source's own frames (when their first sample was
-    // heard), so the mix keeps its time line through them.
+    // Stamped like the source's own frames (when their first sample came
+    // in), so the mix keeps its time line through them.
     record_audio* source = _sources[size_t(index)];
     const int rate = source->sample_rate > 0 ? source->sample_rate : 48000;
     const AVRational tb = source->get_time_base();
