@@ -10,6 +10,7 @@
 // Needs the test session (scripts/bench.sh). Run by hand:
 //   build/tree/bench/idle_bench [seconds]
 #include "bench_process.h"
+#include "recorder_home.h"
 
 #include <signal.h>
 
@@ -142,22 +143,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(5, std::atoi(argv[1])) : kMeasureSeconds;
     QTemporaryDir folder;
-    const QString home = folder.path() + "/home";
-    const QString data = home + "/.local/share/VornCapture/VornCapture";
-    QDir().mkpath(data + "/cache/setting");
-    QDir().mkpath(data + "/record");
-    QDir().mkpath(home + "/Videos");
-    {
-        // The first-start guide would cover the main view.
-        QFile g(data + "/record/game.ini");
-        g.open(QIODevice::WriteOnly);
-        g.write("[General]\nShowGuid=true\n");
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/.config");
-    env.insert("XDG_DATA_HOME", home + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home + "/.cache");
+    // The first-start guide would cover the main view.
+    const QProcessEnvironment env =
+        bench::recorder_home(folder.path() + "/home", {{"record/game.ini", "[General]\nShowGuid=true\n"}});
     QProcess recorder;
     recorder.setProcessEnvironment(env);
     recorder.setStandardOutputFile(folder.path() + "/recorder.log");

@@ -19,6 +19,7 @@
 // Needs the test session (scripts/bench.sh). Run by hand:
 //   build/tree/bench/whole_recording_bench [seconds] [rows: 30,60,60load,30cam]
 #include "bench_process.h"
+#include "recorder_home.h"
 #include "encode/encoder_video_x264.h"
 
 #include <pulse/simple.h>
@@ -398,27 +399,13 @@ Figures record_with_recorder(const QString& folder, int fps, bool webcam, int se
 {
     Figures f;
     const QString home = folder + QStringLiteral("/home_%1").arg(fps);
-    const QString data = home + "/.local/share/VornCapture/VornCapture";
-    QDir().mkpath(data + "/cache/setting");
-    QDir().mkpath(data + "/record");
-    QDir().mkpath(home + "/Videos");
-    {
-        QFile s(data + "/cache/setting/setting.ini");
-        s.open(QIODevice::WriteOnly);
-        s.write(QStringLiteral("[General]\nDisable_Countdown=true\n\n[Video]\nFrame_Rate=%1\n").arg(fps).toUtf8());
-        QFile r(data + "/cache/setting/record.ini");
-        r.open(QIODevice::WriteOnly);
-        r.write(QStringLiteral("[Webcam]\nSwitch_On=%1\n").arg(webcam ? "true" : "false").toUtf8());
-        QFile g(data + "/record/game.ini");
-        g.open(QIODevice::WriteOnly);
-        g.write("[General]\nShowGuid=true\n");
-    }
+    QProcessEnvironment env = bench::recorder_home(
+        home, {{"cache/setting/setting.ini",
+                QStringLiteral("[General]\nDisable_Countdown=true\n\n[Video]\nFrame_Rate=%1\n").arg(fps).toUtf8()},
+               {"cache/setting/record.ini",
+                QStringLiteral("[Webcam]\nSwitch_On=%1\n").arg(webcam ? "true" : "false").toUtf8()},
+               {"record/game.ini", "[General]\nShowGuid=true\n"}});
     const QString log = folder + QStringLiteral("/recorder_%1.log").arg(fps);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/.config");
-    env.insert("XDG_DATA_HOME", home + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home + "/.cache");
     env.insert("XDG_RUNTIME_DIR", home);
     env.insert("QT_MESSAGE_PATTERN", "%{time boot} %{message}");
     QProcess recorder;
