@@ -57,6 +57,7 @@ private slots:
     void countDownPosition();
     void countdownOffAnswersAtOnce();
     void countdownCancelled();
+    void activationDuringAStartLeavesTheViewHidden();
     void missingPermissionOpensTheDialogOnce();
     void finishedFileNeverOverwrites();
     void failedMoveKeepsTheRecordingAndSaysWhere();
@@ -161,6 +162,27 @@ void tst_MainViewFlows::countdownCancelled()
     QVERIFY(second);
     QVERIFY(m_view->isVisible());
     QCOMPARE(m_view->TrayMenu()->actions().size(), 5);
+}
+
+void tst_MainViewFlows::activationDuringAStartLeavesTheViewHidden()
+{
+    // The start has hidden the main view and the engine is not busy yet:
+    // the activation our own frame's focus brings must not show it again
+    // (it would be recorded). After the stop an activation shows it.
+    CSettingManager::getInstance()->m_generalMap.insert(QStringLiteral("Disable_Countdown"), true);
+    bool ok = false;
+    m_view->SlotStartRecordScreen(QRect(0, 0, 100, 100), ok, 0);
+    QVERIFY(ok);
+    QVERIFY(!m_view->isVisible());
+    PXEvent::Post(m_view.get(), PXCommand::AppActivated);
+    QCoreApplication::sendPostedEvents(m_view.get());
+    QVERIFY(!m_view->isVisible());
+    m_view->SlotStopRecordScreen(true);
+    QVERIFY(m_view->isVisible());
+    m_view->hide();
+    PXEvent::Post(m_view.get(), PXCommand::AppActivated);
+    QCoreApplication::sendPostedEvents(m_view.get());
+    QVERIFY(m_view->isVisible());
 }
 
 void tst_MainViewFlows::missingPermissionOpensTheDialogOnce()

@@ -513,6 +513,7 @@ void MainView::SlotShowMainView()
 
 void MainView::ShowMainWindow()
 {
+    m_bHiddenForStart = false;
     if (windowState() & Qt::WindowMinimized)
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();

@@ -258,6 +258,12 @@ private:
     QSystemTrayIcon m_systemTray;
     QMenu m_trayMenu;
     bool m_bQuit = false;
+    // Hidden for a recording's start, until the main view shows again (at
+    // the stop, a failure or a cancelled countdown). The engine is still
+    // idle while the start sets up, and on X11 the focus passing to our
+    // own frame and toolbar activates the application: that activation
+    // must not bring the main view back into the recording.
+    bool m_bHiddenForStart = false;
     // Set while a quit waits for a stopped recording still being finished.
     bool m_bFinishing = false;
     // Logs how long a start or stop by hot key held the GUI thread up.

@@ -173,7 +173,7 @@ void MainView::SlotRegisterShortcuts()
 
 void MainView::SlotApplicationActivate()
 {
-    if (!IsEngineBusy())
+    if (!IsEngineBusy() && !m_bHiddenForStart)
         SlotSystemTrayClicked();
 }
 

@@ -140,8 +140,10 @@ bool MainView::CountDown(const QRect& rect, bool hide)
 {
     if (!CheckDeviceAvalible())
         return false;
-    if (hide)
+    if (hide) {
+        m_bHiddenForStart = true;
         this->hide();
+    }
     if (!m_pSettingManager->IsNeedCountDown())
         return true;
     QEventLoop loop;
