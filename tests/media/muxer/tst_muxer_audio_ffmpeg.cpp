@@ -150,6 +150,7 @@ void TestMuxerAudioFfmpeg::recordsBothSourcesIntoAdts()
     record_audio* sounds[] = {system.get(), mic.get()};
     const QString path = dir.filePath("sound.aac");
     QElapsedTimer wall;
+    QElapsedTimer played;
     std::atomic<int> durations{0};
     std::atomic<int> errors{0};
     {
@@ -168,6 +169,7 @@ void TestMuxerAudioFfmpeg::recordsBothSourcesIntoAdts()
         PxTest::TonePlayer b;
         QVERIFY(a.play("system_sound", systemTone));
         QVERIFY(b.play("mic_feed", micTone));
+        played.start();
         QVERIFY(a.wait());
         QVERIFY(b.wait());
         QTest::qWait(300);
@@ -177,6 +179,7 @@ void TestMuxerAudioFfmpeg::recordsBothSourcesIntoAdts()
         QVERIFY(!muxer.cleanup());
     }
     const double recorded = wall.elapsed() / 1000.0;
+    const double playing = played.elapsed() / 1000.0;
     QCOMPARE(errors.load(), 0);
     const QJsonObject probe = PxTest::probe(path);
     QCOMPARE(probe.value("format").toObject().value("format_name").toString(), QStringLiteral("aac"));
@@ -185,10 +188,13 @@ void TestMuxerAudioFfmpeg::recordsBothSourcesIntoAdts()
     QCOMPARE(stream.value("sample_rate").toString(), QStringLiteral("44100"));
     QCOMPARE(stream.value("channels").toInt(), 2);
     // One duration report per packet (ADTS stores no packet times of its
-    // own to compare with, so the packet count stands for the length).
+    // own to compare with, so the packet count stands for the length). An
+    // idle sink's monitor may deliver nothing until the players start,
+    // which takes a loaded machine more than a second: the file holds at
+    // least what was played and at most what the writer ran for.
     const double seconds = durations.load() * 1024.0 / 44100.0;
-    QVERIFY2(seconds > recorded - 1.5 && seconds < recorded + 0.5,
-             qPrintable(QStringLiteral("%1 of %2").arg(seconds).arg(recorded)));
+    QVERIFY2(seconds > playing - 1.5 && seconds < recorded + 0.5,
+             qPrintable(QStringLiteral("%1 of %2 (played %3)").arg(seconds).arg(recorded).arg(playing)));
     const double systemPeak = PxTest::tonePeakDb(path, 1000);
     const double micPeak = PxTest::tonePeakDb(path, 300);
     QVERIFY2(systemPeak > -17 && systemPeak < -4, qPrintable(QString::number(systemPeak)));
