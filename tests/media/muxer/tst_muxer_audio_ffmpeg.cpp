@@ -150,7 +150,7 @@ void TestMuxerAudioFfmpeg::recordsBothSourcesIntoAdts()
     record_audio* sounds[] = {system.get(), mic.get()};
     const QString path = dir.filePath("sound.aac");
     QElapsedTimer wall;
-    QElapsedTimer played;
+    std::atomic<qint64> firstPacketMs{-1};
     std::atomic<int> durations{0};
     std::atomic<int> errors{0};
     {
@@ -158,18 +158,20 @@ void TestMuxerAudioFfmpeg::recordsBothSourcesIntoAdts()
         QCOMPARE(muxer.init(path.toUtf8().constData(), nullptr, sounds, 2, soundSetting()), 0);
         QCOMPARE(muxer.get_out_width(), 0);
         QCOMPARE(muxer.get_out_height(), 0);
-        muxer.cb_duration = [&](long long) { ++durations; };
+        wall.start();
+        muxer.cb_duration = [&](long long) {
+            if (durations++ == 0)
+                firstPacketMs = wall.elapsed();
+        };
         muxer.cb_error = [&](bool is_video, int) {
             if (!is_video)
                 ++errors;
         };
         QCOMPARE(muxer.start(), 0);
-        wall.start();
         PxTest::TonePlayer a;
         PxTest::TonePlayer b;
         QVERIFY(a.play("system_sound", systemTone));
         QVERIFY(b.play("mic_feed", micTone));
-        played.start();
         QVERIFY(a.wait());
         QVERIFY(b.wait());
         QTest::qWait(300);
@@ -179,7 +181,9 @@ void TestMuxerAudioFfmpeg::recordsBothSourcesIntoAdts()
         QVERIFY(!muxer.cleanup());
     }
     const double recorded = wall.elapsed() / 1000.0;
-    const double playing = played.elapsed() / 1000.0;
+    // From the first sound on: fresh sources take a loaded machine more
+    // than a second to deliver their first block.
+    const double sounding = recorded - firstPacketMs.load() / 1000.0;
     QCOMPARE(errors.load(), 0);
     const QJsonObject probe = PxTest::probe(path);
     QCOMPARE(probe.value("format").toObject().value("format_name").toString(), QStringLiteral("aac"));
@@ -188,13 +192,12 @@ void TestMuxerAudioFfmpeg::recordsBothSourcesIntoAdts()
     QCOMPARE(stream.value("sample_rate").toString(), QStringLiteral("44100"));
     QCOMPARE(stream.value("channels").toInt(), 2);
     // One duration report per packet (ADTS stores no packet times of its
-    // own to compare with, so the packet count stands for the length). An
-    // idle sink's monitor may deliver nothing until the players start,
-    // which takes a loaded machine more than a second: the file holds at
-    // least what was played and at most what the writer ran for.
+    // own to compare with, so the packet count stands for the length). The
+    // file holds everything from the first packet on, and no more than the
+    // writer ran for.
     const double seconds = durations.load() * 1024.0 / 44100.0;
-    QVERIFY2(seconds > playing - 1.5 && seconds < recorded + 0.5,
-             qPrintable(QStringLiteral("%1 of %2 (played %3)").arg(seconds).arg(recorded).arg(playing)));
+    QVERIFY2(firstPacketMs.load() >= 0 && seconds > sounding - 0.5 && seconds < recorded + 0.5,
+             qPrintable(QStringLiteral("%1 of %2 (%3 from the first packet)").arg(seconds).arg(recorded).arg(sounding)));
     const double systemPeak = PxTest::tonePeakDb(path, 1000);
     const double micPeak = PxTest::tonePeakDb(path, 300);
     QVERIFY2(systemPeak > -17 && systemPeak < -4, qPrintable(QString::number(systemPeak)));
