@@ -279,14 +279,17 @@ void TestRenderView::colours_match_ffmpegs_decode_data()
     QTest::addColumn<QString>("range");    // tv (limited) or pc (full)
     QTest::addColumn<bool>("tagged");
     QTest::addColumn<QString>("pixelFormat");
-    QTest::newRow("601 limited") << 640 << 360 << "bt601" << "tv" << true << "yuv420p";
-    QTest::newRow("601 full") << 640 << 360 << "bt601" << "pc" << true << "yuv420p";
-    QTest::newRow("709 limited") << 1280 << 720 << "bt709" << "tv" << true << "yuv420p";
-    QTest::newRow("709 full") << 1280 << 720 << "bt709" << "pc" << true << "yuv420p";
+    QTest::addColumn<int>("turned");
+    QTest::newRow("601 limited") << 640 << 360 << "bt601" << "tv" << true << "yuv420p" << 0;
+    QTest::newRow("601 full") << 640 << 360 << "bt601" << "pc" << true << "yuv420p" << 0;
+    QTest::newRow("709 limited") << 1280 << 720 << "bt709" << "tv" << true << "yuv420p" << 0;
+    QTest::newRow("709 full") << 1280 << 720 << "bt709" << "pc" << true << "yuv420p" << 0;
     // Full range as its own pixel format goes through the player's converter.
-    QTest::newRow("709 full, yuvj420p") << 1280 << 720 << "bt709" << "pc" << true << "yuvj420p";
-    QTest::newRow("untagged SD is 601 limited") << 640 << 360 << "bt601" << "tv" << false << "yuv420p";
-    QTest::newRow("untagged 720p is 709 limited") << 1280 << 720 << "bt709" << "tv" << false << "yuv420p";
+    QTest::newRow("709 full, yuvj420p") << 1280 << 720 << "bt709" << "pc" << true << "yuvj420p" << 0;
+    QTest::newRow("untagged SD is 601 limited") << 640 << 360 << "bt601" << "tv" << false << "yuv420p" << 0;
+    QTest::newRow("untagged 720p is 709 limited") << 1280 << 720 << "bt709" << "tv" << false << "yuv420p" << 0;
+    // Turned upright by the player's flips: the view shows the filters' frames.
+    QTest::newRow("709 limited, turned 180") << 1280 << 720 << "bt709" << "tv" << true << "yuv420p" << 180;
 }
 
 void TestRenderView::colours_match_ffmpegs_decode()
@@ -297,6 +300,7 @@ void TestRenderView::colours_match_ffmpegs_decode()
     QFETCH(QString, range);
     QFETCH(bool, tagged);
     QFETCH(QString, pixelFormat);
+    QFETCH(int, turned);
 
     const int barWidth = width / kBars.size();
     QImage bars(width, height, QImage::Format_RGB32);
@@ -307,7 +311,7 @@ void TestRenderView::colours_match_ffmpegs_decode()
     }
     const QString png = m_dir.filePath("bars.png");
     QVERIFY(bars.save(png));
-    const QString clip = m_dir.filePath(QString("bars-%1.mp4").arg(QTest::currentDataTag()).replace(' ', '_'));
+    QString clip = m_dir.filePath(QString("bars-%1.mp4").arg(QTest::currentDataTag()).replace(' ', '_'));
     const QString spc = matrix == "bt709" ? "bt709" : "smpte170m";
     QStringList make{"-loop", "1", "-i", png, "-t", "0.4", "-r", "25", "-vf",
                      QString("scale=out_color_matrix=%1:out_range=%2,format=%3").arg(matrix, range, pixelFormat),
@@ -316,6 +320,11 @@ void TestRenderView::colours_match_ffmpegs_decode()
         make << "-colorspace" << spc << "-color_primaries" << spc << "-color_trc" << spc << "-color_range" << range;
     make << clip;
     QVERIFY(EditorTest::ffmpeg(make));
+    if (turned != 0) {
+        const QString upright = clip;
+        clip = m_dir.filePath(QString("turned-%1.mp4").arg(turned));
+        QVERIFY(EditorTest::makeRotated(upright, clip, turned));
+    }
     // ffmpeg's decode of the first frame, the stream's range and matrix
     // spelled out for the untagged rows.
     const QString raw = m_dir.filePath("reference.rgb");

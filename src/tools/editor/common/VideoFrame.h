@@ -2,11 +2,15 @@
 
 #include <QString>
 
-// One picture in planar YUV 4:2:0 (I420): the Y plane, then U, then V, each
-// row right after the previous one. The chroma planes are
+#include <memory>
+
+// One picture in planar YUV 4:2:0 (I420). The chroma planes are
 // ((width + 1) / 2) x ((height + 1) / 2), so odd sizes keep their last
-// column and row. Used through a std::shared_ptr: filled completely by one
-// thread before it is handed on, then never changed.
+// column and row. Either its own buffer holds the picture (the Y plane, then
+// U, then V, each row right after the previous one), or it shows planes kept
+// elsewhere (a decoder's frame), each with its own stride. Used through a
+// std::shared_ptr: filled completely by one thread before it is handed on,
+// then never changed.
 class VideoFrame
 {
 public:
@@ -23,6 +27,11 @@ public:
     void setYbuf(const unsigned char* buf);
     void setUbuf(const unsigned char* buf);
     void setVbuf(const unsigned char* buf);
+    // Shows planes kept alive by owner instead of a buffer of its own: a
+    // decoded picture goes on to the view without a copy. Frees any buffer
+    // of its own; nothing is shown unless all three planes are given.
+    void wrapPlanes(int width, int height, const unsigned char* const planes[3], const int strides[3],
+                    std::shared_ptr<const void> owner);
     // Writes the picture as an image file, its format from the suffix;
     // nothing without a buffer.
     void SaveAs(const QString& path) const;
@@ -43,7 +52,12 @@ public:
     void setTimeUs(long long us) { m_timeUs = us; }
     long long timeUs() const { return m_timeUs; }
 
+    // The buffer of its own, in the layout above; null for wrapped planes.
     unsigned char* buffer() const { return m_buffer; }
+    bool hasPicture() const { return m_planes[0] != nullptr; }
+    // Plane 0 is Y, 1 is U, 2 is V, whether its own or wrapped.
+    const unsigned char* plane(int i) const { return m_planes[i]; }
+    int stride(int i) const { return m_strides[i]; }
     int width() const { return m_width; }
     int height() const { return m_height; }
 
@@ -58,7 +72,12 @@ private:
     int planeYSize() const { return m_width * m_height; }
     int planeCSize() const { return chromaWidth(m_width) * chromaHeight(m_height); }
 
+    void clear();
+
     unsigned char* m_buffer = nullptr;
+    const unsigned char* m_planes[3] = {nullptr, nullptr, nullptr};
+    int m_strides[3] = {0, 0, 0};
+    std::shared_ptr<const void> m_owner;
     int m_width = 0;
     int m_height = 0;
     bool m_fullRange = false;

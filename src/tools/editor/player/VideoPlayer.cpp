@@ -709,12 +709,6 @@ void VideoPlayer::doDisplayVideo(AVFrame* frame)
     const int w = frame->width;
     const int h = frame->height;
     auto picture = std::make_shared<VideoFrame>();
-    picture->initBuffer(w, h);
-    if (!picture->buffer())
-        return;
-    const int size = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, w, h, 1);
-    if (size != VideoFrame::bufferSize(w, h))
-        return;
     // YUV pictures keep their range and matrix through the conversion to
     // 4:2:0; RGB ones are made limited range with the matrix their size
     // gives, which the view then applies back.
@@ -722,9 +716,35 @@ void VideoPlayer::doDisplayVideo(AVFrame* frame)
     const bool rgb = desc && (desc->flags & AV_PIX_FMT_FLAG_RGB);
     const bool fullRange = !rgb && (frame->color_range == AVCOL_RANGE_JPEG || isFullRangeFormat(frame->format));
     picture->setColor(fullRange, matrixOf(frame));
-    if (frame->format == AV_PIX_FMT_YUV420P) {
-        av_image_copy_to_buffer(picture->buffer(), size, frame->data, frame->linesize, AV_PIX_FMT_YUV420P, w, h, 1);
+    // A flip leaves the planes bottom-up (negative strides), which the
+    // view cannot read in place: those pictures are copied.
+    const bool topDown = frame->linesize[0] > 0 && frame->linesize[1] > 0 && frame->linesize[2] > 0;
+    if (frame->format == AV_PIX_FMT_YUV420P && topDown) {
+        // The view reads the decoder's own planes, kept alive by a reference
+        // to them: a copy of each picture (3 MB at 1080p) would cost the
+        // decoding thread a third as much as the view's scaling does.
+        AVFrame* kept = av_frame_clone(frame);
+        if (!kept)
+            return;
+        std::shared_ptr<const void> owner(kept, [](const void* f) {
+            AVFrame* held = static_cast<AVFrame*>(const_cast<void*>(f));
+            av_frame_free(&held);
+        });
+        const unsigned char* planes[3] = {kept->data[0], kept->data[1], kept->data[2]};
+        const int strides[3] = {kept->linesize[0], kept->linesize[1], kept->linesize[2]};
+        picture->wrapPlanes(w, h, planes, strides, std::move(owner));
+        if (!picture->hasPicture())
+            return;
+    } else if (frame->format == AV_PIX_FMT_YUV420P) {
+        picture->initBuffer(w, h);
+        if (!picture->buffer())
+            return;
+        av_image_copy_to_buffer(picture->buffer(), VideoFrame::bufferSize(w, h), frame->data, frame->linesize,
+                                AV_PIX_FMT_YUV420P, w, h, 1);
     } else {
+        picture->initBuffer(w, h);
+        if (!picture->buffer())
+            return;
         VideoOutputState& out = *t_output;
         if (!out.sws || out.swsWidth != w || out.swsHeight != h || out.swsFormat != frame->format
             || out.swsFullRange != fullRange || out.swsBt709 != picture->isBt709()) {

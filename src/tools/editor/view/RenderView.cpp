@@ -319,7 +319,7 @@ void RenderView::paintGL()
     }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!m_frame || !m_frame->buffer() || m_nViewW <= 0 || m_nViewH <= 0)
+    if (!m_frame || !m_frame->hasPicture() || m_nViewW <= 0 || m_nViewH <= 0)
         return;
 
     // Qt binds its own objects around paintGL: bind ours again.
@@ -353,12 +353,13 @@ void RenderView::paintGL()
         glUniform1i(m_texUniforms[i], i);
     }
     if (upload) {
-        const unsigned char* planes[3] = {m_frame->buffer(), m_frame->buffer() + w * h,
-                                          m_frame->buffer() + w * h + cw * ch};
         for (int i = 0; i < 3; ++i) {
             glActiveTexture(GL_TEXTURE0 + GLenum(i));
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, widths[i], heights[i], GL_RED, GL_UNSIGNED_BYTE, planes[i]);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, m_frame->stride(i));
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, widths[i], heights[i], GL_RED, GL_UNSIGNED_BYTE,
+                            m_frame->plane(i));
         }
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         m_nTextureW = w;
         m_nTextureH = h;
         m_nUploadedSerial = m_nFrameSerial;

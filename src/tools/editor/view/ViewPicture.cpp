@@ -34,15 +34,52 @@ FixedMatrix fixedMatrix(bool fullRange, bool bt709)
     return FixedMatrix{fx(m.ys), fx(m.rv), fx(m.gu), fx(m.gv), fx(m.bu), int(m.yOffset)};
 }
 
-inline uint32_t clampedByte(int v)
+inline int clampedByte(int v)
 {
-    return uint32_t(v < 0 ? 0 : (v > 255 ? 255 : v));
+    return std::min(255, std::max(0, v));
+}
+
+// The two loops of a row's conversion stand alone with every pointer apart
+// from the others, so the compiler vectorises both; each is built for AVX2
+// as well, picked at load time where the CPU has it (8 lanes and a real
+// 32-bit multiply, against SSE2's 4 lanes and emulated one).
+__attribute__((target_clones("avx2", "default"))) void convertPixels(
+    const unsigned char* __restrict y, const int* __restrict rt, const int* __restrict gt, const int* __restrict bt,
+    int width, int ys, int lumaOffset, uint32_t* __restrict out)
+{
+    for (int x = 0; x < width; ++x) {
+        const int luma = ys * int(y[x]) - lumaOffset;
+        const int r = clampedByte((luma + rt[x]) >> kFractionBits);
+        const int g = clampedByte((luma + gt[x]) >> kFractionBits);
+        const int b = clampedByte((luma + bt[x]) >> kFractionBits);
+        out[x] = uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16) | 0xff000000u;
+    }
+}
+
+// The chroma terms of each sample, twice over: once for each pixel it spans.
+__attribute__((target_clones("avx2", "default"))) void chromaTerms(
+    const unsigned char* __restrict u, const unsigned char* __restrict v, int count, const FixedMatrix m,
+    int* __restrict rt, int* __restrict gt, int* __restrict bt)
+{
+    const int half = 1 << (kFractionBits - 1);
+    for (int c = 0; c < count; ++c) {
+        const int cu = int(u[c]) - 128;
+        const int cv = int(v[c]) - 128;
+        const int r = m.rv * cv + half;
+        const int g = m.gu * cu + m.gv * cv + half;
+        const int b = m.bu * cu + half;
+        rt[2 * c] = r;
+        rt[2 * c + 1] = r;
+        gt[2 * c] = g;
+        gt[2 * c + 1] = g;
+        bt[2 * c] = b;
+        bt[2 * c + 1] = b;
+    }
 }
 
 // The shader's conversion on the CPU (libyuv's own matrices round BT.709's
 // blue a few steps off). The chroma terms are worked out once per sample
-// and laid out per pixel first, so the pixel loop reads everything in step
-// and the compiler can vectorise it.
+// and laid out per pixel first, so the pixel loop reads everything in step.
 void convertRow(const unsigned char* y, const unsigned char* u, const unsigned char* v, int width, const FixedMatrix& m,
                 uint32_t* out)
 {
@@ -51,20 +88,8 @@ void convertRow(const unsigned char* y, const unsigned char* u, const unsigned c
     int* rt = terms.data();
     int* gt = rt + width + 1;
     int* bt = gt + width + 1;
-    const int half = 1 << (kFractionBits - 1);
-    for (int c = 0; c < (width + 1) / 2; ++c) {
-        const int cu = int(u[c]) - 128;
-        const int cv = int(v[c]) - 128;
-        rt[2 * c] = rt[2 * c + 1] = m.rv * cv + half;
-        gt[2 * c] = gt[2 * c + 1] = m.gu * cu + m.gv * cv + half;
-        bt[2 * c] = bt[2 * c + 1] = m.bu * cu + half;
-    }
-    const int lumaOffset = m.ys * m.yOffset;
-    for (int x = 0; x < width; ++x) {
-        const int luma = m.ys * int(y[x]) - lumaOffset;
-        out[x] = clampedByte((luma + rt[x]) >> kFractionBits) | (clampedByte((luma + gt[x]) >> kFractionBits) << 8)
-            | (clampedByte((luma + bt[x]) >> kFractionBits) << 16) | 0xff000000u;
-    }
+    chromaTerms(u, v, (width + 1) / 2, m, rt, gt, bt);
+    convertPixels(y, rt, gt, bt, width, m.ys, m.ys * m.yOffset, out);
 }
 
 // One edge of the fitted quad: the first pixel whose centre it covers and
@@ -95,7 +120,7 @@ QRect ViewPicture::fittedRect(const QSize& picture, const QSize& view)
 
 std::shared_ptr<const ViewPicture> ViewPicture::make(const VideoFrame& frame, const QSize& deviceSize)
 {
-    if (deviceSize.isEmpty() || !frame.buffer() || frame.width() <= 0 || frame.height() <= 0)
+    if (deviceSize.isEmpty() || !frame.hasPicture() || frame.width() <= 0 || frame.height() <= 0)
         return nullptr;
     auto picture = std::make_shared<ViewPicture>();
     picture->m_size = deviceSize;
@@ -121,13 +146,12 @@ std::shared_ptr<const ViewPicture> ViewPicture::make(const VideoFrame& frame, co
 
     const int srcW = frame.width();
     const int srcH = frame.height();
-    const int srcCW = VideoFrame::chromaWidth(srcW);
-    const int srcCH = VideoFrame::chromaHeight(srcH);
-    const unsigned char* y = frame.buffer();
-    const unsigned char* u = y + srcW * srcH;
-    const unsigned char* v = u + srcCW * srcCH;
-    int yStride = srcW;
-    int cStride = srcCW;
+    const unsigned char* y = frame.plane(0);
+    const unsigned char* u = frame.plane(1);
+    const unsigned char* v = frame.plane(2);
+    int yStride = frame.stride(0);
+    int uStride = frame.stride(1);
+    int vStride = frame.stride(2);
     const int w = fitted.width();
     const int h = fitted.height();
     // The scaled planes are scratch of the calling thread (the player's
@@ -140,21 +164,22 @@ std::shared_ptr<const ViewPicture> ViewPicture::make(const VideoFrame& frame, co
         unsigned char* sy = scaled.data();
         unsigned char* su = sy + w * h;
         unsigned char* sv = su + cw * ch;
-        if (libyuv::I420Scale(y, yStride, u, cStride, v, cStride, srcW, srcH, sy, w, su, cw, sv, cw, w, h, kScaleFilter)
+        if (libyuv::I420Scale(y, yStride, u, uStride, v, vStride, srcW, srcH, sy, w, su, cw, sv, cw, w, h, kScaleFilter)
             != 0)
             return nullptr;
         y = sy;
         u = su;
         v = sv;
         yStride = w;
-        cStride = cw;
+        uStride = vStride = cw;
     }
     // The top row of the picture goes to the last row of the buffer.
     const FixedMatrix m = fixedMatrix(frame.isFullRange(), frame.isBt709());
     for (int row = 0; row < h; ++row) {
         uint32_t* out = pixels + size_t(viewH - 1 - fitted.top() - row) * size_t(viewW) + size_t(fitted.left());
         const int c = row >> 1;
-        convertRow(y + row * yStride, u + c * cStride, v + c * cStride, w, m, out);
+        convertRow(y + size_t(row) * size_t(yStride), u + size_t(c) * size_t(uStride), v + size_t(c) * size_t(vStride), w,
+                   m, out);
     }
     return picture;
 }
