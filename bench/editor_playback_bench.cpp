@@ -1,6 +1,6 @@
 // Playback of a 1920x1080 60 fps H.264 clip with AAC sound for 20 s in the
 // editor's video view, against ffplay playing the same clip in the same run
-// (each twice, in turn): CPU time per displayed picture, and pictures
+// (each four times, in turn): CPU time per displayed picture, and pictures
 // displayed of those due.
 // Run under an X server with GL (the test session's Xvfb) and a sound
 // server: bash -c 'source scripts/test-session.sh; build/tree/bench/editor_playback_bench'
@@ -27,8 +27,10 @@ constexpr int kSeconds = 20;
 constexpr int kFps = 60;
 constexpr int kViewWidth = 800;
 constexpr int kViewHeight = 406;
-// Each side plays the clip this many times, the sides in turn (ABBA).
-constexpr int kRounds = 2;
+// Each side plays the clip this many times, the sides in turn (ABBA ABBA).
+// The shared machine's load moves either side's 20 s by up to a tenth;
+// four rounds each halve that in the ratio, at three minutes a run.
+constexpr int kRounds = 4;
 
 double cpuSeconds(int who)
 {
