@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 class TestWaterFrame : public QObject
@@ -20,6 +21,7 @@ private slots:
     void resize_keeps_the_covered_video_area();
     void frame_before_the_video_size_stores_nothing();
     void change_is_reported_before_the_rect_is_updated();
+    void frames_up_take_a_new_language();
 };
 
 void TestWaterFrame::frame_rect_in_video_pixels_data()
@@ -156,6 +158,26 @@ void TestWaterFrame::change_is_reported_before_the_rect_is_updated()
     Q_EMIT f->SignalWindowMoved(f->geometry(), true);
     QCOMPARE(seen, QList<QRect>{before});
     QCOMPARE(water.GetFrameRects().first().toRect(), QRect(0, 0, 520, 160));
+}
+
+// The editor's language can change while frames are up: their text follows,
+// and frames added later come in the new language.
+void TestWaterFrame::frames_up_take_a_new_language()
+{
+    WaterFrame water;
+    water.resize(640, 360);
+    QVERIFY(water.AddSelectFrame());
+    QCOMPARE(water.Frames().first()->m_strText, QString("Overlay onto the watermark to remove"));
+    QTranslator german;
+    QVERIFY(german.load(":/res/conf/qm/editor/German.qm"));
+    QCoreApplication::installTranslator(&german);
+    const QString translated = QObject::tr("Overlay onto the watermark to remove");
+    QVERIFY(translated != QString("Overlay onto the watermark to remove"));
+    QTRY_COMPARE(water.Frames().first()->m_strText, translated);
+    QVERIFY(water.AddSelectFrame());
+    QCOMPARE(water.Frames().last()->m_strText, translated);
+    QCoreApplication::removeTranslator(&german);
+    QTRY_COMPARE(water.Frames().first()->m_strText, QString("Overlay onto the watermark to remove"));
 }
 
 QTEST_MAIN(TestWaterFrame)

@@ -31,7 +31,7 @@ bool WaterFrame::AddSelectFrame()
     auto* frame = new SelectFrame(SelectFrame::Dashed, this);
     frame->setObjectName("frame_rect");
     frame->m_lineColor = QColor("#0EEDAF");
-    frame->m_strText = QObject::tr("Overlay onto the watermark to remove");
+    frame->m_strText = FrameText();
     frame->show();
     connect(frame, SIGNAL(SignalWindowMoved(QRect, bool)), this, SLOT(SlotSelectedFrameMoved(QRect, bool)));
     connect(frame, &SelectFrame::SignalClickedClose, this, [this, frame]() { CloseFrame(frame); });
@@ -95,6 +95,22 @@ void WaterFrame::SlotSelectedFrameMoved(const QRect& rect, bool bCenter)
     Q_UNUSED(bCenter);
     Q_EMIT SignalSelectFrameChanged();
     UpdateFrameRect(qobject_cast<SelectFrame*>(sender()));
+}
+
+QString WaterFrame::FrameText()
+{
+    return QObject::tr("Overlay onto the watermark to remove");
+}
+
+void WaterFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (SelectFrame* frame : m_frames) {
+            frame->m_strText = FrameText();
+            frame->update();
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void WaterFrame::resizeEvent(QResizeEvent* event)

@@ -43,11 +43,14 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A language chosen while frames are up reaches their text as well.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Video pixels per layer pixel, the same on both axes.
     float VideoScale() const;
     void CloseFrame(SelectFrame* frame);
+    static QString FrameText();
 
     QList<SelectFrame*> m_frames;
     QSize m_videoSize = QSize(-1, -1);
