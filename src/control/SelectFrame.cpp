@@ -443,7 +443,10 @@ void SelectFrame::paintEvent(QPaintEvent* event)
     painter.drawRect(inner);
     if (!m_strText.isEmpty()) {
         painter.setPen(QColor(255, 255, 255));
-        painter.drawText(inner, Qt::AlignCenter, m_strText);
+        // Kept clear of the handles on the edges, and wrapped: a longer
+        // translation takes two lines rather than running under them.
+        painter.drawText(inner.adjusted(kEdgeBand * 2, kEdgeBand, -kEdgeBand * 2, -kEdgeBand),
+                         Qt::AlignCenter | Qt::TextWordWrap, m_strText);
     }
     painter.restore();
     painter.end();

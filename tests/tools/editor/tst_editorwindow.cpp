@@ -420,6 +420,9 @@ void TestEditorWindow::export_with_a_blank_out_area_and_gallery()
     QVERIFY(german.load(":/res/conf/qm/editor/German.qm"));
     QCoreApplication::installTranslator(&german);
     QTRY_COMPARE(w->Ui().button_ok->text(), QString("Exportieren"));
+    // The blank-out frame put up in English follows.
+    QTRY_COMPARE(w->Ui().videoView->waterFrame()->Frames().first()->m_strText,
+                 QObject::tr("Overlay onto the watermark to remove"));
     w->ExportWidget()->hide();
     saveShot(w.get(), "editor-player-de.png");
     w->OpenExportWidget();
