@@ -33,7 +33,7 @@ public:
     void wrapPlanes(int width, int height, const unsigned char* const planes[3], const int strides[3],
                     std::shared_ptr<const void> owner);
     // Writes the picture as an image file, its format from the suffix;
-    // nothing without a buffer.
+    // nothing without a picture.
     void SaveAs(const QString& path) const;
 
     // How the samples map to colours: the range of the luma and chroma

@@ -735,39 +735,38 @@ void VideoPlayer::doDisplayVideo(AVFrame* frame)
         picture->wrapPlanes(w, h, planes, strides, std::move(owner));
         if (!picture->hasPicture())
             return;
-    } else if (frame->format == AV_PIX_FMT_YUV420P) {
-        picture->initBuffer(w, h);
-        if (!picture->buffer())
-            return;
-        av_image_copy_to_buffer(picture->buffer(), VideoFrame::bufferSize(w, h), frame->data, frame->linesize,
-                                AV_PIX_FMT_YUV420P, w, h, 1);
     } else {
         picture->initBuffer(w, h);
         if (!picture->buffer())
             return;
-        VideoOutputState& out = *t_output;
-        if (!out.sws || out.swsWidth != w || out.swsHeight != h || out.swsFormat != frame->format
-            || out.swsFullRange != fullRange || out.swsBt709 != picture->isBt709()) {
-            sws_freeContext(out.sws);
-            out.sws = sws_getContext(w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
-                                     nullptr, nullptr, nullptr);
-            out.swsWidth = w;
-            out.swsHeight = h;
-            out.swsFormat = frame->format;
-            out.swsFullRange = fullRange;
-            out.swsBt709 = picture->isBt709();
-            if (out.sws) {
-                const int* table = sws_getCoefficients(picture->isBt709() ? SWS_CS_ITU709 : SWS_CS_ITU601);
-                sws_setColorspaceDetails(out.sws, table, fullRange ? 1 : 0, table, fullRange ? 1 : 0, 0, 1 << 16,
-                                         1 << 16);
+        if (frame->format == AV_PIX_FMT_YUV420P) {
+            av_image_copy_to_buffer(picture->buffer(), VideoFrame::bufferSize(w, h), frame->data, frame->linesize,
+                                    AV_PIX_FMT_YUV420P, w, h, 1);
+        } else {
+            VideoOutputState& out = *t_output;
+            if (!out.sws || out.swsWidth != w || out.swsHeight != h || out.swsFormat != frame->format
+                || out.swsFullRange != fullRange || out.swsBt709 != picture->isBt709()) {
+                sws_freeContext(out.sws);
+                out.sws = sws_getContext(w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
+                                         nullptr, nullptr, nullptr);
+                out.swsWidth = w;
+                out.swsHeight = h;
+                out.swsFormat = frame->format;
+                out.swsFullRange = fullRange;
+                out.swsBt709 = picture->isBt709();
+                if (out.sws) {
+                    const int* table = sws_getCoefficients(picture->isBt709() ? SWS_CS_ITU709 : SWS_CS_ITU601);
+                    sws_setColorspaceDetails(out.sws, table, fullRange ? 1 : 0, table, fullRange ? 1 : 0, 0, 1 << 16,
+                                             1 << 16);
+                }
             }
+            if (!out.sws)
+                return;
+            uint8_t* planes[4] = {nullptr};
+            int linesizes[4] = {0};
+            av_image_fill_arrays(planes, linesizes, picture->buffer(), AV_PIX_FMT_YUV420P, w, h, 1);
+            sws_scale(out.sws, frame->data, frame->linesize, 0, h, planes, linesizes);
         }
-        if (!out.sws)
-            return;
-        uint8_t* planes[4] = {nullptr};
-        int linesizes[4] = {0};
-        av_image_fill_arrays(planes, linesizes, picture->buffer(), AV_PIX_FMT_YUV420P, w, h, 1);
-        sws_scale(out.sws, frame->data, frame->linesize, 0, h, planes, linesizes);
     }
     AVStream* st = mVideoStream;
     if (frame->best_effort_timestamp != AV_NOPTS_VALUE && st)
