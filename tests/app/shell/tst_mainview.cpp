@@ -52,6 +52,18 @@ QStringList menuContent(QMenu* menu)
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text().section(QLatin1Char(' '), 0, 0));
     return texts;
 }
+
+// Stops the recording with the hot key and waits until it is saved: the
+// engine is idle before the file is moved into the output folder, and a
+// later test's folder must not receive it.
+bool stopAndWaitSaved(QWidget* view)
+{
+    RecordManager* engine = RecordManager::getInstance();
+    QSignalSpy finished(engine, &MediaManager::SignalVideoOperateFinished);
+    PXEvent::Post(view, 70000);
+    return QTest::qWaitFor([&] { return engine->m_nState == MediaManager::kStateIdle; }, 20000)
+        && (!finished.isEmpty() || finished.wait(20000));
+}
 }
 
 class tst_MainView : public QObject
@@ -180,8 +192,7 @@ void tst_MainView::startDroppedWhileBusy()
         // and comes back when the same hot key stops it.
         RecordManager* engine = RecordManager::getInstance();
         QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState != MediaManager::kStateIdle, 20000);
-        PXEvent::Post(m_view.get(), 70000);
-        QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState == MediaManager::kStateIdle, 20000);
+        QVERIFY(stopAndWaitSaved(m_view.get()));
     }
     QTRY_COMPARE(m_view->isVisible(), busy.isEmpty());
     m_view->show();
@@ -401,10 +412,8 @@ void tst_MainView::secondStart()
         tool->close();
         QTRY_VERIFY(!m_view->ToolWindow(60302));
     }
-    if (busy == QLatin1String("recording")) {
-        PXEvent::Post(m_view.get(), 70000);
-        QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState == MediaManager::kStateIdle, 20000);
-    }
+    if (busy == QLatin1String("recording"))
+        QVERIFY(stopAndWaitSaved(m_view.get()));
     m_view->show();
 }
 
@@ -434,8 +443,7 @@ void tst_MainView::hotKeysWhileScreenShotIsOpen()
     QTest::qWait(300);
     QCOMPARE(engine->m_nState, int(MediaManager::kStatePaused));
     FreeSnapBox::m_bOpen = false;
-    PXEvent::Post(m_view.get(), 70000);
-    QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState == MediaManager::kStateIdle, 20000);
+    QVERIFY(stopAndWaitSaved(m_view.get()));
     m_view->show();
 }
 
@@ -455,7 +463,7 @@ void tst_MainView::quitDuringARecordingSavesIt()
     PXEvent::Post(m_view.get(), 60007);
     QTRY_VERIFY_WITH_TIMEOUT(engine->m_nState == MediaManager::kStateIdle, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
-    QTRY_COMPARE(QDir(videos).entryList(QDir::Files).size(), 1);
+    QTRY_COMPARE(QDir(videos).entryList(QDir::Files), QStringList(QFileInfo(finished.last().at(0).toString()).fileName()));
     QVERIFY(!m_view->IsQuitRequested());
     QVERIFY(quit.isEmpty());
     QTRY_VERIFY(m_view->isVisible());
