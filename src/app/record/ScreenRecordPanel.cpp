@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include "CGaReportManager.h"
@@ -701,8 +702,19 @@ void ScreenRecordPanel::ShowPlacedRecordWidget(int screen)
 {
     m_pRecordWidget->show();
     m_nRecordScreen = screen;
-    if (IsWebcamOn())
-        SlotStartSampleWebcam(false, true, true);
+    if (!IsWebcamOn())
+        return;
+    // The camera opens and its window is built in a turn of the event loop
+    // of their own: in one turn with the engine's start and the frame's and
+    // the toolbar's shows, the GUI thread did not answer for 40-60 ms. Not
+    // 0 ms: Qt runs that as a posted event in the same pass, ahead of the
+    // timers and input already due. A recording stopped before that turn
+    // takes its webcam along.
+    QPointer<RecordScreenWidget> recording(m_pRecordWidget);
+    QTimer::singleShot(kWebcamStartDelayMs, Qt::PreciseTimer, this, [this, recording]() {
+        if (recording && recording == m_pRecordWidget && IsWebcamOn())
+            SlotStartSampleWebcam(false, true, true);
+    });
 }
 
 void ScreenRecordPanel::ReportSources()

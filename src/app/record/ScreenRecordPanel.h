@@ -69,6 +69,9 @@ public:
     static constexpr int kSpareDelayMs = 1500;
     static constexpr int kTipDelayMs = 1000;
     static constexpr int kAnimatedClickMs = 100;
+    // The recording's webcam starts this long after the frame shows: the
+    // shortest timer, so what is already due runs first.
+    static constexpr int kWebcamStartDelayMs = 1;
 
     explicit ScreenRecordPanel(ScreenMode mode, QWidget* parent = nullptr);
     ~ScreenRecordPanel() override;

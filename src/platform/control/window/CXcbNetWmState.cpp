@@ -52,18 +52,25 @@ bool hasWindowManager(xcb_connection_t* c, xcb_window_t root)
     return present;
 }
 
-void writeProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t state, xcb_atom_t above, bool on)
+// A mapped window keeps the other states it holds. An unmapped one's
+// states are only read when it is mapped, and Qt merges its own into them
+// at every show, after this: they are written without asking for the old
+// ones, a round trip saved on each window a start shows.
+void writeProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t state, xcb_atom_t above, bool on,
+                   bool mapped)
 {
     QVector<xcb_atom_t> atoms;
-    xcb_get_property_reply_t* p =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
-    if (p && p->format == 32) {
-        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(p));
-        for (int i = 0; i < xcb_get_property_value_length(p) / 4; ++i)
-            if (data[i] != above)
-                atoms << data[i];
+    if (mapped) {
+        xcb_get_property_reply_t* p =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+        if (p && p->format == 32) {
+            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(p));
+            for (int i = 0; i < xcb_get_property_value_length(p) / 4; ++i)
+                if (data[i] != above)
+                    atoms << data[i];
+        }
+        free(p);
     }
-    free(p);
     if (on)
         atoms << above;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, uint32_t(atoms.size()),
@@ -82,7 +89,8 @@ void CXcbNetWmState::setAbove(QWidget* window, bool above)
     const xcb_window_t root = xcb_window_t(QX11Info::appRootWindow());
     // A mapped window's state belongs to the window manager: it is asked.
     // Unmapped, or with no manager to ask, the property is the state.
-    if (window->windowHandle()->isVisible() && hasWindowManager(c, root)) {
+    const bool mapped = window->windowHandle()->isVisible();
+    if (mapped && hasWindowManager(c, root)) {
         xcb_client_message_event_t ev;
         memset(&ev, 0, sizeof(ev));
         ev.response_type = XCB_CLIENT_MESSAGE;
@@ -95,7 +103,7 @@ void CXcbNetWmState::setAbove(QWidget* window, bool above)
         xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&ev));
     } else {
-        writeProperty(c, id, state, aboveAtom, above);
+        writeProperty(c, id, state, aboveAtom, above, mapped);
     }
     xcb_flush(c);
 }

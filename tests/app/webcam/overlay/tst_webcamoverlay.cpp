@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include "AppTestMain.h"
 #include "PxTestEnv.h"
 #include "record/ScreenRecordPanel.h"
@@ -14,20 +16,11 @@
 #include "webcam/panel/WebcamPanel.h"
 #include "webcam/preview/WebcamPreview.h"
 
-// A screen recording with the webcam on: the webcam window lies in the
-// chosen corner of the region and the recording shows it there.
-class tst_WebcamOverlay : public QObject
+namespace {
+// The test camera at 1280x720, the webcam on, in the bottom right corner;
+// no sound sources.
+bool selectCamera(RecordManager& manager)
 {
-    Q_OBJECT
-
-private slots:
-    void overlayInTheChosenCorner();
-};
-
-void tst_WebcamOverlay::overlayInTheChosenCorner()
-{
-    if (!PxTest::hasDisplay())
-        QSKIP("needs the test session's display");
     CSettingManager* settings = CSettingManager::getInstance();
     settings->SwitchMicroOn(false);
     settings->SwitchSpeakerOn(false);
@@ -35,21 +28,59 @@ void tst_WebcamOverlay::overlayInTheChosenCorner()
     settings->SetWebcamSetting("Position", 3);
     settings->SetWebcamSetting("Shape", 0);
     settings->SetWebcamSetting("Recognize_Switch", false);
-    RecordManager manager;
     manager.InitMultiMedia();
     QList<QMap<QString, QVariant> > cameras;
     QMap<QString, QVariant> def;
-    QVERIFY(manager.GetWebcamDevices(cameras, def) > 0);
+    if (manager.GetWebcamDevices(cameras, def) <= 0)
+        return false;
     manager.SelectWebcam(cameras.first());
     manager.SelectWebcamResolution(cameras.first().value("name").toString(), QSize(1280, 720));
+    return true;
+}
 
-    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
-    panel.InitRecordManager(&manager);
+// A screen page recording the whole screen with that camera; null when
+// the camera or the start fails.
+std::unique_ptr<ScreenRecordPanel> startWithCamera(RecordManager& manager)
+{
+    if (!selectCamera(manager))
+        return nullptr;
+    auto panel = std::make_unique<ScreenRecordPanel>(ScreenRecordPanel::ModeScreen);
+    panel->InitRecordManager(&manager);
+    if (panel->SlotStartRecordScreen() != 0)
+        return nullptr;
+    return panel;
+}
+} // namespace
+
+// A screen recording with the webcam on: the webcam window lies in the
+// chosen corner of the region and the recording shows it there.
+class tst_WebcamOverlay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void overlayInTheChosenCorner();
+    void stopBeforeTheCameraStartsLeavesNoWindow();
+};
+
+void tst_WebcamOverlay::init()
+{
+    if (!PxTest::hasDisplay())
+        QSKIP("needs the test session's display");
+}
+
+void tst_WebcamOverlay::overlayInTheChosenCorner()
+{
+    RecordManager manager;
     QSignalSpy finished(&manager, &MediaManager::SignalVideoOperateFinished);
-    QCOMPARE(panel.SlotStartRecordScreen(), 0);
+    const std::unique_ptr<ScreenRecordPanel> started = startWithCamera(manager);
+    QVERIFY(started);
+    ScreenRecordPanel& panel = *started;
     QVERIFY(panel.Webcam());
+    // The camera starts in a turn of the event loop after the frame's.
+    QTRY_VERIFY(panel.Webcam()->Panel());
     WebcamPanel* webcam = panel.Webcam()->Panel();
-    QVERIFY(webcam);
     QTRY_VERIFY(webcam->isVisible());
     const QRect region = panel.RecordWidget()->GetRECRegion();
     const QRect expected = WebcamPanel::PlacePreview(false, QSize(1280, 720), region, 0, 3);
@@ -75,6 +106,21 @@ void tst_WebcamOverlay::overlayInTheChosenCorner()
     const QPoint inside = (expected.center() - screen.topLeft()) * scale;
     const QColor seen = frame.pixelColor(inside);
     QVERIFY2(seen.red() + seen.green() + seen.blue() > 60, qPrintable(seen.name()));
+}
+
+void tst_WebcamOverlay::stopBeforeTheCameraStartsLeavesNoWindow()
+{
+    // The camera starts after the frame shows: a recording stopped in
+    // between shows no webcam window after it and leaves the camera off.
+    RecordManager manager;
+    const std::unique_ptr<ScreenRecordPanel> started = startWithCamera(manager);
+    QVERIFY(started);
+    ScreenRecordPanel& panel = *started;
+    panel.SlotStopRecordScreen(true);
+    QTest::qWait(300);
+    QVERIFY(!panel.Webcam()->Panel());
+    QVERIFY(!panel.RecordWidget());
+    QTRY_COMPARE_WITH_TIMEOUT(manager.m_nState, int(MediaManager::kStateIdle), 20000);
 }
 
 PX_APP_TEST_MAIN(tst_WebcamOverlay, "tst_webcamoverlay")
