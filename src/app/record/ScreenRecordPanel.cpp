@@ -8,10 +8,10 @@
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QPointer>
 #include <QTimer>
 
 #include "CGaReportManager.h"

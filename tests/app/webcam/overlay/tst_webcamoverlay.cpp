@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 #include "AppTestMain.h"
@@ -118,6 +119,12 @@ void tst_WebcamOverlay::stopBeforeTheCameraStartsLeavesNoWindow()
     ScreenRecordPanel& panel = *started;
     panel.SlotStopRecordScreen(true);
     QTest::qWait(300);
+    // Frames come on the capture thread, as they are grabbed.
+    std::atomic<int> frames{0};
+    connect(&manager, &MediaManager::SignalWebcamYUVData, this,
+            [&frames](const uint8_t*, const uint8_t*, int, int, int, int) { ++frames; }, Qt::DirectConnection);
+    QTest::qWait(300);
+    QCOMPARE(frames.load(), 0);
     QVERIFY(!panel.Webcam()->Panel());
     QVERIFY(!panel.RecordWidget());
     QTRY_COMPARE_WITH_TIMEOUT(manager.m_nState, int(MediaManager::kStateIdle), 20000);
