@@ -92,6 +92,8 @@ int set_sink_constraints(AVFilterContext* sink, const FILTER_CTX& out)
 int link_filter_graph(AVFilterGraph* graph, const std::string& text, std::initializer_list<filter_graph_source> sources,
                       FILTER_CTX& out)
 {
+    // Before the first filter: that is when FFmpeg starts the graph's threads.
+    graph->nb_threads = kAudioGraphThreads;
     bool created = true;
     for (const filter_graph_source& src : sources) {
         src.end->inout = avfilter_inout_alloc();

@@ -62,6 +62,13 @@ int set_sink_constraints(AVFilterContext* sink, const FILTER_CTX& out);
 
 // One buffer source of a graph: its filter's name, which is also the label
 // of the graph text's open input it feeds, and the end it belongs to.
+// The threads an audio graph may slice its work over. FFmpeg's default
+// starts one per core for every graph, and each start of the meters or a
+// recording builds a graph (a stop builds the next): on a loaded machine
+// those starts held the GUI thread for tens of milliseconds, while a few
+// kilobytes of sound a block gain nothing from slices.
+constexpr int kAudioGraphThreads = 1;
+
 struct filter_graph_source
 {
     const char* name;
@@ -71,7 +78,8 @@ struct filter_graph_source
 // Creates a buffer source for each of sources (in their order, with the
 // format of its end) and the buffer sink "out" with out's constraints, then
 // parses text between them and configures graph. Fills each end's ctx and
-// frees every inout list before it returns. 0, 48 (an end cannot be
+// frees every inout list before it returns. The graph runs on the calling
+// thread (kAudioGraphThreads). 0, 48 (an end cannot be
 // created), 49 (text does not parse), 50 (graph does not configure).
 int link_filter_graph(AVFilterGraph* graph, const std::string& text, std::initializer_list<filter_graph_source> sources,
                       FILTER_CTX& out);

@@ -5,6 +5,7 @@
 #include "AudioFrameCollector.h"
 #include "SineFrames.h"
 
+#include <QDir>
 #include <QTest>
 
 using am::FILTER_CTX;
@@ -33,6 +34,11 @@ void feed(am::filter_aresample& f, SineFrames& tone, double seconds, int rate)
         QCOMPARE(f.add_frame(frame), 0);
         av_frame_free(&frame);
     }
+}
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 } // namespace
@@ -170,6 +176,21 @@ private slots:
         QCOMPARE(f.stop(), 0);
         QCOMPARE(f.get_time_base().den > 0, true);
         av_frame_free(&frame);
+    }
+
+    // Every start of the meters builds a graph, and every stop the next one:
+    // a graph that started threads of its own held the GUI thread while
+    // each came up.
+    void buildingAGraphStartsNoThread()
+    {
+        const int before = threadCount();
+        am::filter_aresample f;
+        QCOMPARE(f.init(describe(44100, AV_SAMPLE_FMT_S16, 2), 0, describe(48000, AV_SAMPLE_FMT_FLTP, 2), 3), 0);
+        QCOMPARE(threadCount(), before);
+        QCOMPARE(f.start(), 0);
+        QCOMPARE(f.stop(), 0);
+        f.cleanup();
+        QCOMPARE(threadCount(), before);
     }
 
     void badGraphIsRefused()
