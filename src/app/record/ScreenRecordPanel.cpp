@@ -172,7 +172,15 @@ void ScreenRecordPanel::PrepareSpareRecordWidget()
     if (m_pSpareRecordWidget || m_pRecordWidget || !isVisible())
         return;
     m_pSpareRecordWidget = new RecordScreenWidget(true, nullptr);
-    m_pSpareRecordWidget->PrepareWindows();
+    QTimer::singleShot(0, this, &ScreenRecordPanel::PrepareSpareWindows);
+}
+
+void ScreenRecordPanel::PrepareSpareWindows()
+{
+    // A piece a turn, so that a click or a key between them is served. A
+    // recording that took the frame meanwhile makes what is left as it shows.
+    if (m_pSpareRecordWidget && m_pSpareRecordWidget->PrepareNextWindowPiece())
+        QTimer::singleShot(0, this, &ScreenRecordPanel::PrepareSpareWindows);
 }
 
 ScreenRecordPanel::~ScreenRecordPanel()

@@ -311,6 +311,7 @@ private:
     // Takes the spare frame where it fits, else builds one.
     void InitRecordWidget(bool onTop);
     void PrepareSpareRecordWidget();
+    void PrepareSpareWindows();
     void InitConnect();
     void UpdateSourceButtons();
     void UpdateText();

@@ -147,13 +147,25 @@ RecordScreenWidget::~RecordScreenWidget()
     delete m_pPalette;
 }
 
-void RecordScreenWidget::PrepareWindows()
+bool RecordScreenWidget::PrepareNextWindowPiece()
 {
-    ensurePolished();
-    m_pToolbar->ensurePolished();
-    m_pToolbar->adjustSize();
-    winId();
-    m_pToolbar->winId();
+    switch (m_nPreparedPieces++) {
+    case 0:
+        ensurePolished();
+        return true;
+    case 1:
+        m_pToolbar->ensurePolished();
+        m_pToolbar->adjustSize();
+        return true;
+    case 2:
+        winId();
+        return true;
+    case 3:
+        m_pToolbar->winId();
+        return false;
+    default:
+        return false;
+    }
 }
 
 void RecordScreenWidget::SetRECRegion(const QRect& region, bool full, int screen)

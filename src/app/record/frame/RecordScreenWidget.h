@@ -30,9 +30,11 @@ public:
     ~RecordScreenWidget() override;
 
     // For a frame built ahead of its recording: styles the frame and the
-    // toolbar and makes their native windows now, so that showing them
-    // later only places and maps them.
-    void PrepareWindows();
+    // toolbar and makes their native windows, so that showing them later
+    // only places and maps them. A piece a call, each short enough for one
+    // turn of the event loop on a busy machine (all in one took 20 ms on a
+    // quiet one); true while pieces remain.
+    bool PrepareNextWindowPiece();
 
     // region in the covered screen's coordinates; a negative screen covers
     // the whole desktop.
@@ -148,4 +150,5 @@ private:
     int m_nShooting = 0;
     bool m_bToolbarWasShown = false;
     bool m_bPaletteWasShown = false;
+    int m_nPreparedPieces = 0;
 };
