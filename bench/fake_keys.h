@@ -1,9 +1,9 @@
 #pragma once
 // Presses a key combination through the X server's test extension and
-// tells when the server had the press: the round trip after the press
-// returns once the server has handled it, which a key program's exit
-// (its start-up before, its clean-up after) does not tell. Header-only,
-// as bench_process.h.
+// tells when it was sent: the server cannot have had it earlier, and the
+// round trip after it returns once the server has handled it, which a key
+// program's exit (its start-up before, its clean-up after) does not tell.
+// Header-only, as bench_process.h.
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -26,17 +26,21 @@ public:
 
     bool ok() const { return m_conn && !xcb_connection_has_error(m_conn); }
 
-    // Presses the keys in order and releases them in reverse; returns the
-    // monotonic time (s) at which the server had handled the last press.
+    // Presses the keys in order and releases them in reverse, once the
+    // server has handled the presses; returns the monotonic time (s) just
+    // before they were sent. Not the time after the round trip: on a busy
+    // machine this process may wait for a core after the answer while the
+    // recorder already acts on the key, and a recording would seem to start
+    // before its key.
     double press(const std::vector<xcb_keysym_t>& keysyms)
     {
         std::vector<xcb_keycode_t> codes;
         for (xcb_keysym_t sym : keysyms)
             codes.push_back(code_of(sym));
+        const double at = now();
         for (xcb_keycode_t c : codes)
             xcb_test_fake_input(m_conn, XCB_KEY_PRESS, c, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         sync();
-        const double at = now();
         for (auto it = codes.rbegin(); it != codes.rend(); ++it)
             xcb_test_fake_input(m_conn, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         sync();

@@ -22,7 +22,7 @@
 // the file's own length times the rate, with the pictures that repeat the
 // one before and those that do not read; peak memory (its ratio only where
 // both sides kept the same pictures, within kSameFramesShare); the first
-// frame: from the start key reaching the X server (the ffmpeg program:
+// frame: from the start key being sent to the X server (the ffmpeg program:
 // from its start) until the screen showed the number after the file's
 // first, so at the latest that picture was taken; the file's end: when the
 // screen showed its last picture's number, against the stop key; the GUI
@@ -712,11 +712,14 @@ int main(int argc, char** argv)
 
     Flasher flasher;
     const QStringList mix = load_peer_mix();
-    for (const QString& row : rows) {
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString& row = rows[i];
         const bool load = row.endsWith(QLatin1String("load"));
         const bool webcam = row.endsWith(QLatin1String("cam"));
         const int fps = row.left(row.size() - (load ? 4 : 0) - (webcam ? 3 : 0)).toInt();
-        const QString rowFolder = folder + "/" + row;
+        // A folder a row, a row given twice too: each side takes the file
+        // it finds in its output folder.
+        const QString rowFolder = folder + QStringLiteral("/%1-").arg(i + 1) + row;
         QDir().mkpath(rowFolder);
         // Twice the recording's rate: two pictures taken a frame apart
         // always show two numbers, whatever their phase.

@@ -25,8 +25,15 @@ px_wait_for() { # seconds command...
   return 1
 }
 
-# X: Xvfb picks a free display and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$px_session/display" \
+# X: Xvfb picks a free display and writes its number when it is ready. In a
+# session of its own, as a desktop's X server is started apart from the
+# programs a user runs: the kernel then shares the cores between the server
+# and the busy processes a benchmark starts, rather than counting it as one
+# more of them. setsid execs in place (the pid stays the server's) unless
+# the shell has job control, where it would fork.
+px_own_session=(setsid)
+[[ $- == *m* ]] && px_own_session=()
+"${px_own_session[@]}" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$px_session/display" \
   </dev/null >"$px_session/xvfb.log" 2>&1 &
 px_pids+=($!)
 px_wait_for 30 test -s "$px_session/display" || { cat "$px_session/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
