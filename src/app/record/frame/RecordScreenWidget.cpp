@@ -1,5 +1,6 @@
 #include "record/frame/RecordScreenWidget.h"
 
+#include <QBackingStore>
 #include <QBitmap>
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -114,7 +115,7 @@ RecordScreenWidget::RecordScreenWidget(bool onTop, QWidget* parent)
             &RecordScreenWidget::SlotIgnoresMouseEvents);
     connect(m_pToolbar, &RecordToolbar::SignalShowPalette, this, &RecordScreenWidget::SlotShowPalette);
     connect(m_pToolbar, &MoveableWidget::SignalMousePress, this, [this]() {
-        if (m_pPalette->isVisible())
+        if (m_pPalette && m_pPalette->isVisible())
             m_pPalette->hide();
     });
     connect(m_pToolbar, &MoveableWidget::SignalMouseRelease, this, [this]() {
@@ -131,13 +132,23 @@ RecordScreenWidget::RecordScreenWidget(bool onTop, QWidget* parent)
     connect(m_pToolbar, &RecordToolbar::SignalWindowStateChange, this,
             &RecordScreenWidget::SignalToolbarStateChange);
 
-    m_pPalette = new CPaletteWidget(nullptr);
-    m_pPalette->setWindowFlags(m_pPalette->windowFlags() | Qt::FramelessWindowHint);
-    m_pPalette->SetWidgetStaysOnTop(true);
-    m_pPalette->SetHasShadow(false);
-    m_pPalette->SetWidgetIgnoresMouseEvents(false);
-    m_pPalette->setFixedSize(kPaletteSize);
-    m_pPalette->hide();
+}
+
+CPaletteWidget* RecordScreenWidget::Palette() const
+{
+    // Made when first wanted: a frame built ahead of its recording makes it
+    // in a turn of its own, and one built at a start only once a tool is
+    // chosen.
+    if (!m_pPalette) {
+        m_pPalette = new CPaletteWidget(nullptr);
+        m_pPalette->setWindowFlags(m_pPalette->windowFlags() | Qt::FramelessWindowHint);
+        m_pPalette->SetWidgetStaysOnTop(true);
+        m_pPalette->SetHasShadow(false);
+        m_pPalette->SetWidgetIgnoresMouseEvents(false);
+        m_pPalette->setFixedSize(kPaletteSize);
+        m_pPalette->hide();
+    }
+    return m_pPalette;
 }
 
 RecordScreenWidget::~RecordScreenWidget()
@@ -162,10 +173,39 @@ bool RecordScreenWidget::PrepareNextWindowPiece()
         return true;
     case 3:
         m_pToolbar->winId();
+        return true;
+    case 4:
+        // Its icons are read from their files at the first paint, which
+        // is the recording's start: once here, and they are kept.
+        m_pToolbar->grab();
+        return true;
+    case 5:
+        Palette();
+        return true;
+    case 6:
+        PrepareBackingStore();
         return false;
     default:
         return false;
     }
+}
+
+void RecordScreenWidget::PrepareBackingStore()
+{
+    // Sized for the first screen, where most recordings are: its start
+    // only maps the frame. A fresh picture's memory is taken from the
+    // system page by page as it is first written, which was most of the
+    // start's first paint (a screen-sized, translucent picture) on a busy
+    // machine. Costs that picture's memory while the program waits.
+    const QRect covered = PXBase::CPublicFunction::GetScreenGeometry(0, false);
+    if (covered.isEmpty() || !backingStore())
+        return;
+    move(covered.topLeft());
+    setFixedSize(covered.size());
+    backingStore()->resize(covered.size());
+    const QRegion all(QRect(QPoint(0, 0), covered.size()));
+    backingStore()->beginPaint(all);
+    backingStore()->endPaint();
 }
 
 void RecordScreenWidget::SetRECRegion(const QRect& region, bool full, int screen)
@@ -454,14 +494,12 @@ void RecordScreenWidget::InitNoteCanvas()
     m_pCanvas->SetSmoothEdges(CWindowShape::CompositorRunning());
     // Answered at once: the canvas asks while it makes an item.
     connect(m_pCanvas, &CCanvasWorkPlace::SignalGetTextStyle, this, [this](QFont& font, QColor& color) {
-        if (m_pPalette)
-            m_pPalette->GetTextStyle(font, color);
+        Palette()->GetTextStyle(font, color);
     }, Qt::DirectConnection);
     connect(m_pCanvas, &CCanvasWorkPlace::SignalGetPenStyle, this, [this](QPen& pen) {
-        if (m_pPalette)
-            pen = m_pPalette->GetPalettePen();
+        pen = Palette()->GetPalettePen();
     }, Qt::DirectConnection);
-    m_pPalette->raise();
+    Palette()->raise();
 }
 
 void RecordScreenWidget::SlotShowNoteCanvas(bool show)
@@ -474,14 +512,14 @@ void RecordScreenWidget::SlotShowNoteCanvas(bool show)
     m_pCanvas->ClearAll();
     m_pCanvas->setVisible(show);
     if (!show) {
-        m_pPalette->hide();
+        Palette()->hide();
         return;
     }
     m_pCanvas->setGeometry(CanvasGeometry());
     m_bCanvasTakesPointer = false;
     ApplyCanvasInput();
     m_pToolbar->raise();
-    m_pPalette->raise();
+    Palette()->raise();
 }
 
 void RecordScreenWidget::SlotIgnoresMouseEvents(bool ignore)
@@ -513,21 +551,21 @@ void RecordScreenWidget::PlacePalette(int tool, const QPoint& pos)
 {
     const int mode = PaletteModeOf(tool);
     if (mode >= 0)
-        m_pPalette->SetPaletteMode(mode);
+        Palette()->SetPaletteMode(mode);
     int y = pos.y() + kPaletteGap;
     if (pos.y() + kPaletteRoom > PXBase::CPublicFunction::GetAllScreenGeometry(false).bottom())
         y = pos.y() - m_pToolbar->height() - kPaletteRoom;
-    m_pPalette->move(pos.x(), y);
+    Palette()->move(pos.x(), y);
     if (m_pToolbar->isVisible() && !m_pToolbar->isMinimized()) {
-        m_pPalette->show();
-        m_pPalette->raise();
+        Palette()->show();
+        Palette()->raise();
     }
 }
 
 void RecordScreenWidget::SlotShowPalette(int tool, const QPoint& pos)
 {
     if (tool == -1 || pos == QPoint(0, 0)) {
-        m_pPalette->hide();
+        Palette()->hide();
         if (m_pCanvas)
             m_pCanvas->SetShapeType(CCanvasWorkPlace::None);
         return;
@@ -538,7 +576,7 @@ void RecordScreenWidget::SlotShowPalette(int tool, const QPoint& pos)
     m_pCanvas->show();
     m_pCanvas->SetShapeId(tool);
     m_pToolbar->raise();
-    m_pPalette->raise();
+    Palette()->raise();
 }
 
 void RecordScreenWidget::refreshPalette(const QPoint& pos)
@@ -558,9 +596,10 @@ void RecordScreenWidget::TakeScreenShot(const QString& path)
     // another waits finds them hidden already and keeps the first's note.
     if (m_nShooting++ == 0) {
         m_bToolbarWasShown = m_pToolbar->isVisible();
-        m_bPaletteWasShown = m_pPalette->isVisible();
+        m_bPaletteWasShown = m_pPalette && m_pPalette->isVisible();
         m_pToolbar->hide();
-        m_pPalette->hide();
+        if (m_pPalette)
+            m_pPalette->hide();
         ApplyMask();
         repaint();
     }
@@ -610,7 +649,7 @@ void RecordScreenWidget::FinishScreenShot(const QString& path)
         if (m_bToolbarWasShown)
             m_pToolbar->show();
         if (m_bPaletteWasShown)
-            m_pPalette->show();
+            Palette()->show();
         ApplyMask();
         update();
     }
@@ -727,7 +766,7 @@ bool RecordScreenWidget::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pCanvas && event->type() == QEvent::WindowActivate) {
         if (m_pToolbar->isVisible())
             m_pToolbar->raise();
-        if (m_pPalette->isVisible())
+        if (m_pPalette && m_pPalette->isVisible())
             m_pPalette->raise();
     }
     // The catcher follows the canvas: hidden with it, over it where it goes.

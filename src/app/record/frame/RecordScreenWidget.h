@@ -31,7 +31,8 @@ public:
 
     // For a frame built ahead of its recording: styles the frame and the
     // toolbar and makes their native windows, so that showing them later
-    // only places and maps them. A piece a call, each short enough for one
+    // only places and maps them; its icons and its picture's memory are
+    // made ready too. A piece a call, each short enough for one
     // turn of the event loop on a busy machine (all in one took 20 ms on a
     // quiet one); true while pieces remain.
     bool PrepareNextWindowPiece();
@@ -73,7 +74,7 @@ public:
 
     RecordToolbar* Toolbar() const { return m_pToolbar; }
     CCanvasWorkPlace* Canvas() const { return m_pCanvas; }
-    CPaletteWidget* Palette() const { return m_pPalette; }
+    CPaletteWidget* Palette() const;
     CErrorWidget* ErrorToast() const { return m_pErrorWidget; }
     PopupWidget* Popup() const { return m_pPopup; }
     WId CapturedWindow() const { return m_capturedWindow; }
@@ -121,6 +122,7 @@ private slots:
 
 private:
     void PlaceToolbar();
+    void PrepareBackingStore();
     void ApplyMask();
     void InitNoteCanvas();
     void UpdateCanvasMask();
@@ -134,7 +136,7 @@ private:
 
     RecordToolbar* m_pToolbar = nullptr;
     CCanvasWorkPlace* m_pCanvas = nullptr;
-    CPaletteWidget* m_pPalette = nullptr;
+    mutable CPaletteWidget* m_pPalette = nullptr;
     CPointerCatcher* m_pCatcher = nullptr;
     QTimer m_maskTimer;
     // A drawing tool is chosen: the canvas takes the pointer.
