@@ -131,7 +131,6 @@ RecordScreenWidget::RecordScreenWidget(bool onTop, QWidget* parent)
     connect(m_pToolbar, &RecordToolbar::SignalClickedBk, this, &RecordScreenWidget::SignalClickedBk);
     connect(m_pToolbar, &RecordToolbar::SignalWindowStateChange, this,
             &RecordScreenWidget::SignalToolbarStateChange);
-
 }
 
 CPaletteWidget* RecordScreenWidget::Palette() const
@@ -512,7 +511,8 @@ void RecordScreenWidget::SlotShowNoteCanvas(bool show)
     m_pCanvas->ClearAll();
     m_pCanvas->setVisible(show);
     if (!show) {
-        Palette()->hide();
+        if (m_pPalette)
+            m_pPalette->hide();
         return;
     }
     m_pCanvas->setGeometry(CanvasGeometry());
@@ -565,7 +565,8 @@ void RecordScreenWidget::PlacePalette(int tool, const QPoint& pos)
 void RecordScreenWidget::SlotShowPalette(int tool, const QPoint& pos)
 {
     if (tool == -1 || pos == QPoint(0, 0)) {
-        Palette()->hide();
+        if (m_pPalette)
+            m_pPalette->hide();
         if (m_pCanvas)
             m_pCanvas->SetShapeType(CCanvasWorkPlace::None);
         return;
