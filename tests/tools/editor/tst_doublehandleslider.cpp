@@ -26,6 +26,9 @@ private slots:
     void marker_drag_and_press_signals();
     void drag_without_a_new_value_emits_nothing();
     void resize_keeps_the_fractions();
+    void whole_seconds_data();
+    void whole_seconds();
+    void handle_followed_by_the_marker_moves_freely();
 
 private:
     QLabel* part(const char* name) const { return m_slider->findChild<QLabel*>(name); }
@@ -222,6 +225,89 @@ void TestDoubleHandleSlider::resize_keeps_the_fractions()
     m_slider->GetSliderMinMax(a, b);
     QCOMPARE(a, qint64(15000000));
     QCOMPARE(b, qint64(45000000));
+}
+
+void TestDoubleHandleSlider::whole_seconds_data()
+{
+    QTest::addColumn<qint64>("maximum");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<int>("labelX");
+    QTest::addColumn<int>("startX");
+    // 12.5 s over 800 pixels: 64 pixels a second.
+    const qint64 clip = 12500000;
+    QTest::newRow("start up to its second") << clip << QString("label_min") << 232 << qint64(4000000) << 256 << -1;
+    QTest::newRow("start on a second stays") << clip << QString("label_min") << 260 << qint64(4000000) << 256 << -1;
+    QTest::newRow("end down to its second") << clip << QString("label_max") << 671 << qint64(10000000) << 648 << -1;
+    QTest::newRow("end below a second goes up to it") << clip << QString("label_max") << 38 << qint64(1000000) << 72
+                                                      << -1;
+    QTest::newRow("end at the border: the last whole second") << clip << QString("label_max") << 5000
+                                                              << qint64(12000000) << 776 << -1;
+    // A value on its second comes back as that second, not a microsecond
+    // short of it by the division's rounding (an end of 224 s).
+    QTest::newRow("end on a second of a long recording") << qint64(1154807478) << QString("label_max") << 168
+                                                         << qint64(225000000) << 163 << -1;
+    // 20.52 s: a start dragged to 3.85 s stands at 4 s, pixel 155; the end
+    // pushed against it would round down to 3 s, left of the start, and
+    // stays at 4 s.
+    QTest::newRow("end pushed against the start") << qint64(20520000) << QString("label_max") << 0 << qint64(4000000)
+                                                  << 163 << 154;
+}
+
+// The editor's export cuts at whole seconds; its handles stop there.
+void TestDoubleHandleSlider::whole_seconds()
+{
+    QFETCH(qint64, maximum);
+    QFETCH(QString, name);
+    QFETCH(int, x);
+    QFETCH(qint64, value);
+    QFETCH(int, labelX);
+    QFETCH(int, startX);
+    m_slider->SetMaxValue(maximum);
+    m_slider->SetSliderPos(maximum);  // the marker out of the way
+    m_slider->SetWholeSeconds(true);
+    qint64 a = -1, b = -1;
+    m_slider->GetSliderMinMax(a, b);
+    QCOMPARE(a, qint64(0));
+    QCOMPARE(b, maximum / 1000000 * 1000000);
+    if (startX >= 0)
+        drag("label_min", startX);
+    QSignalSpy changed(m_slider.get(), name == "label_min" ? SIGNAL(SignalMinChanged(qlonglong))
+                                                            : SIGNAL(SignalMaxChanged(qlonglong)));
+    drag(name.toLatin1().constData(), x);
+    m_slider->GetSliderMinMax(a, b);
+    QCOMPARE(name == "label_min" ? a : b, value);
+    QCOMPARE(part(name.toLatin1().constData())->x(), labelX);
+    if (changed.count())
+        QCOMPARE(changed.last().at(0).toLongLong(), qlonglong(value));
+    QVERIFY(a <= b);
+}
+
+// The editor puts the marker where a dragged handle goes. The handle snaps
+// to where the marker was when it was pressed, so it does not stick to a
+// marker that follows it.
+void TestDoubleHandleSlider::handle_followed_by_the_marker_moves_freely()
+{
+    m_slider->SetMaxValue(60000000);
+    m_slider->SetSliderPos(60000000);
+    DoubleHandleSlider* slider = m_slider.get();
+    connect(slider, &DoubleHandleSlider::SignalMinChanged, slider, [slider](qlonglong v) { slider->SetSliderPos(v); });
+    QLabel* label = part("label_min");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
+    QList<int> places;
+    for (int x = 7; x <= 100; x += 3) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 20), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+        places << label->x();
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+    // Every step of 3 pixels moves the handle 3 pixels.
+    for (int i = 1; i < places.size(); ++i)
+        QCOMPARE(places.at(i) - places.at(i - 1), 3);
+    QCOMPARE(label->x(), 96);
 }
 
 QTEST_MAIN(TestDoubleHandleSlider)

@@ -95,6 +95,44 @@ QString skinStyleSheet()
     return sheet;
 }
 
+bool xdotool(const QStringList& args)
+{
+    return PxTest::runProgram("xdotool", args, 20000).exitCode == 0;
+}
+
+// A press on a range handle, a drag at a hand's pace to the pixel where the
+// slider puts value (the start handle's place, or the end handle's), and
+// the release, all through the X server.
+bool dragHandle(DoubleHandleSlider* slider, const char* name, qint64 value)
+{
+    QLabel* handle = slider->findChild<QLabel*>(name);
+    const int y = DoubleHandleSlider::kTrackTop + DoubleHandleSlider::kHandleHeight / 2;
+    const QPoint from = handle->mapToGlobal(QPoint(DoubleHandleSlider::kHandleWidth / 2, y - DoubleHandleSlider::kTrackTop));
+    const int span = slider->width() - 2 * DoubleHandleSlider::kHandleWidth;
+    const int offset = QByteArray(name) == "label_max" ? DoubleHandleSlider::kHandleWidth : 0;
+    const int x = int(double(span) * double(value) / double(slider->MaxValue())) + offset
+        + DoubleHandleSlider::kHandleWidth / 2;
+    const QPoint to = slider->mapToGlobal(QPoint(x, y));
+    if (!xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"}))
+        return false;
+    const int steps = 6;
+    for (int i = 1; i <= steps; ++i) {
+        const int px = from.x() + (to.x() - from.x()) * i / steps;
+        if (!xdotool({"mousemove", QString::number(px), QString::number(to.y())}))
+            return false;
+        QTest::qWait(30);
+    }
+    return xdotool({"mouseup", "1"});
+}
+
+// A click on the bare track at that fraction of the marker's way.
+bool clickTrack(DoubleHandleSlider* slider, double fraction)
+{
+    const int x = DoubleHandleSlider::kHandleWidth + int((slider->width() - DoubleHandleSlider::kMarkerWidth) * fraction);
+    const QPoint at = slider->mapToGlobal(QPoint(x, DoubleHandleSlider::kTrackTop + 14));
+    return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
 } // namespace
 
 class TestEditorWindow : public QObject
@@ -124,9 +162,13 @@ private slots:
     void reopening_a_playing_file_settles();
     void released_trim_handle_shows_its_own_frame();
     void click_on_the_timeline_seeks_and_reads_the_pictures_second();
+    void trim_handles_rest_on_the_seconds_the_export_cuts();
+    void end_handle_at_the_whole_length_reads_it();
 
 private:
     std::unique_ptr<AnsweredWindow> openWindow(const QString& clip);
+    // Opened and active, for the clicks through the X server.
+    std::unique_ptr<AnsweredWindow> openActiveWindow(const QString& clip);
     void setRange(AnsweredWindow* w, qint64 start, qint64 end);
     void saveShot(QWidget* w, const QString& name);
 
@@ -173,6 +215,17 @@ std::unique_ptr<AnsweredWindow> TestEditorWindow::openWindow(const QString& clip
         if (!QTest::qWaitFor([&]() { return w->Player()->state() == Paused && w->Ui().button_play->isEnabled(); }, 20000))
             return nullptr;
     }
+    return w;
+}
+
+std::unique_ptr<AnsweredWindow> TestEditorWindow::openActiveWindow(const QString& clip)
+{
+    auto w = openWindow(clip);
+    if (!w)
+        return nullptr;
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get(), 20000))
+        return nullptr;
     return w;
 }
 
@@ -620,7 +673,8 @@ void TestEditorWindow::released_trim_handle_shows_its_own_frame()
         qint64 start = 0;
         qint64 end = 0;
         slider->GetSliderMinMax(start, end);
-        QVERIFY2(qAbs(start - qint64(to * 10000000)) < 1000000, qPrintable(QString::number(start)));
+        // Near the pointer; the start stops at the next whole second.
+        QVERIFY2(qAbs(start - qint64(to * 10000000)) <= 1000000, qPrintable(QString::number(start)));
         auto shown = [&]() {
             const qint64 t = view->PictureTimeUs();
             return t >= start - 1000 && t < start + frameUs;
@@ -644,18 +698,13 @@ void TestEditorWindow::click_on_the_timeline_seeks_and_reads_the_pictures_second
     QCOMPARE(formatPlayTime(4133000), QString("00:00:04"));
     QCOMPARE(formatPlayTime(9433000), QString("00:00:09"));
     QCOMPARE(formatPlayTime(999999), QString("00:00:00"));
-    auto w = openWindow(m_clip);
+    auto w = openActiveWindow(m_clip);
     QVERIFY(w);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get(), 20000));
     RenderView* view = w->Ui().videoView;
     DoubleHandleSlider* slider = w->Ui().slider_range;
     QTRY_VERIFY_WITH_TIMEOUT(slider->MaxValue() > 5000000, 10000);
     const double fraction = 0.72;
-    const int x = DoubleHandleSlider::kHandleWidth + int((slider->width() - DoubleHandleSlider::kMarkerWidth) * fraction);
-    const QPoint at = slider->mapToGlobal(QPoint(x, DoubleHandleSlider::kTrackTop + 14));
-    QVERIFY(PxTest::runProgram("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"},
-                               20000).exitCode == 0);
+    QVERIFY(clickTrack(slider, fraction));
     qint64 marker = 0;
     QTRY_VERIFY_WITH_TIMEOUT((slider->GetSliderPos(marker), marker > 0), 10000);
     const qint64 expected = qint64(fraction * double(slider->MaxValue()));
@@ -666,6 +715,102 @@ void TestEditorWindow::click_on_the_timeline_seeks_and_reads_the_pictures_second
                               10000);
     QTRY_COMPARE(w->Ui().label_current->text(), formatPlayTime(view->PictureTimeUs()));
     QCOMPARE(w->Ui().label_current->text(), QString("00:00:0%1").arg(view->PictureTimeUs() / 1000000));
+    QCOMPARE(w->Player()->state(), Paused);
+}
+
+
+// A user drags the handles of a 12.5 s clip to 3.56 s and 10.3 s: the export
+// cuts 4 s to 10 s, and that is where the handles stop, the picture and the
+// marker go and the clock reads. Play then starts at the cut and keeps
+// playing, the range length reads 6 s, and the export runs 6 s.
+void TestEditorWindow::trim_handles_rest_on_the_seconds_the_export_cuts()
+{
+    const QString clip = m_dir.filePath("twelve-and-a-half.mp4");
+    QVERIFY(EditorTest::makeClip(clip, 640, 360, 12.5, true));
+    auto w = openActiveWindow(clip);
+    QVERIFY(w);
+    RenderView* view = w->Ui().videoView;
+    DoubleHandleSlider* slider = w->Ui().slider_range;
+    QTRY_VERIFY_WITH_TIMEOUT(slider->MaxValue() > 12000000, 10000);
+    qint64 start = -1, end = -1, marker = -1;
+    // The clip's last half second is not exported: the end handle stands
+    // at 12 s from the start.
+    slider->GetSliderMinMax(start, end);
+    QCOMPARE(start, qint64(0));
+    QCOMPARE(end, qint64(12000000));
+
+    // The marker away from the cut first, at about 9 s.
+    QVERIFY(clickTrack(slider, 0.72));
+    QTRY_VERIFY_WITH_TIMEOUT((slider->GetSliderPos(marker), marker > 8000000), 10000);
+
+    const qint64 frameUs = 1000000 / 25;
+    struct Cut { const char* handle; qint64 dragTo; qint64 cut; };
+    for (const Cut& c : {Cut{"label_min", 3560000, 4000000}, Cut{"label_max", 10300000, 10000000}}) {
+        QVERIFY(dragHandle(slider, c.handle, c.dragTo));
+        slider->GetSliderMinMax(start, end);
+        QCOMPARE(QByteArray(c.handle) == "label_min" ? start : end, c.cut);
+        QTRY_VERIFY2_WITH_TIMEOUT(view->PictureTimeUs() >= c.cut && view->PictureTimeUs() < c.cut + frameUs,
+                                  qPrintable(QString("cut at %1 us, picture at %2 us").arg(c.cut).arg(view->PictureTimeUs())),
+                                  10000);
+        slider->GetSliderPos(marker);
+        QCOMPARE(marker, c.cut);
+        QTRY_COMPARE(w->Ui().label_current->text(), formatTimeDuration(c.cut, true));
+        QCOMPARE(w->Player()->state(), Paused);
+    }
+    QCOMPARE(formatTimeDuration(end - start), QString("00:00:06"));
+
+    // Play, from the marker at the range's end: the range plays from its
+    // start, and goes on playing past the first tick.
+    const QPoint play = w->Ui().button_play->mapToGlobal(w->Ui().button_play->rect().center());
+    QVERIFY(xdotool({"mousemove", QString::number(play.x()), QString::number(play.y()), "click", "1"}));
+    QTRY_COMPARE_WITH_TIMEOUT(w->Player()->state(), Playing, 10000);
+    QVERIFY2(view->PictureTimeUs() >= 4000000 && view->PictureTimeUs() < 5000000,
+             qPrintable(QString::number(view->PictureTimeUs())));
+    // The clock the window stops by never reads before the start meanwhile
+    // (it is watched more often than the window's tick looks at it).
+    qint64 lowest = w->Player()->getCurrentTime();
+    QElapsedTimer watch;
+    watch.start();
+    while (view->PictureTimeUs() <= 5000000 && watch.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (w->Player()->state() == Playing)
+            lowest = qMin(lowest, qint64(w->Player()->getCurrentTime()));
+    }
+    QVERIFY2(lowest >= 4000000, qPrintable(QString::number(lowest)));
+    QCOMPARE(w->Player()->state(), Playing);
+    // It stops at the end of the range.
+    QTRY_COMPARE_WITH_TIMEOUT(w->Player()->state(), Paused, 15000);
+    QVERIFY2(view->PictureTimeUs() >= 9500000 && view->PictureTimeUs() < 10500000,
+             qPrintable(QString::number(view->PictureTimeUs())));
+
+    const QString out = m_dir.filePath("cut.mp4");
+    w->savePath = out;
+    w->Ui().button_ok->click();
+    QTRY_COMPARE_WITH_TIMEOUT(w->ExportWidget()->CurrentPage(), int(CExportWidget::PageSuccess), 60000);
+    QVERIFY(qAbs(PxTest::probeDuration(PxTest::probe(out)) - 6.0) < 0.1);
+}
+
+// A clip of whole seconds has no picture at its end: the end handle put
+// back there shows the last one, and the clock reads the cut's second, not
+// the one before it.
+void TestEditorWindow::end_handle_at_the_whole_length_reads_it()
+{
+    const QString clip = m_dir.filePath("five.mp4");
+    QVERIFY(EditorTest::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-t", "5", "-c:v", "libx264",
+                                "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}));
+    auto w = openActiveWindow(clip);
+    QVERIFY(w);
+    DoubleHandleSlider* slider = w->Ui().slider_range;
+    QTRY_COMPARE_WITH_TIMEOUT(slider->MaxValue(), qint64(5000000), 10000);
+    QVERIFY(dragHandle(slider, "label_max", 3400000));
+    QTRY_COMPARE(w->Ui().label_current->text(), QString("00:00:03"));
+    QVERIFY(dragHandle(slider, "label_max", 6000000));
+    qint64 start = 0, end = 0;
+    slider->GetSliderMinMax(start, end);
+    QCOMPARE(end, qint64(5000000));
+    QTRY_VERIFY_WITH_TIMEOUT(w->Ui().videoView->PictureTimeUs() >= 4400000, 10000);
+    QTest::qWait(500);
+    QCOMPARE(w->Ui().label_current->text(), QString("00:00:05"));
     QCOMPARE(w->Player()->state(), Paused);
 }
 

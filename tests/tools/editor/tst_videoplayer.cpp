@@ -25,6 +25,8 @@ private slots:
     void plays_to_the_end_data();
     void plays_to_the_end();
     void seek_while_paused_shows_exactly_one_frame();
+    void clock_never_reads_before_a_seek_target_data();
+    void clock_never_reads_before_a_seek_target();
     void unopenable_file_fails_then_stops();
     void sound_frame_larger_than_the_buffer_plays_to_the_end();
     void only_local_files_are_opened_data();
@@ -155,6 +157,64 @@ void TestVideoPlayer::seek_while_paused_shows_exactly_one_frame()
     QCOMPARE(log.frames(), 2);
     QVERIFY(player->play());
     QTRY_VERIFY_WITH_TIMEOUT(log.frames() > 5, 10000);
+    QVERIFY(player->stop(true));
+}
+
+void TestVideoPlayer::clock_never_reads_before_a_seek_target_data()
+{
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<bool>("waitForPicture");
+    QTest::newRow("paused, played at once") << false << false;
+    QTest::newRow("paused, played once the picture shows") << false << true;
+    QTest::newRow("while playing") << true << false;
+}
+
+// One key frame at the start: the sound before a target is decoded and
+// thrown away. The clock, which the editor stops a range's playback by,
+// stays at the target meanwhile instead of going back through that sound.
+void TestVideoPlayer::clock_never_reads_before_a_seek_target()
+{
+    QFETCH(bool, playing);
+    QFETCH(bool, waitForPicture);
+    const QString clip = m_dir.filePath("one-key-frame.mp4");
+    if (!QFile::exists(clip))
+        QVERIFY(EditorTest::makeClip(clip, 320, 240, 8.0, true));
+    PlayerEventLog log;
+    auto player = openPaused(log, clip, true);
+    QVERIFY(player);
+    // Each seek from beyond its target, so that a clock below it comes of
+    // the seek and not of the time before it was carried out; several in a
+    // row, as a user's drags come, with the sound of the last position
+    // still in the decoder.
+    const qint64 before = 7500000;
+    player->seek(before);
+    QTRY_VERIFY_WITH_TIMEOUT(player->getCurrentTime() >= before && log.frames() >= 1, 10000);
+    if (playing)
+        QVERIFY(player->play());
+    for (const qint64 target : {6000000, 5000000, 4000000, 3000000, 2000000, 1000000}) {
+        if (!playing) {
+            // A picture a little beyond first, as a handle's drag shows one.
+            const int shown = log.frames();
+            player->seek(target + 600000);
+            QTRY_VERIFY_WITH_TIMEOUT(log.frames() > shown, 10000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(player->getCurrentTime() > target + 100000, 10000);
+        const int pictures = log.frames();
+        player->seek(target);
+        if (waitForPicture)
+            QTRY_VERIFY_WITH_TIMEOUT(log.frames() > pictures, 10000);
+        if (!playing)
+            QVERIFY(player->play());
+        // Watched from here, far more often than the window's tick looks.
+        qint64 lowest = player->getCurrentTime();
+        QElapsedTimer watch;
+        watch.start();
+        while (watch.elapsed() < 400)
+            lowest = qMin(lowest, qint64(player->getCurrentTime()));
+        QVERIFY2(lowest >= target, qPrintable(QString("seek to %1 us, clock at %2 us").arg(target).arg(lowest)));
+        if (!playing)
+            QVERIFY(player->pause());
+    }
     QVERIFY(player->stop(true));
 }
 

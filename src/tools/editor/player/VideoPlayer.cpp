@@ -253,6 +253,7 @@ void VideoPlayer::readVideoFile()
     mAudioStream = nullptr;
     mIsSeekRequested = 0;
     mSeekFlagAudio = 0;
+    mAudioSerial = mSeekSerial;
     mIsSeekPreview = false;
     mAudioBufferSize = 0;
     mAudioBufferIndex = 0;
@@ -889,18 +890,33 @@ int VideoPlayer::decodeAudioFrame(bool bWait)
             return 0;
         int ret = avcodec_receive_frame(mAudioCodecCtx, mAudioFrame);
         if (ret == 0) {
+            // Sound of a position a newer seek has left behind: its flush
+            // marker is on the way, none of it is heard or counted.
+            if (mAudioSerial != mSeekSerial) {
+                av_frame_unref(mAudioFrame);
+                continue;
+            }
             AVStream* st = mAudioStream;
             const int64_t ts = mAudioFrame->best_effort_timestamp;
+            double frameTime = mAudioClock;
             if (ts != AV_NOPTS_VALUE && st)
-                mAudioClock = ts * av_q2d(st->time_base);
+                frameTime = ts * av_q2d(st->time_base);
             if (mSeekFlagAudio) {
-                const double frameEnd = mAudioClock + (mInSampleRate > 0 ? double(mAudioFrame->nb_samples) / mInSampleRate : 0);
+                // The sound before a seek's target is decoded from the key
+                // frame on and thrown away; the clock keeps the target
+                // meanwhile, and also through the frame the target lies
+                // in: the window reads it to stop at a range's start, and
+                // a clock that went back there would stop a playback just
+                // begun at the start.
+                const double frameEnd = frameTime + (mInSampleRate > 0 ? double(mAudioFrame->nb_samples) / mInSampleRate : 0);
                 if (mSeekTime > frameEnd) {
                     av_frame_unref(mAudioFrame);
                     continue;
                 }
                 mSeekFlagAudio = 0;
+                frameTime = std::max(frameTime, mSeekTime.load());
             }
+            mAudioClock = frameTime;
             const int inCount = mAudioFrame->nb_samples;
             int outCount = int(av_rescale_rnd(swr_get_delay(mSwrCtx, mInSampleRate) + inCount, mOutSampleRate,
                                               mInSampleRate, AV_ROUND_UP));
@@ -945,6 +961,10 @@ int VideoPlayer::decodeAudioFrame(bool bWait)
         mAudioDrained = false;
         if (isFlushPacket(pkt)) {
             avcodec_flush_buffers(mAudioCodecCtx);
+            // The skipping starts again here: a frame of the old position,
+            // decoded before the marker came, must not have ended it.
+            mAudioSerial = int(pkt->pos);
+            mSeekFlagAudio = 1;
         } else {
             int sent = avcodec_send_packet(mAudioCodecCtx, pkt);
             if (sent == AVERROR_EOF) {

@@ -138,6 +138,10 @@ private:
     // Grows with every seek carried out, so a picture waiting for its time
     // learns that the clock it waits for has jumped.
     std::atomic<int> mSeekSerial{0};
+    // The seek the sound decoder has reached (its flush marker taken): set
+    // by the reading thread before the sound starts, then the audio
+    // callback thread's alone.
+    int mAudioSerial = 0;
 
     std::atomic<bool> mIsVideoFile{false};
     std::atomic<bool> mIsSeekPreview{false};

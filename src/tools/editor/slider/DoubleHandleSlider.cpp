@@ -15,6 +15,19 @@ namespace {
 
 // The part that is exported never shows wider than this.
 constexpr int kLengthTextWidth = 60;
+constexpr qint64 kSecondUs = 1000000;
+// A value set from a whole number of microseconds comes back from its
+// fraction as that number, not one below it by the division's rounding:
+// an end at 12 s must not be exported as 11 s.
+constexpr double kValueTolerance = 1e-3;
+// Positions are truncated; a product that rounding left a hair below a
+// whole pixel is that pixel.
+constexpr double kPixelTolerance = 1e-6;
+
+int pixelAt(int span, double fraction)
+{
+    return int(double(span) * fraction + kPixelTolerance);
+}
 
 } // namespace
 
@@ -39,13 +52,58 @@ DoubleHandleSlider::DoubleHandleSlider(QWidget* parent)
 
 qint64 DoubleHandleSlider::ValueOf(double fraction) const
 {
-    return qint64(std::floor(double(m_nMaxValue) * fraction));
+    const double value = double(m_nMaxValue) * fraction;
+    const double nearest = std::round(value);
+    return qint64(std::abs(value - nearest) < kValueTolerance ? nearest : std::floor(value));
+}
+
+double DoubleHandleSlider::FractionOf(qint64 value) const
+{
+    return m_nMaxValue > 0 ? double(value) / double(m_nMaxValue) : 0.0;
+}
+
+qint64 DoubleHandleSlider::StartOnSecond(qint64 value, int endX) const
+{
+    const int span = std::max(1, width() - 2 * kHandleWidth);
+    const qint64 cut = std::min(m_nMaxValue, wholeSeconds(value, false) * kSecondUs);
+    if (pixelAt(span, FractionOf(cut)) + kHandleWidth <= endX)
+        return cut;
+    return std::min(m_nMaxValue, value / kSecondUs * kSecondUs);
+}
+
+qint64 DoubleHandleSlider::EndOnSecond(qint64 value, int startX) const
+{
+    const int span = std::max(1, width() - 2 * kHandleWidth);
+    const qint64 cut = std::min(m_nMaxValue, wholeSeconds(value, true) * kSecondUs);
+    if (pixelAt(span, FractionOf(cut)) >= startX)
+        return cut;
+    return std::min(m_nMaxValue, wholeSeconds(value, false) * kSecondUs);
+}
+
+void DoubleHandleSlider::PutRangeOnSeconds()
+{
+    if (m_nMaxValue <= 0)
+        return;
+    m_dMin = FractionOf(std::min(m_nMaxValue, wholeSeconds(ValueOf(m_dMin), false) * kSecondUs));
+    m_dMax = FractionOf(std::min(m_nMaxValue, wholeSeconds(ValueOf(m_dMax), true) * kSecondUs));
+}
+
+void DoubleHandleSlider::SetWholeSeconds(bool on)
+{
+    m_bWholeSeconds = on;
+    if (on)
+        PutRangeOnSeconds();
+    UpdateControlPos();
+    update();
 }
 
 void DoubleHandleSlider::SetMaxValue(qint64 value)
 {
     m_nMaxValue = value;
+    if (m_bWholeSeconds)
+        PutRangeOnSeconds();
     UpdateControlPos();
+    update();
 }
 
 void DoubleHandleSlider::SetSliderPos(qint64 value)
@@ -80,9 +138,9 @@ void DoubleHandleSlider::GetSliderPos(qint64& nPos) const
 void DoubleHandleSlider::UpdateControlPos()
 {
     const int w = width();
-    m_pLabelMin->move(int((w - 2 * kHandleWidth) * m_dMin), kTrackTop);
-    m_pLabelMax->move(int((w - 2 * kHandleWidth) * m_dMax) + kHandleWidth, kTrackTop);
-    m_pLabelPos->move(int((w - kMarkerWidth) * m_dPos), 0);
+    m_pLabelMin->move(pixelAt(w - 2 * kHandleWidth, m_dMin), kTrackTop);
+    m_pLabelMax->move(pixelAt(w - 2 * kHandleWidth, m_dMax) + kHandleWidth, kTrackTop);
+    m_pLabelPos->move(pixelAt(w - kMarkerWidth, m_dPos), 0);
 }
 
 bool DoubleHandleSlider::eventFilter(QObject* watched, QEvent* event)
@@ -91,11 +149,9 @@ bool DoubleHandleSlider::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_pLabelPos) {
             m_nPressed = PressedPos;
             Q_EMIT SignalHanderPressed(false);
-        } else if (watched == m_pLabelMin) {
-            m_nPressed = PressedMin;
-            Q_EMIT SignalHanderPressed(true);
-        } else if (watched == m_pLabelMax) {
-            m_nPressed = PressedMax;
+        } else if (watched == m_pLabelMin || watched == m_pLabelMax) {
+            m_nPressed = watched == m_pLabelMin ? PressedMin : PressedMax;
+            m_nMarkerXAtPress = m_pLabelPos->x();
             Q_EMIT SignalHanderPressed(true);
         }
     } else if (event->type() == QEvent::MouseButtonRelease
@@ -141,7 +197,10 @@ void DoubleHandleSlider::mouseMoveEvent(QMouseEvent* event)
     if (event->buttons() & Qt::LeftButton) {
         const int x = event->pos().x();
         const int w = width();
-        const int posX = m_pLabelPos->x();
+        const int span = std::max(1, w - 2 * kHandleWidth);
+        const int posX = m_nMarkerXAtPress;
+        // Each handle's fraction is stored before its signal: the owner may
+        // place the parts again while it answers.
         if (m_nPressed == PressedPos) {
             MoveMarkerTo(x);
         } else if (m_nPressed == PressedMax) {
@@ -151,11 +210,16 @@ void DoubleHandleSlider::mouseMoveEvent(QMouseEvent* event)
             d = std::max(0, std::min(d, w - kHandleWidth));
             if (d - kHandleWidth < m_pLabelMin->x())
                 d = m_pLabelMin->x() + kHandleWidth;
-            m_pLabelMax->move(d, kTrackTop);
-            const double fraction = double(d - kHandleWidth) / double(std::max(1, w - 2 * kHandleWidth));
-            if (ValueOf(fraction) != ValueOf(m_dMax))
-                Q_EMIT SignalMaxChanged(ValueOf(fraction));
+            double fraction = double(d - kHandleWidth) / double(span);
+            if (m_bWholeSeconds) {
+                fraction = FractionOf(EndOnSecond(ValueOf(fraction), m_pLabelMin->x()));
+                d = pixelAt(span, fraction) + kHandleWidth;
+            }
+            const qint64 old = ValueOf(m_dMax);
             m_dMax = fraction;
+            m_pLabelMax->move(d, kTrackTop);
+            if (ValueOf(fraction) != old)
+                Q_EMIT SignalMaxChanged(ValueOf(fraction));
         } else if (m_nPressed == PressedMin) {
             int d = x - kHandleWidth / 2;
             if (d > posX - kHandleWidth && d < posX + kHandleWidth)
@@ -163,11 +227,16 @@ void DoubleHandleSlider::mouseMoveEvent(QMouseEvent* event)
             d = std::max(0, std::min(d, w - kHandleWidth));
             if (m_pLabelMax->x() < d + kHandleWidth)
                 d = m_pLabelMax->x() - kHandleWidth;
-            m_pLabelMin->move(d, kTrackTop);
-            const double fraction = double(d) / double(std::max(1, w - 2 * kHandleWidth));
-            if (ValueOf(fraction) != ValueOf(m_dMin))
-                Q_EMIT SignalMinChanged(ValueOf(fraction));
+            double fraction = double(d) / double(span);
+            if (m_bWholeSeconds) {
+                fraction = FractionOf(StartOnSecond(ValueOf(fraction), m_pLabelMax->x()));
+                d = pixelAt(span, fraction);
+            }
+            const qint64 old = ValueOf(m_dMin);
             m_dMin = fraction;
+            m_pLabelMin->move(d, kTrackTop);
+            if (ValueOf(fraction) != old)
+                Q_EMIT SignalMinChanged(ValueOf(fraction));
         }
         update();
     }
@@ -187,8 +256,8 @@ void DoubleHandleSlider::paintEvent(QPaintEvent* event)
     painter.setBrush(gradient);
     painter.drawRect(QRect(kHandleWidth, kTrackTop, w - 2 * kHandleWidth, height()));
 
-    const int s = int((w - 2 * kHandleWidth) * m_dMin);
-    const int e = int((w - 2 * kHandleWidth) * m_dMax);
+    const int s = pixelAt(w - 2 * kHandleWidth, m_dMin);
+    const int e = pixelAt(w - 2 * kHandleWidth, m_dMax);
     painter.setBrush(QColor(20, 25, 35));
     painter.drawRect(QRect(kHandleWidth, kTrackTop, s, kHandleHeight));
     painter.drawRect(QRect(QPoint(e + kHandleWidth, kTrackTop), QPoint(w - 9, kTrackTop + kHandleHeight - 1)));

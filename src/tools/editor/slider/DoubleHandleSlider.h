@@ -9,6 +9,8 @@ class QLabel;
 // fraction of the maximum value (the file's length in microseconds), so a new
 // length or a resize keeps the parts where they are. A press on the track
 // itself takes the marker there, and a drag from it moves the marker on.
+// With whole seconds on, the range handles rest on the seconds an export
+// cuts at, so that what they show is what is exported.
 class DoubleHandleSlider : public QWidget
 {
     Q_OBJECT
@@ -25,6 +27,11 @@ public:
 
     explicit DoubleHandleSlider(QWidget* parent = nullptr);
 
+    // The range handles stop only at whole seconds: a dragged start goes up
+    // to the next second and an end down to the one before (up to the
+    // first for an end below one second), as the export rounds them; the
+    // ends are put on their seconds at once and again at every maximum.
+    void SetWholeSeconds(bool on);
     void SetMaxValue(qint64 value);
     void SetSliderPos(qint64 value);
     void SetSliderMinMax(qint64 value);
@@ -50,6 +57,13 @@ protected:
 
 private:
     qint64 ValueOf(double fraction) const;
+    double FractionOf(qint64 value) const;
+    // A dragged handle's value on its whole second: the export's rounding,
+    // or the other way when that would bring the handle within a handle's
+    // width of the other one (pixel: where the handle would then be).
+    qint64 StartOnSecond(qint64 value, int endX) const;
+    qint64 EndOnSecond(qint64 value, int startX) const;
+    void PutRangeOnSeconds();
     // The marker under x, reported when its value changes.
     void MoveMarkerTo(int x);
 
@@ -61,4 +75,8 @@ private:
     double m_dPos = 0.0;
     qint64 m_nMaxValue = 100;
     int m_nPressed = PressedNone;
+    bool m_bWholeSeconds = false;
+    // Where the marker was when a handle was pressed: the handle snaps to
+    // that place, not to a marker that follows the handle on its way.
+    int m_nMarkerXAtPress = 0;
 };

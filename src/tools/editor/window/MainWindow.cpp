@@ -125,6 +125,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::InitView()
 {
+    // The export cuts at whole seconds: the handles show where.
+    ui.slider_range->SetWholeSeconds(true);
     for (QPushButton* button : {ui.button_rewind, ui.button_forward}) {
         auto* shortcut = new QShortcut(QKeySequence(button == ui.button_rewind ? Qt::Key_Left : Qt::Key_Right), button);
         shortcut->setContext(Qt::WindowShortcut);
@@ -219,6 +221,7 @@ void MainWindow::PlayVideoFile(const QString& path)
     // must not count as the new one's (a Stopped one would open the file
     // again, and so on without end).
     ++m_nPlayback;
+    m_llCutShownUs = -1;
     m_bStartFlag = m_pPlayer->startPlay(path.toUtf8().toStdString(), VideoSuffixes().contains(suffixOf(path)));
     if (m_bStartFlag)
         ui.button_play->setEnabled(false);
@@ -374,7 +377,10 @@ void MainWindow::SlotClickedPauseContinue()
         qint64 end = 0;
         ui.slider_range->GetSliderPos(pos);
         ui.slider_range->GetSliderMinMax(start, end);
-        SeekTo(pos < start || pos > end ? start : pos);
+        // A marker at the range's end (where an end handle's drag leaves
+        // it) has nothing left to play: the range plays from its start.
+        m_llCutShownUs = -1;
+        SeekTo(pos < start || pos >= end ? start : pos);
         QTimer::singleShot(kPlayAfterSeekMs, this, [this]() { m_pPlayer->play(); });
         break;
     }
@@ -390,6 +396,7 @@ void MainWindow::SlotClickedBack()
         return;
     const qint64 current = m_pPlayer->getCurrentTime();
     const qint64 t = current <= kStepUs ? 0 : current - kStepUs;
+    m_llCutShownUs = -1;
     m_pPlayer->seek(t);
     if (!ui.button_play->isChecked())
         ui.slider_range->SetSliderPos(t);
@@ -403,6 +410,7 @@ void MainWindow::SlotClickedForward()
     qint64 t = m_pPlayer->getCurrentTime() + kStepUs;
     if (t > total)
         t = total - kEndMarginUs;
+    m_llCutShownUs = -1;
     m_pPlayer->seek(t);
     if (!ui.button_play->isChecked())
         ui.slider_range->SetSliderPos(t);
@@ -415,19 +423,27 @@ void MainWindow::SlotClickedStop()
 
 void MainWindow::SlotSliderMoved(qlonglong nValue)
 {
+    m_llCutShownUs = -1;
     SeekTo(nValue);
+}
+
+void MainWindow::ShowCutPoint(qint64 t)
+{
+    m_bModified = true;
+    SeekTo(t);
+    ui.slider_range->SetSliderPos(t);
+    m_llCutShownUs = t;
+    ui.label_current->setText(formatPlayTime(t));
 }
 
 void MainWindow::SlotSliderMinChanged(qlonglong nValue)
 {
-    m_bModified = true;
-    SeekTo(nValue);
+    ShowCutPoint(nValue);
 }
 
 void MainWindow::SlotSliderMaxChanged(qlonglong nValue)
 {
-    m_bModified = true;
-    SeekTo(nValue);
+    ShowCutPoint(nValue);
 }
 
 void MainWindow::SlotHanderPressed(bool bMinMax)
@@ -439,14 +455,19 @@ void MainWindow::SlotHanderPressed(bool bMinMax)
 void MainWindow::SlotTimeOut()
 {
     const qint64 current = m_pPlayer->getCurrentTime();
-    ui.label_current->setText(formatPlayTime(current));
-    if (!ui.button_play->isChecked())
+    // A handle dragged while the press's pause is on its way holds the
+    // marker and the clock too.
+    const bool cutShown = m_llCutShownUs >= 0;
+    ui.label_current->setText(formatPlayTime(cutShown ? m_llCutShownUs : current));
+    if (!ui.button_play->isChecked() || cutShown)
         return;
     ui.slider_range->SetSliderPos(current);
     qint64 start = 0;
     qint64 end = 0;
     ui.slider_range->GetSliderMinMax(start, end);
-    if (current < start || current > end)
+    // One click: another would start its press again and, a tick being as
+    // long as a press, the click would never come.
+    if ((current < start || current > end) && !ui.button_play->isDown())
         ui.button_play->animateClick(kClickMs);
 }
 

@@ -124,6 +124,9 @@ private:
     // The seek rule: below the total as given, else just before the end;
     // nothing while stopped.
     void SeekTo(qint64 t);
+    // A range handle moved to t: the picture, the marker and the clock go
+    // there.
+    void ShowCutPoint(qint64 t);
     void ReportUsage(const QString& key);
     // The success or failure page (or the close a save asked for).
     void ShowEditResult(bool bSuccess);
@@ -143,6 +146,11 @@ private:
     bool m_bWaitingSuccess = false;
     // The open file's length as probed, 0 when it gave none.
     long long m_llDurationUs = 0;
+    // The cut point a handle was last dragged to, which the clock reads
+    // until something else moves the picture (-1: the player's time). At
+    // the file's end the picture is the last one before it, whose time is
+    // a second short of an end cut at the whole length.
+    qint64 m_llCutShownUs = -1;
     bool m_bModified = false;
     bool m_bStartFlag = false;
     // Counts the playbacks started; a state report carries the count of
