@@ -169,6 +169,41 @@ private Q_SLOTS:
         QVERIFY(!panel->isVisible());
     }
 
+    // The pointer rests on the progress page's "Cancel" as the job ends:
+    // "Open File", which comes in its place, ignores that late click (real
+    // clicks through the X server), and takes the next one once the pointer
+    // has moved.
+    void lateClickOnTheResultIsIgnored()
+    {
+        qputenv("FAKE_FFMPEG_MODE", "ok");
+        UrlSink sink;
+        CompWindow w;
+        // The names of the tests after this one stay free.
+        const auto removeOutput = qScopeGuard([&w] { QFile::remove(w.OutputPath()); });
+        openShown(&w, m_in);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
+        QTest::mouseClick(parts(&w).ok, Qt::LeftButton);
+        CExportWidget* panel = w.ExportWidget();
+        QPushButton* cancel = visibleButton(panel, "Cancel");
+        QVERIFY(cancel);
+        const QPoint at = cancel->mapToGlobal(cancel->rect().center());
+        const auto pointer = [](const QStringList& args) {
+            return PxTest::runProgram("xdotool", args, 20000).exitCode == 0;
+        };
+        QVERIFY(pointer({"mousemove", QString::number(at.x()), QString::number(at.y())}));
+        QCOMPARE(panel->CurrentPage(), int(CExportWidget::ProgressPage));
+        QTRY_VERIFY_WITH_TIMEOUT(panel->CurrentPage() == CExportWidget::SuccessPage, 20000);
+        QPushButton* open = visibleButton(panel, "Open File");
+        QVERIFY(open->rect().contains(open->mapFromGlobal(at)));
+        QVERIFY(pointer({"click", "1"}));
+        QTest::qWait(300);
+        QVERIFY(sink.opened.isEmpty());
+        QVERIFY(panel->isVisible());
+        QVERIFY(pointer({"mousemove_relative", "--", "-8", "0", "click", "1"}));
+        QTRY_COMPARE(sink.opened.size(), 1);
+    }
+
     void failureThenRetry()
     {
         qputenv("FAKE_FFMPEG_MODE", "fail");

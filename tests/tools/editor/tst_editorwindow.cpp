@@ -164,6 +164,7 @@ private slots:
     void click_on_the_timeline_seeks_and_reads_the_pictures_second();
     void trim_handles_rest_on_the_seconds_the_export_cuts();
     void end_handle_at_the_whole_length_reads_it();
+    void late_click_on_the_result_is_ignored();
 
 private:
     std::unique_ptr<AnsweredWindow> openWindow(const QString& clip);
@@ -812,6 +813,33 @@ void TestEditorWindow::end_handle_at_the_whole_length_reads_it()
     QTest::qWait(500);
     QCOMPARE(w->Ui().label_current->text(), QString("00:00:05"));
     QCOMPARE(w->Player()->state(), Paused);
+}
+
+// The pointer rests on the progress page's "Cancel" as the export ends:
+// "Open File", which comes in its place, ignores that late click (a real
+// click through the X server), and takes one once the pointer has moved.
+void TestEditorWindow::late_click_on_the_result_is_ignored()
+{
+    auto w = openActiveWindow(m_clip);
+    QVERIFY(w);
+    w->savePath = m_dir.filePath("late.mp4");
+    w->Ui().button_ok->click();
+    CExportWidget* panel = w->ExportWidget();
+    QVERIFY(panel);
+    QPushButton* cancel = visibleButton(panel, "Cancel");
+    QVERIFY(cancel);
+    const QPoint at = cancel->mapToGlobal(cancel->rect().center());
+    QVERIFY(xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}));
+    QSignalSpy opened(panel, SIGNAL(SignalClickedOpenFile()));
+    QTRY_COMPARE_WITH_TIMEOUT(panel->CurrentPage(), int(CExportWidget::PageSuccess), 60000);
+    QPushButton* open = visibleButton(panel, "Open File");
+    QVERIFY(open && open->rect().contains(open->mapFromGlobal(at)));
+    QVERIFY(xdotool({"click", "1"}));
+    QTest::qWait(300);
+    QCOMPARE(opened.count(), 0);
+    QVERIFY(panel->isVisible());
+    QVERIFY(xdotool({"mousemove_relative", "--", "-8", "0", "click", "1"}));
+    QTRY_COMPARE(opened.count(), 1);
 }
 
 QTEST_MAIN(TestEditorWindow)

@@ -9,6 +9,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "clicks/LateClickGuard.h"
+
 #include "export/ExportPanelTexts.h"
 
 namespace {
@@ -76,6 +78,9 @@ CExportWidget::CExportWidget(QWidget* parent)
     m_pStack->addWidget(NewProgressPage());
     m_pStack->addWidget(NewResultPage("icon_error", &m_pFailureMessage, &m_pFailureCancel, &m_pRetry));
     m_pStack->addWidget(NewResultPage("icon_ok", &m_pSuccessMessage, &m_pOpenFolder, &m_pOpenFile));
+    // The pages' buttons share their places: a click meant for the page
+    // before must not land on the one that came in its place.
+    new LateClickGuard(m_pStack);
     layout->addWidget(m_pStack, 0, Qt::AlignHCenter);
     layout->addStretch();
 

@@ -9,6 +9,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "clicks/LateClickGuard.h"
+
 namespace {
 
 constexpr int kPanelWidth = 480;
@@ -49,6 +51,9 @@ CExportWidget::CExportWidget(QWidget* parent)
     m_pStack->addWidget(NewChoicePage("icon_ask", m_pAskText, m_pYes, m_pNo, 90, 28));
     m_pStack->addWidget(NewChoicePage("icon_error", m_pFailedText, m_pFailedCancel, m_pRetry, 88, 32));
     m_pStack->addWidget(NewChoicePage("icon_ok", m_pSuccessText, m_pOpenFolder, m_pOpenFile, 88, 32));
+    // The pages' buttons share their places: a click meant for the page
+    // before must not land on the one that came in its place.
+    new LateClickGuard(m_pStack);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
