@@ -140,6 +140,11 @@ void CRenameBox::keyPressEvent(QKeyEvent* event)
         m_pOk->animateClick(kAnimateClickMs);
         return;
     }
-    // Not the dialog's handling: Escape must not close the box.
+    // Escape cancels, as in any box; the keypad's Enter does nothing (the
+    // dialog's own handling would press a default button with it).
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }

@@ -36,7 +36,7 @@ private slots:
     void showsBaseNameSelected();
     void checks_data();
     void checks();
-    void returnConfirmsEscapeDoesNot();
+    void returnConfirmsEscapeCancels();
     void staysCentredOnItsOwnerWhenTheTipShows();
 
 private:
@@ -113,23 +113,38 @@ void tst_CRenameBox::checks()
         QCOMPARE(edit(box)->text(), typed);
 }
 
-void tst_CRenameBox::returnConfirmsEscapeDoesNot()
+void tst_CRenameBox::returnConfirmsEscapeCancels()
 {
     const QString path = m_dir->filePath("clip.mp4");
     touch(path);
+    {
+        CRenameBox box;
+        box.SetNewName(path);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(edit(box), Qt::Key_Enter);   // the keypad's Enter does nothing
+        QVERIFY(box.isVisible());
+        edit(box)->setText("renamed");
+        QTest::keyClick(edit(box), Qt::Key_Return);
+        QTRY_VERIFY(!box.isVisible());
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+        QCOMPARE(box.NewPath(), m_dir->filePath("renamed.mp4"));
+    }
+    // Escape, through the X server as a user presses it, cancels: the name
+    // typed is not taken.
     CRenameBox box;
-    box.SetNewName(path);
+    box.SetNewName(m_dir->filePath("renamed.mp4"));
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTest::keyClick(edit(box), Qt::Key_Escape);
-    QVERIFY(box.isVisible());
-    QTest::keyClick(edit(box), Qt::Key_Enter);   // the keypad's Enter does nothing
-    QVERIFY(box.isVisible());
-    edit(box)->setText("renamed");
-    QTest::keyClick(edit(box), Qt::Key_Return);
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box, 20000));
+    edit(box)->setText("other");
+    QTRY_VERIFY(edit(box)->hasFocus());
+    QVERIFY(PxTest::runProgram("xdotool", {"key", "Escape"}, 20000).exitCode == 0);
     QTRY_VERIFY(!box.isVisible());
-    QCOMPARE(box.result(), int(QDialog::Accepted));
-    QCOMPARE(box.NewPath(), m_dir->filePath("renamed.mp4"));
+    QCOMPARE(box.result(), int(QDialog::Rejected));
+    QVERIFY(box.NewPath().isEmpty());
+    QVERIFY(QFile::exists(m_dir->filePath("renamed.mp4")));
+    QVERIFY(!QFile::exists(m_dir->filePath("other.mp4")));
 }
 
 // The box grows by the tip's line; on the X server it must stay over its

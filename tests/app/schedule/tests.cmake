@@ -6,3 +6,5 @@ set_tests_properties(tst_selectrectframe_scale2 PROPERTIES ENVIRONMENT "QT_SCALE
 # The main view's schedule test opens the real main view, whose status item
 # and hot keys the other main view tests share.
 set_tests_properties(tst_mainviewschedule PROPERTIES RESOURCE_LOCK "x_pointer;x_keyboard;pulse_system_sound;px_compositor")
+# The schedule page's test presses keys with xdotool.
+set_tests_properties(tst_schedulepage PROPERTIES RESOURCE_LOCK "x_keyboard;x_pointer")

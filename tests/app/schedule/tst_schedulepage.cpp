@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +19,7 @@
 #include <QtTest>
 
 #include "AppTestMain.h"
+#include "PxTestEnv.h"
 #include "CClearEdit.h"
 #include "ScheduleModalAnswer.h"
 #include "schedule/CScheduleHandler.h"
@@ -105,6 +108,8 @@ private slots:
     void recentRegions();
     void editAndDuplicateFill();
     void createFillsDefaults();
+    void escapeCancelsTheNewTask_data();
+    void escapeCancelsTheNewTask();
 };
 
 void tst_SchedulePage::initTestCase()
@@ -575,6 +580,61 @@ void tst_SchedulePage::createFillsDefaults()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(task.Form().combo_repeat, &wheel);
     QCOMPARE(task.Form().combo_repeat->currentIndex(), 0);
+}
+
+void tst_SchedulePage::escapeCancelsTheNewTask_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("open");
+    QTest::newRow("as it opens") << "" << "";
+    QTest::newRow("in the start") << "start" << "";
+    QTest::newRow("on a list") << "repeat" << "";
+    QTest::newRow("list open: it closes first") << "repeat" << "list";
+    QTest::newRow("calendar open: it closes first") << "start" << "calendar";
+}
+
+// Escape through the X server, as a user presses it, cancels the window
+// like its Cancel: nothing stored, the window and its mask gone. An open
+// list or calendar takes the first Escape.
+void tst_SchedulePage::escapeCancelsTheNewTask()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, open);
+    PageWindow page;
+    page.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.window, 20000));
+    page.panel->SlotClickedAdd();
+    NewTask* task = openTask(page.panel);
+    QVERIFY(task);
+    // The window takes the keys as it opens, in its name.
+    QTRY_VERIFY(task->Form().edit_name->hasFocus());
+    if (focus == "start" || focus == "repeat") {
+        QWidget* target = focus == "start" ? static_cast<QWidget*>(task->Form().edit_start)
+                                           : static_cast<QWidget*>(task->Form().combo_repeat);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+    }
+    const auto key = [](const char* name) { return PxTest::runProgram("xdotool", {"key", name}, 20000).exitCode == 0; };
+    if (open == "list") {
+        task->Form().combo_repeat->showPopup();
+        QTRY_VERIFY(task->Form().combo_repeat->view()->isVisible());
+    } else if (open == "calendar") {
+        // Its arrow, clicked.
+        QDateTimeEdit* start = task->Form().edit_start;
+        const QPoint arrow = start->mapToGlobal(QPoint(start->width() - 8, start->height() / 2));
+        QVERIFY(PxTest::runProgram("xdotool", {"mousemove", QString::number(arrow.x()), QString::number(arrow.y()),
+                                               "click", "1"}, 20000).exitCode == 0);
+        QTRY_VERIFY(task->Form().edit_start->calendarWidget()->isVisible());
+    }
+    if (!open.isEmpty()) {
+        QVERIFY(key("Escape"));
+        QTest::qWait(300);
+        QVERIFY(openTask(page.panel));
+    }
+    QVERIFY(key("Escape"));
+    QTRY_VERIFY(!page.panel->CurrentNewTask());
+    QVERIFY(!page.window.findChild<QLabel*>(QStringLiteral("label_mask_no")));
+    QCOMPARE(store()->GetScheduleCount(), 0);
 }
 
 PX_APP_TEST_MAIN(tst_SchedulePage, "VornCapture")

@@ -1,9 +1,11 @@
 #include "schedule/newtask/NewTask.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -358,6 +360,25 @@ bool NewTask::eventFilter(QObject* watched, QEvent* event)
         && (watched == ui.combo_repeat || watched == ui.combo_region || watched == ui.combo_after))
         return true;
     return QWidget::eventFilter(watched, event);
+}
+
+void NewTask::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The keys go to the window over the dimmed view, not to the view.
+    if (!isAncestorOf(QApplication::focusWidget()))
+        ui.edit_name->setFocus();
+}
+
+void NewTask::keyPressEvent(QKeyEvent* event)
+{
+    // Escape cancels, as in any dialog; an open list or calendar takes its
+    // own Escape before this.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void NewTask::closeEvent(QCloseEvent* event)
