@@ -14,6 +14,7 @@
 
 #include "ConfigManager.h"
 #include "PXApplication.h"
+#include "device/CDeviceMenu.h"
 #include "device/LevelMeter.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
@@ -28,9 +29,23 @@ constexpr int kBytesPerSample = 2;
 void blockedFill(QComboBox* combo, const QList<QMap<QString, QVariant>>& devices)
 {
     combo->clear();
+    // The system-sound entry in the user's language, as the device menus
+    // name it.
     for (const QMap<QString, QVariant>& device : devices)
-        combo->addItem(device.value(QStringLiteral("name")).toString(), device);
+        combo->addItem(CDeviceMenu::DisplayName(device), device);
     combo->addItem(QObject::tr("None"), QVariant());
+}
+
+// The item of the device named name (by the device's own name, not the
+// text shown), -1 when none is.
+int itemOfDevice(const QComboBox* combo, const QString& name)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        const QMap<QString, QVariant> device = combo->itemData(i).toMap();
+        if (!device.isEmpty() && device.value(QStringLiteral("name")).toString() == name)
+            return i;
+    }
+    return -1;
 }
 }
 
@@ -127,7 +142,7 @@ void SoundTest::UpdateInfo(bool micro)
         combo->setCurrentIndex(combo->count() - 1);
         return;
     }
-    const int index = combo->findText(selected.value(QStringLiteral("name")).toString());
+    const int index = itemOfDevice(combo, selected.value(QStringLiteral("name")).toString());
     combo->setCurrentIndex(index >= 0 && index < combo->count() - 1 ? index : 0);
     test->setEnabled(true);
 }

@@ -117,7 +117,7 @@ void UISoundTest::retranslateUi(QDialog* dialog)
     dialog->setWindowTitle(QObject::tr("Sound Test"));
     titleBar->SetTitle(QObject::tr("Sound Test"), false);
     label_tip->setText(
-        QObject::tr("Click the <b>Test</b> button to check if the audio or microphone works porpertly:"));
+        QObject::tr("Click the <b>Test</b> button to check if the audio or microphone works properly:"));
     button_speaker_setting->setText(QObject::tr("Settings"));
     button_micro_setting->setText(QObject::tr("Settings"));
     button_speaker_test->setText(QObject::tr("Test"));

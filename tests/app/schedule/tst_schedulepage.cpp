@@ -16,9 +16,11 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimeEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "AppTestMain.h"
+#include "PXApplication.h"
 #include "PxTestEnv.h"
 #include "CClearEdit.h"
 #include "ScheduleModalAnswer.h"
@@ -108,6 +110,8 @@ private slots:
     void recentRegions();
     void editAndDuplicateFill();
     void createFillsDefaults();
+    void defaultNameSpeaksTheLanguage_data();
+    void defaultNameSpeaksTheLanguage();
     void escapeCancelsTheNewTask_data();
     void escapeCancelsTheNewTask();
 };
@@ -580,6 +584,25 @@ void tst_SchedulePage::createFillsDefaults()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(task.Form().combo_repeat, &wheel);
     QCOMPARE(task.Form().combo_repeat->currentIndex(), 0);
+}
+
+void tst_SchedulePage::defaultNameSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << "English" << "Task 5";
+    QTest::newRow("German") << "German" << "Aufgabe 5";
+}
+
+void tst_SchedulePage::defaultNameSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    PXApplication::s_instance->SetCurrentLanguage(language);
+    const auto back = qScopeGuard([] { PXApplication::s_instance->SetCurrentLanguage("English"); });
+    NewTask task;
+    task.CreateSchedule(4);
+    QCOMPARE(task.Form().edit_name->text(), name);
 }
 
 void tst_SchedulePage::escapeCancelsTheNewTask_data()

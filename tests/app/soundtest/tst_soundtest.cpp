@@ -5,12 +5,15 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
 
 #include "AppTestMain.h"
+#include "PXApplication.h"
 #include "ConfigManager.h"
 #include "PxTestEnv.h"
 #include "settings/CSettingManager.h"
@@ -48,6 +51,8 @@ private slots:
     void closingStoresVolumes();
     void settingsButtonStartsVolumeControl();
     void speakerTestPlays();
+    void textsInTheUsersLanguage_data();
+    void textsInTheUsersLanguage();
 };
 
 void tst_SoundTest::levelToMeter_data()
@@ -209,6 +214,35 @@ void tst_SoundTest::speakerTestPlays()
     const double peak = systemSoundPeak();
     QTest::mouseClick(dialog.Form().button_speaker_test, Qt::LeftButton);
     QVERIFY2(peak > -40.0, qPrintable(QString::number(peak)));
+}
+
+void tst_SoundTest::textsInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("systemSound");
+    QTest::newRow("English") << "English" << "works properly:" << "Default Audio Device";
+    QTest::newRow("German") << "German" << "richtig funktionieren:" << QString::fromUtf8("Standard-Audiogerät");
+}
+
+// The words are spelt right and found in the user's language, the
+// system-sound entry too, which stays the one selected.
+void tst_SoundTest::textsInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    QFETCH(QString, systemSound);
+    PXApplication::s_instance->SetCurrentLanguage(language);
+    const auto back = qScopeGuard([] { PXApplication::s_instance->SetCurrentLanguage("English"); });
+    CSettingManager::getInstance()->SwitchSpeakerOn(true);
+    RecordManager manager;
+    SoundTest dialog;
+    dialog.InitRecordManager(&manager);
+    QVERIFY2(dialog.Form().label_tip->text().endsWith(message), qPrintable(dialog.Form().label_tip->text()));
+    QComboBox* list = dialog.Form().cmb_speaker;
+    QCOMPARE(list->itemText(0), systemSound);
+    QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(manager.m_mapSpeaker.value("name").toString(), QString("Default Audio Device"));
 }
 
 PX_APP_TEST_MAIN(tst_SoundTest, "tst_soundtest")

@@ -79,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(panel->isVisible());
         QCOMPARE(w.property("process").toBool(), true);
         QCOMPARE(panel->findChild<QLabel*>("label_title")->text(), QString("Denoise"));
-        QVERIFY(panelText(panel, "").contains("Denosing, please wait..."));
+        QVERIFY(panelText(panel, "").contains("Denoising, please wait..."));
         saveShot(&w, "denoiser_running");
         QVERIFY(!w.close());
         QCOMPARE(takeChildBox(&w), QString("Please stop your current process first!"));
@@ -180,6 +180,18 @@ private Q_SLOTS:
                                           "Unterstützte Audioformate: MP3, WAV, AAC, WMA, FLAC, OGG, MP2, M4A, AC3"));
         PXApplication::s_instance->SetCurrentLanguage("English");
         QTRY_COMPARE(formats->text(), english);
+    }
+
+    // The progress page's words, spelt right, and in German too: the
+    // translation is found by the English text.
+    void progressTextInBothLanguages()
+    {
+        CExportWidget panel;
+        panel.SetExportStart();
+        QVERIFY(panelText(&panel, "").contains("Denoising, please wait..."));
+        LanguageGuard guard("German");
+        QTRY_VERIFY2(panelText(&panel, "").contains("Rauschen wird entfernt, bitte warten..."),
+                     qPrintable(panelText(&panel, "")));
     }
 
     void missingProgramShowsTheFailurePage()

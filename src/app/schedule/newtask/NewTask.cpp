@@ -86,7 +86,7 @@ void NewTask::CreateSchedule(int count)
     const QSignalBlocker b1(ui.edit_start), b2(ui.edit_end), b3(ui.radio_time);
     const QDateTime now = QDateTime::currentDateTime();
     setProperty("schedule_id", now.toString(QLatin1String(kIdFormat)));
-    ui.edit_name->setText(QStringLiteral("Task %1").arg(count + 1));
+    ui.edit_name->setText(QObject::tr("Task %1").arg(count + 1));
     ui.edit_start->setMinimumDate(QDate::currentDate());
     ui.edit_start->setDateTime(now.addSecs(kNewStartLeadSecs));
     ui.radio_time->setChecked(true);

@@ -20,7 +20,7 @@
         <translation>নয়েজ দূর করুন</translation>
     </message>
     <message>
-        <source>Denosing, please wait...</source>
+        <source>Denoising, please wait...</source>
         <translation>নয়েজ দূর হচ্ছে, অপেক্ষা করুন...</translation>
     </message>
     <message>

@@ -20,8 +20,8 @@
         <translation>Denoise</translation>
     </message>
     <message>
-        <source>Denosing, please wait...</source>
-        <translation>Denosing, please wait...</translation>
+        <source>Denoising, please wait...</source>
+        <translation>Denoising, please wait...</translation>
     </message>
     <message>
         <source>Failed to denoise, please try again.</source>

@@ -20,7 +20,7 @@
         <translation>Débruiter</translation>
     </message>
     <message>
-        <source>Denosing, please wait...</source>
+        <source>Denoising, please wait...</source>
         <translation>Réduction du bruit en cours, veuillez patienter...</translation>
     </message>
     <message>

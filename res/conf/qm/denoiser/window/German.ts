@@ -20,7 +20,7 @@
         <translation>Rauschen entfernen</translation>
     </message>
     <message>
-        <source>Denosing, please wait...</source>
+        <source>Denoising, please wait...</source>
         <translation>Rauschen wird entfernt, bitte warten...</translation>
     </message>
     <message>

@@ -20,7 +20,7 @@
         <translation>Hilangkan bising</translation>
     </message>
     <message>
-        <source>Denosing, please wait...</source>
+        <source>Denoising, please wait...</source>
         <translation>Sedang menghilangkan bising, harap tunggu...</translation>
     </message>
     <message>

@@ -20,7 +20,7 @@
         <translation>Riduci rumore</translation>
     </message>
     <message>
-        <source>Denosing, please wait...</source>
+        <source>Denoising, please wait...</source>
         <translation>Riduzione del rumore in corso, attendere...</translation>
     </message>
     <message>

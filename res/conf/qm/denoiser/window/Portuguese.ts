@@ -20,7 +20,7 @@
         <translation>Remover ruído</translation>
     </message>
     <message>
-        <source>Denosing, please wait...</source>
+        <source>Denoising, please wait...</source>
         <translation>Removendo o ruído, aguarde...</translation>
     </message>
     <message>

@@ -20,7 +20,7 @@
         <translation>Eliminar ruido</translation>
     </message>
     <message>
-        <source>Denosing, please wait...</source>
+        <source>Denoising, please wait...</source>
         <translation>Eliminando el ruido, espere...</translation>
     </message>
     <message>

@@ -20,7 +20,7 @@
         <translation>Gürültüyü gider</translation>
     </message>
     <message>
-        <source>Denosing, please wait...</source>
+        <source>Denoising, please wait...</source>
         <translation>Gürültü gideriliyor, lütfen bekleyin...</translation>
     </message>
     <message>

@@ -20,7 +20,7 @@
         <translation>Прибрати шум</translation>
     </message>
     <message>
-        <source>Denosing, please wait...</source>
+        <source>Denoising, please wait...</source>
         <translation>Прибирання шуму, зачекайте...</translation>
     </message>
     <message>

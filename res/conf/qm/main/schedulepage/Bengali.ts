@@ -143,5 +143,9 @@
         <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
         <translation>নির্ধারিত রেকর্ডিংয়ের তালিকা পুরোপুরি পড়া যায়নি। যে কাজগুলো পড়া গেছে সেগুলো দেখানো হলো; ফাইলটি যেমন ছিল তেমনই %1 নামে রাখা হয়েছে।</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>কাজ %1</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>NO</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Task %1</translation>
+    </message>
 </context>
 </TS>

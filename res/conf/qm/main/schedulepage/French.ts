@@ -143,5 +143,9 @@
         <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
         <translation>La liste des enregistrements planifiés n'a pas pu être lue entièrement. Les tâches lisibles sont affichées ; le fichier tel qu'il était est conservé sous %1.</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Tâche %1</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>NO</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
         <translation>Daftar rekaman terjadwal tidak dapat dibaca seluruhnya. Tugas yang dapat dibaca ditampilkan; file aslinya disimpan sebagai %1.</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Tugas %1</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
         <translation>Non è stato possibile leggere per intero l'elenco delle registrazioni pianificate. Sono mostrate le attività leggibili; il file com'era è conservato come %1.</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Attività %1</translation>
+    </message>
 </context>
 </TS>

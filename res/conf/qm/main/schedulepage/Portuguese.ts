@@ -143,5 +143,9 @@
         <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
         <translation>Não foi possível ler por completo a lista de gravações agendadas. São mostradas as tarefas que puderam ser lidas; o ficheiro como estava é guardado como %1.</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Tarefa %1</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
         <translation>No se pudo leer por completo la lista de grabaciones programadas. Se muestran las tareas que se pudieron leer; el archivo tal como estaba se conserva como %1.</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Tarea %1</translation>
+    </message>
 </context>
 </TS>

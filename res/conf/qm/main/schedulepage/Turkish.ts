@@ -143,5 +143,9 @@
         <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
         <translation>Zamanlanmış kayıtların listesi tamamen okunamadı. Okunabilen görevler gösteriliyor; dosyanın önceki hali %1 olarak saklandı.</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Görev %1</translation>
+    </message>
 </context>
 </TS>

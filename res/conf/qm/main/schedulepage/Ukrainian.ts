@@ -143,5 +143,9 @@
         <source>The list of scheduled recordings could not be read completely. The tasks that could be read are shown; the file as it was is kept as %1.</source>
         <translation>Список запланованих записів не вдалося прочитати повністю. Показано завдання, які вдалося прочитати; файл у попередньому вигляді збережено як %1.</translation>
     </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Завдання %1</translation>
+    </message>
 </context>
 </TS>

@@ -8,7 +8,7 @@
         <translation>সাউন্ড টেস্ট</translation>
     </message>
     <message>
-        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works porpertly:</source>
+        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works properly:</source>
         <translation>অডিও বা মাইক্রোফোন ঠিকমতো কাজ করছে কি না দেখতে &lt;b&gt;টেস্ট&lt;/b&gt; বোতামে ক্লিক করুন:</translation>
     </message>
     <message>

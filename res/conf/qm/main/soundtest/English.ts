@@ -8,8 +8,8 @@
         <translation>Sound Test</translation>
     </message>
     <message>
-        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works porpertly:</source>
-        <translation>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works porpertly:</translation>
+        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works properly:</source>
+        <translation>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works properly:</translation>
     </message>
     <message>
         <source>Test</source>

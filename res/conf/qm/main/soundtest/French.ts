@@ -8,7 +8,7 @@
         <translation>Test du son</translation>
     </message>
     <message>
-        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works porpertly:</source>
+        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works properly:</source>
         <translation>Cliquez sur &lt;b&gt;Tester&lt;/b&gt; pour vérifier que le son ou le micro fonctionne correctement :</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>Soundtest</translation>
     </message>
     <message>
-        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works porpertly:</source>
+        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works properly:</source>
         <translation>Klicken Sie auf &lt;b&gt;Testen&lt;/b&gt;, um zu prüfen, ob Audio oder Mikrofon richtig funktionieren:</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>Tes suara</translation>
     </message>
     <message>
-        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works porpertly:</source>
+        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works properly:</source>
         <translation>Klik tombol &lt;b&gt;Tes&lt;/b&gt; untuk memeriksa apakah audio atau mikrofon berfungsi dengan baik:</translation>
     </message>
     <message>

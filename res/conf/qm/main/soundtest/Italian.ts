@@ -8,7 +8,7 @@
         <translation>Test audio</translation>
     </message>
     <message>
-        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works porpertly:</source>
+        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works properly:</source>
         <translation>Fai clic su &lt;b&gt;Prova&lt;/b&gt; per verificare che audio o microfono funzionino correttamente:</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>Teste de som</translation>
     </message>
     <message>
-        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works porpertly:</source>
+        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works properly:</source>
         <translation>Clique em &lt;b&gt;Testar&lt;/b&gt; para verificar se o áudio ou o microfone funcionam bem:</translation>
     </message>
     <message>

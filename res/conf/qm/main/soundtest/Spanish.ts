@@ -8,7 +8,7 @@
         <translation>Prueba de sonido</translation>
     </message>
     <message>
-        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works porpertly:</source>
+        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works properly:</source>
         <translation>Haga clic en &lt;b&gt;Probar&lt;/b&gt; para comprobar si el audio o el micrófono funcionan bien:</translation>
     </message>
     <message>

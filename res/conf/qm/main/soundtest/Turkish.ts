@@ -8,7 +8,7 @@
         <translation>Ses testi</translation>
     </message>
     <message>
-        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works porpertly:</source>
+        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works properly:</source>
         <translation>Ses veya mikrofonun düzgün çalışıp çalışmadığını denetlemek için &lt;b&gt;Test&lt;/b&gt; düğmesine tıklayın:</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>Перевірка звуку</translation>
     </message>
     <message>
-        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works porpertly:</source>
+        <source>Click the &lt;b&gt;Test&lt;/b&gt; button to check if the audio or microphone works properly:</source>
         <translation>Натисніть &lt;b&gt;Перевірити&lt;/b&gt;, щоб переконатися, що звук або мікрофон працюють правильно:</translation>
     </message>
     <message>
