@@ -27,6 +27,18 @@ QWidget* settingsOn(int page)
     return dialog;
 }
 
+// The shortcut page with the longest combination a user may press in a row
+// (widest in German).
+QWidget* longShortcut()
+{
+    CSettingManager* store = CSettingManager::getInstance();
+    const QVariant stored = store->m_shortcutsMap.value(QStringLiteral("Screenshot"));
+    store->m_shortcutsMap.insert(QStringLiteral("Screenshot"), QStringLiteral("Meta+Ctrl+Alt+Shift+Space"));
+    QWidget* dialog = settingsOn(4);
+    store->m_shortcutsMap.insert(QStringLiteral("Screenshot"), stored);
+    return dialog;
+}
+
 // The general page once its storage has been released, with the notice.
 QWidget* storageReleased()
 {
@@ -62,6 +74,7 @@ QWidget* unbuiltPages()
 PX_GALLERY_SHOT(QStringLiteral("settings_output"), [] { return settingsOn(0); });
 PX_GALLERY_SHOT(QStringLiteral("settings_mouse"), [] { return settingsOn(3); });
 PX_GALLERY_SHOT(QStringLiteral("settings_shortcuts"), [] { return settingsOn(4); });
+PX_GALLERY_SHOT(QStringLiteral("settings_shortcuts_long"), [] { return longShortcut(); });
 PX_GALLERY_SHOT(QStringLiteral("settings_general"), [] { return settingsOn(5); });
 PX_GALLERY_SHOT(QStringLiteral("settings_storage_released"), [] { return storageReleased(); }, 900);
 PX_GALLERY_SHOT(QStringLiteral("settings_unbuilt_pages"), [] { return unbuiltPages(); });

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScopedValueRollback>
+#include <QStyle>
 
 #include "CPublicFunction.h"
 #include "settings/CSettingManager.h"
@@ -17,9 +19,13 @@ constexpr int kHiddenRow = CShortcutManager::Keyboard;
 // alike, so the column stays straight and no combination is cut.
 constexpr int kEditWidth = 160;
 constexpr int kEditHeight = 28;
-// Beside its text an edit keeps the style's left padding, its border and
-// inner margins, and at the right the conflict mark's room.
-constexpr int kEditTextRoom = 8 + 2 + 4 + 24 + 4;
+// Beside its text an edit keeps its borders, the style's left padding, the
+// right padding a marked edit gives the conflict mark, Qt's text margins
+// and a pixel either side.
+constexpr int kEditTextRoom = 2 + 8 + 24 + 4 + 2;
+// A label given up for a long combination keeps this much: two lines of a
+// long label's words.
+constexpr int kMinLabelWidth = 140;
 
 } // namespace
 
@@ -27,11 +33,13 @@ ShortcutOption::ShortcutOption(QWidget* parent)
     : QWidget(parent)
 {
     auto* grid = new QGridLayout(this);
+    m_pGrid = grid;
     grid->setSpacing(8);
     grid->setContentsMargins(16, 0, 16, 0);
     for (int type = 0; type < kRowCount; ++type) {
         auto* label = new QLabel(CShortcutManager::ShortcutLabel(static_cast<CShortcutManager::ShortcutType>(type)), this);
         grid->addWidget(label, type, 0);
+        m_labels[type] = label;
 
         auto* edit = new ShortcutLineEdit(this);
         edit->setObjectName(QStringLiteral("line_edit"));
@@ -105,17 +113,92 @@ void ShortcutOption::SlotEditFinished()
     }
 }
 
+void ShortcutOption::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitEdits();
+}
+
+ShortcutOption::RowWidths ShortcutOption::NaturalWidths() const
+{
+    int labelWidth = 0;
+    int editWidth = kEditWidth;
+    for (int type = 0; type < kRowCount; ++type) {
+        if (!m_edits[type] || m_edits[type]->isHidden())
+            continue;
+        // On one line, as the label measures its text (not as wrapped now).
+        const QLabel* label = m_labels[type];
+        const QMargins m = label->contentsMargins();
+        labelWidth = qMax(labelWidth, label->fontMetrics().size(0, label->text()).width() + m.left() + m.right()
+                                          + 2 * label->margin());
+        editWidth = qMax(editWidth, m_edits[type]->fontMetrics().horizontalAdvance(m_edits[type]->text()) + kEditTextRoom);
+    }
+    return {labelWidth, editWidth};
+}
+
+int ShortcutOption::RowFrame() const
+{
+    const QMargins margins = m_pGrid->contentsMargins();
+    return margins.left() + margins.right() + m_pGrid->horizontalSpacing();
+}
+
+QSize ShortcutOption::sizeHint() const
+{
+    // Labels on one line and every combination whole, whatever room the
+    // page was last given: a hint that followed the wrapping would have the
+    // dialog, which takes its pages' hints, and the page chase each other.
+    // The settings dialog scrolls its pages: its bar takes a strip of the
+    // width asked for.
+    const RowWidths natural = NaturalWidths();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return QSize(RowFrame() + natural.label + natural.edit + bar, m_pGrid->sizeHint().height());
+}
+
+QSize ShortcutOption::minimumSizeHint() const
+{
+    return QSize(RowFrame() + kMinLabelWidth + kEditWidth, m_pGrid->minimumSize().height());
+}
+
 void ShortcutOption::FitEdits()
 {
-    int width = kEditWidth;
-    for (ShortcutLineEdit* edit : m_edits) {
-        if (edit)
-            width = qMax(width, edit->fontMetrics().horizontalAdvance(edit->text()) + kEditTextRoom);
+    // Fitting resizes the rows, which may lay the page out again at once.
+    if (m_bFitting)
+        return;
+    const QScopedValueRollback<bool> fitting(m_bFitting, true);
+    const RowWidths natural = NaturalWidths();
+    int labelWidth = natural.label;
+    int editWidth = natural.edit;
+    // What a row has between the page's margins; nothing is known of it
+    // before the page is laid out.
+    const int room = width() - RowFrame();
+    const bool crowded = testAttribute(Qt::WA_Resized) && labelWidth + editWidth > room;
+    if (crowded) {
+        // The combination as far as the labels can give way, the labels
+        // wrapping; beyond that the edit shows its start and says the rest
+        // in its tool tip.
+        editWidth = qMax(kEditWidth, qMin(editWidth, room - kMinLabelWidth));
+        labelWidth = qMax(0, room - editWidth);
     }
-    for (ShortcutLineEdit* edit : m_edits) {
-        if (edit && edit->width() != width)
-            edit->setFixedWidth(width);
+    for (int type = 0; type < kRowCount; ++type) {
+        QLabel* label = m_labels[type];
+        ShortcutLineEdit* edit = m_edits[type];
+        if (!label || !edit)
+            continue;
+        label->setWordWrap(crowded);
+        if (crowded) {
+            label->setFixedWidth(labelWidth);
+        } else {
+            label->setMinimumWidth(0);
+            label->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        if (edit->width() != editWidth)
+            edit->setFixedWidth(editWidth);
+        const bool cut = edit->fontMetrics().horizontalAdvance(edit->text()) + kEditTextRoom > editWidth;
+        edit->setToolTip(cut ? edit->text() : QString());
+        if (cut)
+            edit->setCursorPosition(0);
     }
+    updateGeometry();
 }
 
 void ShortcutOption::RegisterRow(int type)

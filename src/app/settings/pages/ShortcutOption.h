@@ -7,6 +7,7 @@
 
 #include "settings/CShortcutManager.h"
 
+class QGridLayout;
 class QLabel;
 class ShortcutLineEdit;
 
@@ -35,14 +36,36 @@ public:
     ShortcutLineEdit* Edit(int type) const;
     bool IsMarked(int type) const;
 
+    // The page asks for the room of its labels on one line beside its
+    // longest combination, and makes do with less.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 public Q_SLOTS:
     void SlotEditFinished();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void RegisterRow(int type);
-    // Widens the edits to the longest text shown.
+    // Widens the edits to the longest text shown, within the page: where
+    // the labels and the edits do not fit side by side, the labels wrap.
     void FitEdits();
+    struct RowWidths
+    {
+        int label;
+        int edit;
+    };
+    // The widest label on one line and the edit the longest combination
+    // needs.
+    RowWidths NaturalWidths() const;
+    // A row's margins and the spacing between its label and its edit.
+    int RowFrame() const;
 
+    QGridLayout* m_pGrid = nullptr;
+    bool m_bFitting = false;
+    QLabel* m_labels[kRowCount] = {};
     ShortcutLineEdit* m_edits[kRowCount] = {};
     QLabel* m_tips[kRowCount] = {};
     // Kept for the platforms whose hot keys belong to a window; X grabs

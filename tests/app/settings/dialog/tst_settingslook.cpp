@@ -91,24 +91,30 @@ void tst_SettingsLook::initTestCase()
 void tst_SettingsLook::dialogTabs_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "English";
-    QTest::newRow("German") << "German";
-    QTest::newRow("Bengali") << "Bengali";
+    // The screenshot row's keys: the pencil's, a conflict; or the longest a
+    // user may press, whose text in German is the widest there is.
+    QTest::addColumn<QString>("screenshot");
+    QTest::newRow("English") << "English" << "Alt+Shift+P";
+    QTest::newRow("German") << "German" << "Alt+Shift+P";
+    QTest::newRow("Bengali") << "Bengali" << "Alt+Shift+P";
+    QTest::newRow("German, long combination") << "German" << "Meta+Ctrl+Alt+Shift+Space";
+    QTest::newRow("Bengali, long combination") << "Bengali" << "Meta+Ctrl+Alt+Shift+Space";
 }
 
 void tst_SettingsLook::dialogTabs()
 {
     QFETCH(QString, language);
+    QFETCH(QString, screenshot);
     PXApplication::s_instance->SetCurrentLanguage(language);
     QCOMPARE(PXApplication::s_instance->CurrentLanguage(), language);
     QMap<QString, QVariant> languages = PXApplication::s_instance->GetLanguageMap();
     // The screenshot row given the pencil's keys shows a conflict.
     CSettingManager* store = CSettingManager::getInstance();
-    const QVariant screenshot = store->m_shortcutsMap.value("Screenshot");
-    store->m_shortcutsMap.insert("Screenshot", "Alt+Shift+P");
-    UISettingOption dialog;
+    const QVariant stored = store->m_shortcutsMap.value("Screenshot");
     store->m_shortcutsMap.insert("Screenshot", screenshot);
-    QVERIFY(dialog.Shortcuts()->IsMarked(2));
+    UISettingOption dialog;
+    store->m_shortcutsMap.insert("Screenshot", stored);
+    QCOMPARE(dialog.Shortcuts()->IsMarked(2), screenshot == "Alt+Shift+P");
     QVERIFY(!dialog.Shortcuts()->IsMarked(0));
     dialog.SetLanguageMap(language, languages, 0);
     dialog.show();

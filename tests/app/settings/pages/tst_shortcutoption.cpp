@@ -1,6 +1,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QX11Info>
+#include <QScopeGuard>
+#include <QLayout>
+#include <QScrollArea>
 #include <QtTest>
 
 #include <xcb/xcb.h>
@@ -86,6 +89,8 @@ private Q_SLOTS:
     void registersAndMarksConflicts();
     void conflictWithinTheProgram();
     void hotKeyTypedIntoAFieldGoesIntoIt();
+    void longCombinationStaysOnThePage_data();
+    void longCombinationStaysOnThePage();
 
 private:
     CSettingManager* m_store = nullptr;
@@ -311,6 +316,64 @@ void tst_ShortcutOption::hotKeyTypedIntoAFieldGoesIntoIt()
     QTRY_VERIFY_WITH_TIMEOUT(!screenshot->hasFocus(), 20000);
     QVERIFY(pressKeys("ctrl+alt+s"));
     QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 20000);
+}
+
+void tst_ShortcutOption::longCombinationStaysOnThePage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("German") << "German";
+}
+
+// The longest combination a hand presses, typed through the X server into
+// a page as wide as the settings dialog gives it: every field stays on the
+// page and shows its whole combination; the labels give way, wrapping.
+void tst_ShortcutOption::longCombinationStaysOnThePage()
+{
+    QFETCH(QString, language);
+    PXApplication::s_instance->SetCurrentLanguage(language);
+    const auto back = qScopeGuard([] { PXApplication::s_instance->SetCurrentLanguage("English"); });
+    // Scrolled as in the dialog, whose page is this wide.
+    QScrollArea frame;
+    frame.setFrameShape(QFrame::NoFrame);
+    frame.setWidgetResizable(true);
+    frame.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frame.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frame.setFixedSize(477, 380);
+    auto* page = new ShortcutOption;
+    frame.setWidget(page);
+    page->SetOption(m_store->m_shortcutsMap);
+    frame.show();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame, 20000));
+    ShortcutLineEdit* screenshot = page->Edit(CShortcutManager::Screenshot);
+    screenshot->setFocus();
+    QTRY_VERIFY(screenshot->hasFocus());
+    QVERIFY(pressKeys("super+ctrl+alt+shift+space"));
+    QTRY_COMPARE(screenshot->portableText(), QString("Meta+Ctrl+Alt+Shift+Space"));
+    // The rows are laid out again in the next turn.
+    QTRY_COMPARE(screenshot->geometry().right(), page->Edit(0)->geometry().right());
+    QTest::qWait(100);
+    const int rightEdge = page->width() - page->layout()->contentsMargins().right();
+    QTRY_VERIFY2(page->width() <= frame.width(), qPrintable(QString::number(page->width())));
+    for (int type = 0; type < ShortcutOption::kRowCount; ++type) {
+        ShortcutLineEdit* edit = page->Edit(type);
+        if (edit->isHidden())
+            continue;
+        QVERIFY2(edit->geometry().right() < rightEdge,
+                 qPrintable(QString("%1 ends at %2, the page at %3").arg(edit->text()).arg(edit->geometry().right()).arg(rightEdge)));
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) < edit->width() - 2 * 8,
+                 qPrintable(QString("%1 in %2").arg(edit->text()).arg(edit->width())));
+    }
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->isHidden() || label->objectName() == "icon_tip")
+            continue;
+        QVERIFY2(label->geometry().right() < page->Edit(0)->x(), qPrintable(label->text()));
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height() + 1, qPrintable(label->text()));
+        else
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    }
 }
 
 PX_APP_TEST_MAIN(tst_ShortcutOption, "tst_shortcutoption")
