@@ -1,6 +1,7 @@
 #include "ButtonPasser.h"
 
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,9 +22,18 @@ void ButtonPasser::zoomButtonAction()
             if (guard)
                 QMetaObject::invokeMethod(guard, "onRestoreFromFullScreen");
         });
-    } else {
+    } else if (canFillScreen(window)) {
         window->showFullScreen();
     }
+}
+
+bool ButtonPasser::canFillScreen(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return true;
+    const QSize room = screen->geometry().size();
+    return window->maximumWidth() >= room.width() && window->maximumHeight() >= room.height();
 }
 
 void ButtonPasser::closeButtonAction()

@@ -19,9 +19,14 @@ public:
     void setWindow(QWidget* window) { m_window = window; }
 
     // Full screen on; or off, with the window's onRestoreFromFullScreen()
-    // one second later.
+    // one second later. Not on for a window that cannot fill its screen.
     void zoomButtonAction();
     static void closeButtonAction();
+
+    // Whether full screen would fill the window's screen: a window held
+    // below the screen's size (a fixed size, or a maximum) would only be
+    // moved into the corner and marked full screen.
+    static bool canFillScreen(const QWidget* window);
 
     // Time the window is given to leave full screen before its title bar
     // look is restored.

@@ -59,11 +59,28 @@ void CFramelessWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     initUI();
+    updateZoomButton();
 }
 
 void CFramelessWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // A size fixed again (the main view folds and unfolds) may change what
+    // full screen would do.
+    updateZoomButton();
+}
+
+void CFramelessWindow::updateZoomButton()
+{
+    if (!m_bNativeStyled)
+        return;
+    QWidget* window = layer()->nativeWindow(this);
+    if (!window)
+        return;
+    // A window that cannot grow to its screen has its zoom button greyed,
+    // as such a window's button is.
+    if (CWindowButton* zoom = layer()->standardWindowButton(window, CNativeWindowLayer::ZoomButton))
+        zoom->setEnabled(m_bZoomBtnEnabled && (isFullScreen() || ButtonPasser::canFillScreen(this)));
 }
 
 void CFramelessWindow::setButtonEnabled(int which, bool enabled, bool& record)
@@ -91,6 +108,7 @@ void CFramelessWindow::setMinBtnEnabled(bool enabled)
 void CFramelessWindow::setZoomBtnEnabled(bool enabled)
 {
     setButtonEnabled(CNativeWindowLayer::ZoomButton, enabled, m_bZoomBtnEnabled);
+    updateZoomButton();
 }
 
 void CFramelessWindow::setCloseBtnQuit(bool quit)

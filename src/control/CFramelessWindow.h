@@ -52,6 +52,7 @@ protected:
 
 private:
     void setButtonEnabled(int which, bool enabled, bool& record);
+    void updateZoomButton();
 
     int m_nDraggableAreaHeight = 40;
     bool m_bNativeStyled = false;

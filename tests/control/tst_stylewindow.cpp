@@ -63,6 +63,8 @@ private Q_SLOTS:
     void closeButtonEnabling();
     void closeButtonMadeInert();
     void zoomSwitchesFullScreenAndRestores();
+    void zoomLeavesAWindowThatCannotFillTheScreen_data();
+    void zoomLeavesAWindowThatCannotFillTheScreen();
     void titlebarVisibleShowsStrip();
     void relayoutPinsButtons();
     void screenshotShowsTitleBarAndButtons();
@@ -242,6 +244,44 @@ void tst_StyleWindow::zoomSwitchesFullScreenAndRestores()
     QTRY_VERIFY_WITH_TIMEOUT(!w.isTitlebarVisible(), 10000);
     QVERIFY(w.mask() & CNativeWindowLayer::StyleFullSizeContentView);
     QVERIFY(!w.isMaximized());
+}
+
+void tst_StyleWindow::zoomLeavesAWindowThatCannotFillTheScreen_data()
+{
+    QTest::addColumn<QSize>("maximum");
+    QTest::newRow("fixed size, as the main view") << QSize(500, 300);
+    QTest::newRow("held below the screen") << QSize(900, 700);
+}
+
+// The zoom button of a window that cannot grow to its screen is greyed and
+// does nothing, also when it is clicked through the X server: such a
+// window was put at the corner in a full-screen state it could not fill.
+void tst_StyleWindow::zoomLeavesAWindowThatCannotFillTheScreen()
+{
+    QFETCH(QSize, maximum);
+    TestWindow w;
+    w.setMaximumSize(maximum);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect before = w.geometry();
+    CWindowButton* zoom = w.button(CNativeWindowLayer::ZoomButton);
+    QVERIFY(zoom);
+    QVERIFY(!zoom->isEnabled());
+    QVERIFY(PxX::click(zoom->mapToGlobal(zoom->rect().center())));
+    QTest::qWait(500);
+    QVERIFY(!w.isFullScreen());
+    QCOMPARE(w.geometry(), before);
+    // Asked for by another way than the button, it is refused all the same.
+    w.findChild<ButtonPasser*>()->zoomButtonAction();
+    QTest::qWait(300);
+    QVERIFY(!w.isFullScreen());
+    QCOMPARE(w.geometry(), before);
+    // Given room to grow, the button works again.
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w.resize(before.width() + 1, before.height());
+    QTRY_VERIFY(zoom->isEnabled());
+    QVERIFY(PxX::click(zoom->mapToGlobal(zoom->rect().center())));
+    QTRY_VERIFY_WITH_TIMEOUT(w.isFullScreen(), 10000);
 }
 
 void tst_StyleWindow::titlebarVisibleShowsStrip()
