@@ -72,15 +72,7 @@ void CFramelessWindow::resizeEvent(QResizeEvent* event)
 
 void CFramelessWindow::updateZoomButton()
 {
-    if (!m_bNativeStyled)
-        return;
-    QWidget* window = layer()->nativeWindow(this);
-    if (!window)
-        return;
-    // A window that cannot grow to its screen has its zoom button greyed,
-    // as such a window's button is.
-    if (CWindowButton* zoom = layer()->standardWindowButton(window, CNativeWindowLayer::ZoomButton))
-        zoom->setEnabled(m_bZoomBtnEnabled && (isFullScreen() || ButtonPasser::canFillScreen(this)));
+    setButtonEnabled(CNativeWindowLayer::ZoomButton, m_bZoomBtnEnabled, m_bZoomBtnEnabled);
 }
 
 void CFramelessWindow::setButtonEnabled(int which, bool enabled, bool& record)
@@ -91,8 +83,11 @@ void CFramelessWindow::setButtonEnabled(int which, bool enabled, bool& record)
     if (!window)
         return;
     record = enabled;
+    // A window that cannot grow to its screen has its zoom button greyed,
+    // as such a window's button is.
+    const bool acts = which != CNativeWindowLayer::ZoomButton || isFullScreen() || ButtonPasser::canFillScreen(this);
     if (CWindowButton* button = layer()->standardWindowButton(window, CNativeWindowLayer::WindowButton(which)))
-        button->setEnabled(enabled);
+        button->setEnabled(enabled && acts);
 }
 
 void CFramelessWindow::setCloseBtnEnabled(bool enabled)
@@ -108,7 +103,6 @@ void CFramelessWindow::setMinBtnEnabled(bool enabled)
 void CFramelessWindow::setZoomBtnEnabled(bool enabled)
 {
     setButtonEnabled(CNativeWindowLayer::ZoomButton, enabled, m_bZoomBtnEnabled);
-    updateZoomButton();
 }
 
 void CFramelessWindow::setCloseBtnQuit(bool quit)

@@ -7,7 +7,7 @@ class ButtonPasser;
 // A main window whose title bar is its own widget: the native title is
 // hidden, the title bar transparent and the content runs under it, with the
 // close, minimise and zoom buttons floating over its top left. The zoom
-// button switches full screen. Styled at construction and at every show.
+// button switches full screen, where the window can fill its screen. Styled at construction and at every show.
 class CFramelessWindow : public QMainWindow
 {
     Q_OBJECT
