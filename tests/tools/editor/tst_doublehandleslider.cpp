@@ -29,6 +29,7 @@ private slots:
     void whole_seconds_data();
     void whole_seconds();
     void handle_followed_by_the_marker_moves_freely();
+    void ends_set_while_pressed_rest_on_seconds_too();
 
 private:
     QLabel* part(const char* name) const { return m_slider->findChild<QLabel*>(name); }
@@ -308,6 +309,33 @@ void TestDoubleHandleSlider::handle_followed_by_the_marker_moves_freely()
     for (int i = 1; i < places.size(); ++i)
         QCOMPARE(places.at(i) - places.at(i - 1), 3);
     QCOMPARE(label->x(), 96);
+}
+
+// A range end set while its handle is pressed (as the editor's tests set
+// one) follows the same rule as a dragged one, and the length drawn is the
+// cut's.
+void TestDoubleHandleSlider::ends_set_while_pressed_rest_on_seconds_too()
+{
+    m_slider->SetMaxValue(6000000);
+    m_slider->SetWholeSeconds(true);
+    for (auto [name, value] : {std::make_pair("label_min", qint64(1200000)), std::make_pair("label_max", qint64(4600000))}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(part(name), &press);
+        m_slider->SetSliderMinMax(value);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(part(name), &release);
+    }
+    qint64 a = 0, b = 0;
+    m_slider->GetSliderMinMax(a, b);
+    QCOMPARE(a, qint64(2000000));
+    QCOMPARE(b, qint64(4000000));
+    // Without whole seconds the values stay as set.
+    m_slider->SetWholeSeconds(false);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(part("label_min"), &press);
+    m_slider->SetSliderMinMax(1200000);
+    m_slider->GetSliderMinMax(a, b);
+    QCOMPARE(a, qint64(1200000));
 }
 
 QTEST_MAIN(TestDoubleHandleSlider)

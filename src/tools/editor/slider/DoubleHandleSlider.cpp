@@ -116,12 +116,16 @@ void DoubleHandleSlider::SetSliderPos(qint64 value)
 void DoubleHandleSlider::SetSliderMinMax(qint64 value)
 {
     if (m_nMaxValue > 0) {
-        if (m_nPressed == PressedMin)
+        const bool start = m_nPressed == PressedMin;
+        if (m_bWholeSeconds && (start || m_nPressed == PressedMax))
+            value = std::min(m_nMaxValue, wholeSeconds(value, !start) * kSecondUs);
+        if (start)
             m_dMin = double(value) / double(m_nMaxValue);
         else if (m_nPressed == PressedMax)
             m_dMax = double(value) / double(m_nMaxValue);
     }
     UpdateControlPos();
+    update();
 }
 
 void DoubleHandleSlider::GetSliderMinMax(qint64& nMin, qint64& nMax) const

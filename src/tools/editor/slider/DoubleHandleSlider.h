@@ -27,10 +27,11 @@ public:
 
     explicit DoubleHandleSlider(QWidget* parent = nullptr);
 
-    // The range handles stop only at whole seconds: a dragged start goes up
-    // to the next second and an end down to the one before (up to the
-    // first for an end below one second), as the export rounds them; the
-    // ends are put on their seconds at once and again at every maximum.
+    // The range handles stop only at whole seconds: a dragged (or set)
+    // start goes up to the next second and an end down to the one before
+    // (up to the first for an end below one second), as the export rounds
+    // them; the ends are put on their seconds at once and again at every
+    // maximum.
     void SetWholeSeconds(bool on);
     void SetMaxValue(qint64 value);
     void SetSliderPos(qint64 value);
