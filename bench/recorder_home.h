@@ -33,4 +33,14 @@ inline QProcessEnvironment recorder_home(const QString& home, const QMap<QString
     return env;
 }
 
+// The recorder's user of that home has said yes to the camera: without it
+// the webcam switch reads off.
+inline bool allow_camera(const QString& home)
+{
+    const QString folder = home + "/.config/VornCapture/VornCapture";
+    QDir().mkpath(folder);
+    QFile f(folder + "/privacy.ini");
+    return f.open(QIODevice::WriteOnly) && f.write("[Camera]\nAllowed=true\n") > 0;
+}
+
 } // namespace bench

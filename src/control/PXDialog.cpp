@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "CDialogTitleBar.h"
+
 #include "window/CNativeWindowLayer.h"
 #include "window/CWindowButton.h"
 
@@ -37,7 +39,18 @@ void PXDialog::InitUI()
             setWindowFlags(frameless);
         return;
     }
-    l->setTitleHidden(window, true);
+    // The title is what the user sees of a dialog's name in its strip: the
+    // window title, or the one its title bar was given. A dialog that has
+    // neither keeps its strip bare.
+    if (windowTitle().isEmpty()) {
+        for (const CDialogTitleBar* bar : findChildren<CDialogTitleBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!bar->Title().isEmpty()) {
+                setWindowTitle(bar->Title());
+                break;
+            }
+        }
+    }
+    l->setTitleHidden(window, windowTitle().isEmpty());
     l->setTitlebarTransparent(window, true);
     l->setBackgroundColor(window, BackgroundColor);
     int mask = l->styleMask(window);

@@ -15,6 +15,7 @@
 #include "CGaReportManager.h"
 #include "CPublicFunction.h"
 #include "LoggerObject.h"
+#include "authorize/CameraConsent.h"
 #include "device/CDeviceMenu.h"
 #include "overlay/SelectAreaWidget.h"
 #include "record/frame/RecordScreenWidget.h"
@@ -160,7 +161,8 @@ void ScreenRecordPanel::SlotMenuWebcamTriggered(QAction* action)
     }
     if (!CDeviceMenu::IsDevice(action))
         return;
-    if (!PXBase::CPublicFunction::IsWebcamAuthorized()) {
+    // Choosing a camera by hand is the user's yes to it.
+    if (!CameraConsent::AllowByHand()) {
         emit SignalPopupAuthorize();
         ui.button_webcam->setChecked(true);
         m_pWebcamMenu->ShowNone();

@@ -133,6 +133,17 @@ public:
         return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
     }
 
+    // The user has said yes to the camera before this start (in the
+    // permission dialog, or by turning the webcam on once): without it a
+    // start records no camera.
+    bool allowCamera() const
+    {
+        const QString folder = home() + "/.config/VornCapture/VornCapture";
+        QDir().mkpath(folder);
+        QFile f(folder + "/privacy.ini");
+        return f.open(QIODevice::WriteOnly) && f.write("[Camera]\nAllowed=true\n") > 0;
+    }
+
     // Puts a folder first on the recorder's search path (a stand-in ffmpeg).
     void prependPath(const QString& folder) { m_env.insert("PATH", folder + ":" + m_env.value("PATH")); }
 

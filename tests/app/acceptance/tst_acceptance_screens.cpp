@@ -225,8 +225,9 @@ private slots:
     void planKeptWithoutTheSecondMonitor();
 
 private:
-    // The recorder on the desktop, with the session's sound of its own.
-    bool startRecorder(int monitors, const QString& plans = QString());
+    // The recorder on the desktop, with the session's sound of its own,
+    // for a user who has allowed the camera before unless told otherwise.
+    bool startRecorder(int monitors, const QString& plans = QString(), bool cameraAllowed = true);
     QString scheduleFile() const { return m_run->dataFolder() + "/cache/schedule/schedule.xml"; }
     QMap<QString, QRect> windows() const { return windowsOf(m_run->pid()); }
     QRect mainView() const;
@@ -259,7 +260,7 @@ void tst_AcceptanceScreens::cleanup()
     m_desktop.reset();
 }
 
-bool tst_AcceptanceScreens::startRecorder(int monitors, const QString& plans)
+bool tst_AcceptanceScreens::startRecorder(int monitors, const QString& plans, bool cameraAllowed)
 {
     m_desktop = std::make_unique<MonitorDesktop>();
     m_pulse = std::make_unique<PrivatePulse>();
@@ -271,6 +272,8 @@ bool tst_AcceptanceScreens::startRecorder(int monitors, const QString& plans)
     m_run->environment().insert("PX_TEST_CAMERA", "1");
     if (!m_run->isValid() || !m_run->writeDataFile("cache/record/game.ini", "[General]\nShowGuid=true\n")
         || !m_run->writeDataFile("cache/setting/setting.ini", "[General]\nDisable_Countdown=true\n"))
+        return false;
+    if (cameraAllowed && !m_run->allowCamera())
         return false;
     if (!plans.isEmpty()
         && !m_run->writeDataFile("cache/schedule/schedule.xml",

@@ -21,6 +21,7 @@
 #include "PXMessageBox.h"
 #include "PrivateDesktop.h"
 #include "SoundQuestionAnswerer.h"
+#include "authorize/CameraConsent.h"
 #include "record/ScreenRecordPanel.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
@@ -273,7 +274,8 @@ bool tst_AcceptanceWindows::selectTestCamera()
     if (cameras.isEmpty())
         return false;
     m_pManager->SelectWebcam(cameras.last());
-    return true;
+    // The user has turned the webcam on by hand before.
+    return CameraConsent::AllowByHand();
 }
 
 bool tst_AcceptanceWindows::desktopOfRow()

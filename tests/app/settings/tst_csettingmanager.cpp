@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "CPublicFunction.h"
+
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "AppTestEnv.h"
+#include "CPublicFunction.h"
 #include "settings/CSettingManager.h"
 #include "settings/CSettingsFile.h"
 #include "ConfigManager.h"
@@ -494,6 +497,12 @@ void tst_CSettingManager::permissionsSwitchSourcesOff()
 {
     auto store = freshStore();
     QVERIFY(store->IsMicroOn());
+    // A first start records no camera: its stored switch is on, but the
+    // user has not said yes to it yet.
+    QVERIFY(!store->IsWebcamOn());
+    QCOMPARE(store->m_recordMap.value("Webcam_Switch_On").toBool(), true);
+    QCOMPARE(store->GetRecordFlag() & 2, 0);
+    QVERIFY(PXBase::CPublicFunction::RequestWebcamAccess());
     QVERIFY(store->IsWebcamOn());
     CPrivacyPermissions::setForTests(EPrivacyPermission::Microphone, EPermissionStatus::Denied);
     CPrivacyPermissions::setForTests(EPrivacyPermission::Camera, EPermissionStatus::NotDetermined);
@@ -539,6 +548,7 @@ void tst_CSettingManager::recordFlag()
     if (!PxTest::hasPulse())
         QSKIP("no sound server in this session");
     auto store = freshStore();
+    PXBase::CPublicFunction::RequestWebcamAccess();
     QCOMPARE(store->GetRecordFlag(), 15);
     store->SwitchWebcamOn(false);
     store->SwitchMicroOn(false);

@@ -14,6 +14,7 @@
 #include "ConfigManager.h"
 #include "LoggerObject.h"
 #include "PXMessageBox.h"
+#include "authorize/CameraConsent.h"
 #include "engine/MediaManager.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
@@ -591,6 +592,8 @@ void WebcamSetting::SlotClickedREC()
     settings->SwitchMicroOn(m_bMicroOn);
     if (m_bMicroOn && m_pRecordManager)
         m_pRecordManager->SelectMicro(m_mapMicro);
+    // REC of the camera is the user's yes to it.
+    CameraConsent::AllowByHand();
     settings->SwitchWebcamOn(true);
     accept();
 }
