@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "CDialogTitleBar.h"
+#include "TransparentWidget.h"
 
 #include "window/CNativeWindowLayer.h"
 #include "window/CWindowButton.h"
@@ -63,6 +64,17 @@ void PXDialog::InitUI()
         if (windowFlags() & Qt::WindowMaximizeButtonHint)
             mask |= CNativeWindowLayer::StyleResizable;
         l->setStyleMask(window, mask);
+    }
+    // Over a window kept above the others (the webcam window and its
+    // toolbars, the recording frame) a dialog is kept above as well: it
+    // would open under its own parent's level, hidden but for its edges.
+    if (QWidget* parent = parentWidget() ? parentWidget()->window() : nullptr) {
+        QWidget* parentNative = l->nativeWindow(parent);
+        int level = parentNative ? l->level(parentNative) : CNativeWindowLayer::NormalLevel;
+        if (level <= CNativeWindowLayer::NormalLevel && (parent->windowFlags() & Qt::WindowStaysOnTopHint))
+            level = TransparentWidget::OnTopLevel;
+        if (level > l->level(window))
+            l->setLevel(window, level);
     }
     if (m_nCloseBtnEnabled >= 0) {
         if (CWindowButton* close = l->standardWindowButton(window, CNativeWindowLayer::CloseButton))

@@ -6,6 +6,7 @@
 
 #include "CDialogTitleBar.h"
 #include "PXDialog.h"
+#include "TransparentWidget.h"
 #include "PxTestEnv.h"
 #include "XSessionTools.h"
 #include "window/CNativeWindowLayer.h"
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void screenshotShowsStripAndButtons();
     void stripShowsTheTitleGiven_data();
     void stripShowsTheTitleGiven();
+    void keptAboveWithAParentAbove_data();
+    void keptAboveWithAParentAbove();
 
 private:
     QWidget* newMainWindow();
@@ -331,6 +334,34 @@ void tst_PXDialog::stripShowsTheTitleGiven()
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(lightPixels() > 20, 10000);
     }
+}
+
+void tst_PXDialog::keptAboveWithAParentAbove_data()
+{
+    QTest::addColumn<int>("parentKept");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("ordinary parent") << 0 << false;
+    QTest::newRow("parent with the on-top hint") << 1 << true;
+    QTest::newRow("parent at a level above") << 2 << true;
+}
+
+// A box over the webcam window (kept above the others) is kept above too:
+// opened at an ordinary level it would lie under its own parent.
+void tst_PXDialog::keptAboveWithAParentAbove()
+{
+    QFETCH(int, parentKept);
+    QFETCH(bool, above);
+    CNativeWindowLayer* l = CNativeWindowLayer::instance();
+    QWidget parent(nullptr, parentKept == 1 ? Qt::Tool | Qt::WindowStaysOnTopHint : Qt::Window);
+    parent.resize(300, 200);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    if (parentKept == 2)
+        l->setLevel(l->nativeWindow(&parent), TransparentWidget::OffTopLevel);
+    TestDialog dialog(&parent);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(l->level(l->nativeWindow(&dialog)) > CNativeWindowLayer::NormalLevel, above);
 }
 
 QTEST_MAIN(tst_PXDialog)

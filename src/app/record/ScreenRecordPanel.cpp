@@ -483,7 +483,9 @@ void ScreenRecordPanel::SlotStartSampleWebcam(bool bCenter, bool bOnTop, bool bT
 {
     if (!m_pWebcamPreview || !m_pRecordWidget)
         return;
-    m_pWebcamPreview->Start(bCenter, bOnTop, bTip, m_pRecordWidget->GetRECRegion(), m_nRecordScreen);
+    // In a corner of what is recorded: over the frame's line the picture
+    // would lose its outer row or column.
+    m_pWebcamPreview->Start(bCenter, bOnTop, bTip, m_pRecordWidget->GetRecordedRegion(), m_nRecordScreen);
 }
 
 void ScreenRecordPanel::Inform(const QString& text)

@@ -103,8 +103,10 @@ int ScreenRecordPanel::SlotStartRecordWebcam()
     if (!m_pWebcamPreview)
         return -1;
     SampleSourcesOn();
-    const int code =
-        m_pWebcamPreview->StartRecordWebcam(UniqueVideoOutputName(CSettingManager::MakeVideoOutputName()));
+    // On the monitor the user works on: the one at the main view's centre.
+    m_nRecordScreen = IndexOfScreen();
+    const int code = m_pWebcamPreview->StartRecordWebcam(
+        UniqueVideoOutputName(CSettingManager::MakeVideoOutputName()), m_nRecordScreen);
     if (code != 0) {
         emit SignalRecordFailed(code);
         return code;
@@ -113,7 +115,6 @@ int ScreenRecordPanel::SlotStartRecordWebcam()
     // windows, as in a screen recording: nothing else stops this recording
     // but the hot key.
     InitRecordWidget(true);
-    m_nRecordScreen = IndexOfScreen();
     // No region: the frame draws nothing and only carries the toolbar.
     m_pRecordWidget->SetRECRegion(QRect(), false, m_nRecordScreen);
     m_pRecordWidget->show();
