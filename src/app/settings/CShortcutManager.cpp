@@ -89,10 +89,17 @@ bool CShortcutManager::RegisterOneShortcuts(ShortcutType type, const QString& te
     }
     const QKeySequence sequence(text, QKeySequence::NativeText);
     bool ok = false;
-    if (m_registered[type] && m_shortcuts[type]->shortcut() == sequence)
+    if (m_registered[type] && m_shortcuts[type]->shortcut() == sequence) {
         ok = true;
-    else
+    } else {
         ok = m_shortcuts[type]->setShortcut(sequence);
+        // A cleared hot key has given its combination back: nothing is
+        // registered, and nothing was refused either.
+        if (sequence.isEmpty()) {
+            m_registered[type] = false;
+            return true;
+        }
+    }
     m_registered[type] = ok;
     return ok;
 }

@@ -166,9 +166,17 @@ void tst_CShortcutManager::sameSequenceIsNotAskedAgain()
     QCOMPARE(manager.Shortcut(CShortcutManager::StartStop), object);
     QCOMPARE(m_backend->grabs, 2);
     // A text that names no key fails and leaves the type unregistered.
-    QVERIFY(!manager.RegisterOneShortcuts(CShortcutManager::StartStop, ""));
+    QVERIFY(!manager.RegisterOneShortcuts(CShortcutManager::StartStop, "not a key"));
     QVERIFY(!manager.IsRegistered(CShortcutManager::StartStop));
-    QCOMPARE(manager.RegisterShortcuts({}), 0x1fff);
+    QCOMPARE(manager.RegisterShortcuts({{"Start_Stop", "not a key"}}) & 1, 1);
+    // An empty one is a hot key the user cleared: its combination is given
+    // back, and nothing counts as refused.
+    QVERIFY(manager.RegisterOneShortcuts(CShortcutManager::StartStop, "Ctrl+Alt+F9"));
+    QVERIFY(manager.RegisterOneShortcuts(CShortcutManager::StartStop, ""));
+    QVERIFY(!manager.IsRegistered(CShortcutManager::StartStop));
+    CGlobalShortcut other;
+    QVERIFY(other.setShortcut(QKeySequence("Ctrl+Alt+F9")));
+    QCOMPARE(manager.RegisterShortcuts({}), 0);
 }
 
 void tst_CShortcutManager::keyboardTypeIsRegistered()

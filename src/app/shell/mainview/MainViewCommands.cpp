@@ -153,13 +153,7 @@ void MainView::StartFullRecord()
 
 void MainView::SlotRegisterShortcuts()
 {
-    int failed = m_pSettingManager->RegisterShortcuts();
-    // The keystroke key has no row on the hot-key page to change it on: a
-    // notice would send the user to nothing. It is only logged.
-    if (failed > 0 && (failed & (1 << CShortcutManager::Keyboard))) {
-        logInfo("Keyboard hot key not registered");
-        failed &= ~(1 << CShortcutManager::Keyboard);
-    }
+    const int failed = m_pSettingManager->RegisterShortcuts();
     if (failed <= 0)
         return;
     QStringList names;
