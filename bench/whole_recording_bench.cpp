@@ -492,9 +492,6 @@ Figures record_with_recorder(const QString& folder, int fps, bool webcam, int se
                {"cache/setting/record.ini",
                 QStringLiteral("[Webcam]\nSwitch_On=%1\n").arg(webcam ? "true" : "false").toUtf8()},
                {"record/game.ini", "[General]\nShowGuid=true\n"}});
-    // A webcam row's user has said yes to the camera before.
-    if (webcam && !bench::allow_camera(home))
-        std::printf("recorder: the camera's yes not written\n");
     const QString log = folder + QStringLiteral("/recorder_%1.log").arg(fps);
     env.insert("XDG_RUNTIME_DIR", home);
     env.insert("QT_MESSAGE_PATTERN", "%{time boot} %{message}");

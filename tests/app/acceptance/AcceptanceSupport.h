@@ -133,9 +133,11 @@ public:
         return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
     }
 
-    // The user has said yes to the camera before this start (in the
-    // permission dialog, or by turning the webcam on once): without it a
-    // start records no camera.
+    // Whether the user said yes to the camera before this start (in the
+    // permission dialog, or by turning the webcam on once), as the runs
+    // have it unless told otherwise; without it a first start records no
+    // camera and shows the permission dialog.
+    void setCameraAllowed(bool allowed) { m_cameraAllowed = allowed; }
     bool allowCamera() const
     {
         const QString folder = home() + "/.config/VornCapture/VornCapture";
@@ -153,6 +155,8 @@ public:
     {
         QDir().mkpath(home() + "/Videos");
         if (!writeDataFile("record/game.ini", "[General]\nShowGuid=true\n"))
+            return false;
+        if (m_cameraAllowed && !allowCamera())
             return false;
         m_process = std::make_unique<QProcess>();
         m_process->setProcessEnvironment(m_env);
@@ -198,6 +202,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_home;
+    bool m_cameraAllowed = true;
     QProcessEnvironment m_env = makeEnvironment();
     std::unique_ptr<QProcess> m_process;
 };

@@ -29,8 +29,22 @@ constexpr int kSameColour = 24;
 // frame is the recorded monitor, next to nothing the other one.
 constexpr double kMostly = 0.4;
 constexpr double kNextToNothing = 0.01;
+// Without a webcam all of a whole-screen frame is the monitor but for the
+// recording toolbar (0.7 %) and the pointer; the webcam's picture would
+// take 6 %.
+constexpr double kAlmostAll = 0.98;
+// A webcam picture's edge column or row with a mean luma below this is
+// black (not painted to the window's edge); the test camera's picture is
+// red at its left, cyan at its right, and bright along the top and bottom.
+constexpr int kDarkEdge = 30;
 // Places in the main view (880 x 263), from its top left.
 const QPoint kRegionButton(171, 181);
+const QPoint kWebcamButton(312, 113);
+const QPoint kRecButton(764, 128);
+// The "Record Webcam" dialog's REC, from the dialog's bottom right.
+const QPoint kDialogRecFromBottomRight(-58, -36);
+constexpr int kWebcamDialogWidth = 496;
+constexpr int kAuthorizeWidth = 720;
 constexpr int kMainViewWidth = 880;
 // A plan is written to start this long after the file is: the program is
 // up well before on a loaded machine, and the plan is still ahead.
@@ -42,6 +56,64 @@ const char kSessionSound[] =
     "load-module module-remap-source source_name=microphone master=mic_feed.monitor\n"
     "set-default-sink system_sound\n"
     "set-default-source microphone\n";
+
+int luma(QRgb p)
+{
+    return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000;
+}
+
+int distance(QRgb a, const QColor& b);
+
+// The block of a frame that is not the desktop's colour: the columns and
+// rows of which that many pixels differ (the webcam's picture, where the
+// frame holds nothing else).
+QRect blockIn(const QImage& picture, const QColor& desktop, int columnCount, int rowCount)
+{
+    auto differs = [&](int x, int y) { return distance(picture.pixel(x, y), desktop) > kSameColour; };
+    int left = -1, right = -1, top = -1, bottom = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        int other = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            other += differs(x, y);
+        if (other >= columnCount) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        int other = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            other += differs(x, y);
+        if (other >= rowCount) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return left < 0 || top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The darkest of a block's two outer columns and rows on each side, as
+// mean luma: the encoder's colour planes blur the picture's edge into the
+// desktop's first column, so the block may reach one past the picture.
+int darkestEdge(const QImage& picture, const QRect& block)
+{
+    auto meanOf = [&](const QRect& line) {
+        qint64 sum = 0;
+        int n = 0;
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            for (int x = line.left(); x <= line.right(); ++x, ++n)
+                sum += luma(picture.pixel(x, y));
+        return n ? int(sum / n) : 255;
+    };
+    int darkest = 255;
+    for (int i = 0; i < 2; ++i) {
+        darkest = qMin(darkest, meanOf(QRect(block.left() + i, block.top(), 1, block.height())));
+        darkest = qMin(darkest, meanOf(QRect(block.right() - i, block.top(), 1, block.height())));
+        darkest = qMin(darkest, meanOf(QRect(block.left(), block.top() + i, block.width(), 1)));
+        darkest = qMin(darkest, meanOf(QRect(block.left(), block.bottom() - i, block.width(), 1)));
+    }
+    return darkest;
+}
 
 int distance(QRgb a, const QColor& b)
 {
@@ -223,6 +295,8 @@ private slots:
     void regionOnTheSecondMonitor();
     void planOnTheSecondMonitor();
     void planKeptWithoutTheSecondMonitor();
+    void firstStartRecordsNoCamera();
+    void webcamOnlyOnTheMainViewsMonitor();
 
 private:
     // The recorder on the desktop, with the session's sound of its own,
@@ -231,14 +305,23 @@ private:
     QString scheduleFile() const { return m_run->dataFolder() + "/cache/schedule/schedule.xml"; }
     QMap<QString, QRect> windows() const { return windowsOf(m_run->pid()); }
     QRect mainView() const;
+    // The main view moved to the second monitor, as a user drags it there.
+    QRect mainViewOnTheSecond();
+    // A window of ours of that width, once it shows.
+    QRect windowOfWidth(int width, int waitMs) const;
+    // Stops the recording with the hot key; the file it leaves.
+    QString stopAndTakeFile(int before);
     // The recording frame: the window covering the recorded monitor.
     bool frameOn(const QRect& monitor) const;
     // The recorder's windows other than the frame, the toolbar and the
     // main view: the webcam's, and a toast while one shows.
     QMap<QString, QRect> overlays(const QRect& monitor) const;
     // Decodes the first frames and then every tenth of a file and checks
-    // their size and that they show the monitor of that colour.
-    void checkFrames(const QString& file, const QSize& size, const QColor& shown, const QColor& notShown);
+    // their size and that they show the monitor of that colour (at least
+    // that share of each); with webcam, that the one other thing in them,
+    // the webcam's picture, has no black column or row at its edges.
+    void checkFrames(const QString& file, const QSize& size, const QColor& shown, const QColor& notShown,
+                     double mostly = kMostly, const QSize& webcam = QSize());
 
     std::unique_ptr<MonitorDesktop> m_desktop;
     std::unique_ptr<PrivatePulse> m_pulse;
@@ -270,10 +353,9 @@ bool tst_AcceptanceScreens::startRecorder(int monitors, const QString& plans, bo
     m_run->environment().insert("DISPLAY", QString::fromLocal8Bit(qgetenv("DISPLAY")));
     m_run->environment().insert("PULSE_SERVER", m_pulse->Server());
     m_run->environment().insert("PX_TEST_CAMERA", "1");
+    m_run->setCameraAllowed(cameraAllowed);
     if (!m_run->isValid() || !m_run->writeDataFile("cache/record/game.ini", "[General]\nShowGuid=true\n")
         || !m_run->writeDataFile("cache/setting/setting.ini", "[General]\nDisable_Countdown=true\n"))
-        return false;
-    if (cameraAllowed && !m_run->allowCamera())
         return false;
     if (!plans.isEmpty()
         && !m_run->writeDataFile("cache/schedule/schedule.xml",
@@ -314,7 +396,7 @@ QMap<QString, QRect> tst_AcceptanceScreens::overlays(const QRect& monitor) const
 }
 
 void tst_AcceptanceScreens::checkFrames(const QString& file, const QSize& size, const QColor& shown,
-                                        const QColor& notShown)
+                                        const QColor& notShown, double mostly, const QSize& webcam)
 {
     const QString prefix = QString::fromLatin1(QTest::currentTestFunction());
     const PxTest::ProgramResult decoded = PxTest::runProgram(
@@ -323,14 +405,28 @@ void tst_AcceptanceScreens::checkFrames(const QString& file, const QSize& size, 
     QCOMPARE(decoded.exitCode, 0);
     const QStringList frames = QDir(m_frames.path()).entryList({prefix + "_*.png"}, QDir::Files);
     QVERIFY2(frames.size() >= 4, qPrintable(QString::number(frames.size())));
+    int withWebcam = 0;
     for (const QString& name : frames) {
         const QImage frame = QImage(m_frames.filePath(name)).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(frame.size(), size);
         const double own = shareOf(frame, shown);
         const double other = shareOf(frame, notShown);
-        QVERIFY2(own > kMostly && other < kNextToNothing,
+        QVERIFY2(own > mostly && other < kNextToNothing,
                  qPrintable(QStringLiteral("%1: %2 of the recorded monitor, %3 of the other").arg(name).arg(own).arg(other)));
+        // The first frames may come before the webcam's window.
+        const QRect picture =
+            webcam.isEmpty() ? QRect() : blockIn(frame, shown, webcam.height() * 2 / 3, webcam.width() * 2 / 3);
+        if (picture.isNull())
+            continue;
+        ++withWebcam;
+        QVERIFY2(qAbs(picture.width() - webcam.width()) <= 2 && qAbs(picture.height() - webcam.height()) <= 2,
+                 qPrintable(QStringLiteral("%1: the webcam's picture is %2x%3").arg(name).arg(picture.width())
+                                .arg(picture.height())));
+        const int edge = darkestEdge(frame, picture);
+        QVERIFY2(edge >= kDarkEdge, qPrintable(QStringLiteral("%1: a black edge (luma %2)").arg(name).arg(edge)));
     }
+    if (!webcam.isEmpty())
+        QVERIFY2(withWebcam >= frames.size() / 2, qPrintable(QString::number(withWebcam)));
 }
 
 void tst_AcceptanceScreens::regionOnTheSecondMonitor()
@@ -392,7 +488,9 @@ void tst_AcceptanceScreens::regionOnTheSecondMonitor()
     QTest::qWait(1000);
     files = filesBelow(m_run->outputFolder() + "/video");
     QCOMPARE(files.size(), 1);
-    checkFrames(files.first(), QSize(720, 480), kSecondColour, kFirstColour);
+    // The webcam window is its smallest there: 120 x 67, a picture a
+    // little wider than the window's ratio.
+    checkFrames(files.first(), QSize(720, 480), kSecondColour, kFirstColour, kMostly, QSize(120, 67));
 }
 
 void tst_AcceptanceScreens::planOnTheSecondMonitor()
@@ -435,6 +533,156 @@ void tst_AcceptanceScreens::planKeptWithoutTheSecondMonitor()
     QCOMPARE(later.value("index"), QString("1"));
     QCOMPARE(later.value("rect"), QString("100,100,640,480"));
     QCOMPARE(storedPlan(scheduleFile(), "20250101000003").value("index"), QString("1"));
+}
+
+QRect tst_AcceptanceScreens::mainViewOnTheSecond()
+{
+    QRect view;
+    if (!QTest::qWaitFor([&] { return (view = mainView()).isValid(); }, 10000))
+        return QRect();
+    PxTest::runProgram("xdotool", {"windowmove", "--sync", windows().key(view), "2440", "400"});
+    QTest::qWaitFor([&] { return kSecond.contains(view = mainView()); }, 10000);
+    QTest::qWait(500);
+    return mainView();
+}
+
+QRect tst_AcceptanceScreens::windowOfWidth(int width, int waitMs) const
+{
+    QRect found;
+    QTest::qWaitFor(
+        [&] {
+            for (const QRect& r : windows())
+                if (r.width() == width)
+                    found = r;
+            return found.isValid();
+        },
+        waitMs);
+    return found;
+}
+
+QString tst_AcceptanceScreens::stopAndTakeFile(int before)
+{
+    key(kStartStop);
+    QStringList files;
+    QTest::qWaitFor([&] { return (files = filesBelow(m_run->outputFolder() + "/video")).size() > before; }, 60000);
+    QTest::qWait(1000);
+    files = filesBelow(m_run->outputFolder() + "/video");
+    return files.size() == before + 1 ? files.last() : QString();
+}
+
+// A first start, with a camera there: the webcam switch reads off and the
+// recording holds the screen alone, until the user turns the webcam on by
+// hand; from then on, at this start and the next, the camera is recorded.
+void tst_AcceptanceScreens::firstStartRecordsNoCamera()
+{
+    QVERIFY(startRecorder(1, QString(), false));
+    QRect view;
+    QTRY_VERIFY_WITH_TIMEOUT((view = mainView()).isValid(), 10000);
+    // The permission dialog offers the camera; left with Escape.
+    QVERIFY2(windowOfWidth(kAuthorizeWidth, 15000).isValid(), describe(windows()).constData());
+    QTest::qWait(500);
+    PxTest::runProgram("xdotool", {"key", "Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(!windowOfWidth(kAuthorizeWidth, 0).isValid(), 10000);
+    QVERIFY(!QFile::exists(m_run->home() + "/.config/VornCapture/VornCapture/privacy.ini"));
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", "5", "5"});
+    key(kStartStop);
+    QTRY_VERIFY2_WITH_TIMEOUT(frameOn(kFirst), describe(windows()).constData(), 30000);
+    QTest::qWait(3000);
+    QVERIFY2(overlays(kFirst).isEmpty(), describe(overlays(kFirst)).constData());
+    const QString file = stopAndTakeFile(0);
+    QVERIFY(!file.isEmpty());
+    checkFrames(file, kFirst.size(), kFirstColour, kSecondColour, kAlmostAll);
+
+    // The webcam tile, clicked: the camera is the user's choice now.
+    QTRY_VERIFY_WITH_TIMEOUT((view = mainView()).isValid(), 10000);
+    click(view.topLeft() + kWebcamButton);
+    QTest::qWait(1000);
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", "5", "5"});
+    key(kStartStop);
+    QMap<QString, QRect> shown;
+    QTRY_VERIFY_WITH_TIMEOUT(!(shown = overlays(kFirst)).isEmpty(), 30000);
+    const QString withCamera = stopAndTakeFile(1);
+    QVERIFY(!withCamera.isEmpty());
+    m_run->stop();
+    QVERIFY(m_run->start());
+    key(kStartStop);
+    QTRY_VERIFY_WITH_TIMEOUT(!overlays(kFirst).isEmpty(), 30000);
+    QVERIFY(!stopAndTakeFile(2).isEmpty());
+}
+
+// With the main view on the second monitor, "Record without Screen": the
+// dialog, the camera's window and the recording toolbar come up there; the
+// window the user drags stays where it was put, the toolbar with it; a
+// second recording in a row opens there again, and Escape in the dialog
+// starts nothing.
+void tst_AcceptanceScreens::webcamOnlyOnTheMainViewsMonitor()
+{
+    QVERIFY(startRecorder(2));
+    QRect view = mainViewOnTheSecond();
+    QVERIFY(kSecond.contains(view));
+    const auto openDialog = [&] {
+        click(view.topLeft() + kRegionButton);
+        QTest::qWait(800);
+        // Past the two screens' entries, "Select Region" and "Fixed Size".
+        for (const char* name : { "Down", "Down", "Down", "Down", "Down", "Return" }) {
+            PxTest::runProgram("xdotool", {"key", name});
+            QTest::qWait(250);
+        }
+        return windowOfWidth(kWebcamDialogWidth, 15000);
+    };
+    QRect dialog = openDialog();
+    QVERIFY2(kSecond.contains(dialog), describe(windows()).constData());
+    // Wait for its preview: REC is offered once the camera delivers.
+    QTest::qWait(2500);
+    click(dialog.bottomRight() + kDialogRecFromBottomRight);
+
+    QRect webcam;
+    QTRY_VERIFY2_WITH_TIMEOUT((webcam = windowOfWidth(600, 0)).isValid(), describe(windows()).constData(), 30000);
+    QRect toolbar;
+    QTRY_VERIFY_WITH_TIMEOUT((toolbar = toolbarOf(windows())).isValid(), 10000);
+    QVERIFY2(kSecond.contains(webcam) && kSecond.contains(toolbar), describe(windows()).constData());
+    QCOMPARE(webcam.center().x() / 10, kSecond.center().x() / 10);
+    QVERIFY(toolbar.top() > webcam.bottom());
+
+    // Dragged by its inside: it stays there, the toolbar under it.
+    const QPoint by(380, 240);
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", QString::number(webcam.center().x()),
+                                   QString::number(webcam.center().y())});
+    QTest::qWait(300);
+    PxTest::runProgram("xdotool", {"mousedown", "1"});
+    for (int step = 1; step <= 10; ++step) {
+        const QPoint at = webcam.center() + by * step / 10;
+        PxTest::runProgram("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(30);
+    }
+    QTest::qWait(300);
+    PxTest::runProgram("xdotool", {"mouseup", "1"});
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", "5", "5"});
+    QTest::qWait(2000);
+    const QRect moved = windowOfWidth(600, 0);
+    QCOMPARE(moved.topLeft(), webcam.topLeft() + by);
+    toolbar = toolbarOf(windows());
+    QVERIFY2(toolbar.top() > moved.bottom() && moved.contains(QPoint(toolbar.center().x(), moved.center().y())),
+             describe(windows()).constData());
+    QVERIFY(!stopAndTakeFile(0).isEmpty());
+
+    // Again, from REC: "Record without Screen" stays chosen.
+    QTRY_VERIFY_WITH_TIMEOUT(kSecond.contains(view = mainView()), 10000);
+    click(view.topLeft() + kRecButton);
+    QTRY_VERIFY_WITH_TIMEOUT((webcam = windowOfWidth(600, 0)).isValid(), 30000);
+    QVERIFY2(kSecond.contains(webcam) && kSecond.contains(toolbarOf(windows())), describe(windows()).constData());
+    QVERIFY(!stopAndTakeFile(1).isEmpty());
+
+    // The dialog once more, left with Escape: nothing records.
+    QTRY_VERIFY_WITH_TIMEOUT(kSecond.contains(view = mainView()), 10000);
+    dialog = openDialog();
+    QVERIFY(kSecond.contains(dialog));
+    PxTest::runProgram("xdotool", {"key", "Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(!windowOfWidth(kWebcamDialogWidth, 0).isValid(), 10000);
+    QTest::qWait(2000);
+    QVERIFY(!windowOfWidth(600, 0).isValid());
+    QVERIFY(kSecond.contains(mainView()));
+    QCOMPARE(filesBelow(m_run->outputFolder() + "/video").size(), 2);
 }
 
 QTEST_MAIN(tst_AcceptanceScreens)

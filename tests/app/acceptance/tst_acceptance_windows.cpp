@@ -18,6 +18,7 @@
 #include "AppTestEnv.h"
 #include "FirstStartSeen.h"
 #include "PXApplication.h"
+#include "PXEvent.h"
 #include "PXMessageBox.h"
 #include "PrivateDesktop.h"
 #include "SoundQuestionAnswerer.h"
@@ -30,6 +31,8 @@
 #include "settings/dialog/UISettingOption.h"
 #include "shell/RecordManager.h"
 #include "shell/mainview/MainView.h"
+#include "record/toolbar/WebcamToolbar.h"
+#include "webcam/background/PopupWidget.h"
 #include "webcam/panel/WebcamPanel.h"
 #include "webcam/preview/WebcamPreview.h"
 
@@ -228,6 +231,8 @@ private slots:
     void trayRightClickOpensTheMenu();
     void recordingLeavesTheKeysWithTheUser_data() { addRows(false); }
     void recordingLeavesTheKeysWithTheUser();
+    void webcamToolsDuringARecording_data() { addRows(false); }
+    void webcamToolsDuringARecording();
     void cleanupTestCase();
 
 private:
@@ -517,6 +522,129 @@ void tst_AcceptanceWindows::recordingLeavesTheKeysWithTheUser()
     QWidget* active = QApplication::activeWindow();
     QVERIFY2(!active, active ? active->metaObject()->className() : "");
     QCOMPARE(focusedWindow(), focus);
+}
+
+namespace {
+
+WebcamPanel* shownWebcam()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* panel = qobject_cast<WebcamPanel*>(w))
+            if (panel->isVisible())
+                return panel;
+    return nullptr;
+}
+
+PXMessageBox* shownBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<PXMessageBox*>(w))
+            if (box->isVisible())
+                return box;
+    return nullptr;
+}
+
+// Its hover toolbar: shown while the pointer is over the webcam window.
+WebcamToolbar* hoverToolbar(WebcamPanel* webcam)
+{
+    pointerTo(realRect(webcam).center() + QPoint(0, 40));
+    QTest::qWait(100);
+    pointerTo(realRect(webcam).center());
+    QTest::qWaitFor([webcam] { return webcam->Toolbar()->isVisible(); }, 10000);
+    QTest::qWaitForWindowExposed(webcam->Toolbar());
+    QTest::qWait(300);
+    return webcam->Toolbar()->isVisible() ? webcam->Toolbar() : nullptr;
+}
+
+// The tray's window as the X server places it.
+QRect trayOnServer()
+{
+    const PxTest::ProgramResult r = PxTest::runProgram("xdotool", {"search", "--onlyvisible", "--class", "trayer"}, 5000);
+    const QString id = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts).value(0);
+    return id.isEmpty() ? QRect() : PxTest::windowOnServer(id.toULongLong());
+}
+
+} // namespace
+
+// A screen recording with the webcam on a desktop whose tray at the top
+// right keeps no band free: the webcam's corner window keeps clear of it;
+// the box its hover toolbar opens for AI recognition lies above it (twice,
+// closed with Escape); with its background picker open the hot keys act.
+void tst_AcceptanceWindows::webcamToolsDuringARecording()
+{
+    QVERIFY(desktopOfRow());
+    g_desktop->stopTray();
+    QVERIFY(g_desktop->startTray(false));
+    const auto tray = qScopeGuard([] { g_desktop->stopTray(); });
+    QRect trayRect;
+    QTRY_VERIFY_WITH_TIMEOUT((trayRect = trayOnServer()).isValid(), 10000);
+    CSettingManager* settings = CSettingManager::getInstance();
+    QVERIFY2(selectTestCamera(), "no test camera");
+    settings->SwitchWebcamOn(true);
+    settings->SetWebcamSetting(QStringLiteral("Position"), 1);
+    settings->SetWebcamSetting(QStringLiteral("Recognize_Switch"), false);
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    panel.InitRecordManager(m_pManager);
+    panel.findChild<QPushButton*>("button_micro")->setChecked(true);
+    panel.findChild<QPushButton*>("button_speaker")->setChecked(true);
+    // Answers the question on a recording without sound, and only that:
+    // the boxes looked at below stay for the user.
+    auto answer = std::make_unique<PxAppTest::SoundQuestionAnswerer>();
+    const auto stop = qScopeGuard([this, &panel, settings] {
+        if (panel.RecordWidget())
+            panel.StopRecord();
+        QTest::qWaitFor([this] { return m_pManager->m_nState == int(MediaManager::kStateIdle); }, 20000);
+        settings->SwitchWebcamOn(false);
+    });
+    panel.findChild<QPushButton*>("button_rec")->click();
+    WebcamPanel* webcam = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((webcam = shownWebcam()) && QTest::qWaitForWindowExposed(webcam), 20000);
+    answer.reset();
+    QTest::qWait(500);
+    const QRect corner = realRect(webcam);
+    QVERIFY2(!corner.intersects(trayRect), qPrintable(QStringLiteral("webcam %1,%2 %3x%4, tray %5,%6 %7x%8")
+                                                          .arg(corner.x()).arg(corner.y()).arg(corner.width())
+                                                          .arg(corner.height()).arg(trayRect.x()).arg(trayRect.y())
+                                                          .arg(trayRect.width()).arg(trayRect.height())));
+    QVERIFY(corner.top() > trayRect.bottom());
+
+    if (!MediaManager::IsPersonMattingAvailable()) {
+        for (int time = 0; time < 2; ++time) {
+            WebcamToolbar* tools = hoverToolbar(webcam);
+            QVERIFY2(tools, "no hover toolbar");
+            clickAt(realRect(tools->findChild<QPushButton*>("button_ai")).center());
+            PXMessageBox* box = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((box = shownBox()) && QTest::qWaitForWindowExposed(box), 10000);
+            QTest::qWait(700);
+            QVERIFY2(above(box, webcam), "the box lies under the webcam window");
+            QVERIFY(realRect(box).intersects(realRect(webcam)));
+            QTRY_VERIFY_WITH_TIMEOUT(focusedWindow() == box->winId(), 10000);
+            key("Escape");
+            QTRY_VERIFY_WITH_TIMEOUT(!shownBox(), 10000);
+            QVERIFY(!tools->findChild<QPushButton*>("button_ai")->isChecked());
+        }
+    }
+
+    // The background picker open: the hot keys still reach the main window
+    // (a stand-in here, which notes what it is sent), twice in a row.
+    PxAppTest::CommandSink sink;
+    auto* app = qobject_cast<PXApplication*>(qApp);
+    app->m_pMainWindow = &sink;
+    const auto noSink = qScopeGuard([app] { app->m_pMainWindow = nullptr; });
+    QCOMPARE(settings->RegisterShortcuts(), 0);
+    WebcamToolbar* tools = hoverToolbar(webcam);
+    QVERIFY2(tools, "no hover toolbar");
+    clickAt(realRect(tools->findChild<QPushButton*>("button_bk")).center());
+    QTRY_VERIFY_WITH_TIMEOUT(webcam->SelectBox()->isVisible(), 10000);
+    QTest::qWait(500);
+    QVERIFY(QApplication::activePopupWidget());
+    for (int press = 1; press <= 2; ++press) {
+        key(kPause);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.commands.count(PXCommand::HotKeyBase + CShortcutManager::Pause), press, 10000);
+        QVERIFY(webcam->SelectBox()->isVisible());
+    }
+    key("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(!webcam->SelectBox()->isVisible(), 10000);
 }
 
 int main(int argc, char** argv)
