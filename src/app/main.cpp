@@ -80,13 +80,15 @@ int main(int argc, char* argv[])
 
     // Before the main view lists the output folder: what an earlier run
     // left in the cache (it did not end, or its move failed) is moved there
-    // first. The lock is held until the program ends; while another live
-    // process holds it, the cache is its own.
+    // first, and what its conversions left unfinished goes. The lock is held
+    // until the program ends; while another live process holds it, the
+    // cache is its own.
     RecordCacheLock cacheLock(RecordCacheLock::DefaultPath());
     InterruptedRecordings::Outcome interrupted;
     if (cacheLock.Acquire()) {
         if (cacheLock.LeftByARunThatDidNotEnd())
             PXBase::LoggerObject::info("The last run did not end: its recordings are looked for in the cache");
+        InterruptedRecordings::RemoveUnfinishedConversions(CSettingManager::GetRecordCachePath());
         interrupted = InterruptedRecordings::MoveToOutput(CSettingManager::GetRecordCachePath(),
                                                           CSettingManager::getInstance()->GetOutputPath());
     }

@@ -76,7 +76,7 @@ private Q_SLOTS:
         // The program writes a work file beside the output, which then takes
         // the output's name.
         const QString work = calls.first().takeLast();
-        QCOMPARE(calls.first(), QStringList({"-y", "-nostdin", "-xerror", "-loglevel", "level+info",
+        QCOMPARE(calls.first(), QStringList({"-y", "-nostdin", "-loglevel", "level+info",
                                              "-protocol_whitelist", "file", "-i", m_in, "-preset", "veryfast", "-crf",
                                              "31"}));
         QCOMPARE(QFileInfo(work).absolutePath(), m_dir.path());

@@ -64,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(calls.size(), 1);
         const QString work = calls.first().takeLast();
         QCOMPARE(calls.first(),
-                 QStringList({"-y", "-nostdin", "-xerror", "-loglevel", "level+info", "-protocol_whitelist", "file",
+                 QStringList({"-y", "-nostdin", "-loglevel", "level+info", "-protocol_whitelist", "file",
                               "-i", in, "-af", "highpass=f=200, lowpass=f=3000, afftdn=nr=60:nf=-60:nt=w"}));
         QCOMPARE(QFileInfo(work).absolutePath(), dir.path());
         QVERIFY2(QFileInfo(work).fileName().startsWith(".") && work.endsWith(".mp3"), qPrintable(work));

@@ -70,7 +70,7 @@ void FakeVideoEditor::arguments()
     QDir::setCurrent(before);
     QCOMPARE(job.LengthMs(), qint64(3000));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
-    QStringList expected{"-y", "-nostdin", "-xerror", "-loglevel", "level+info", "-protocol_whitelist", "file",
+    QStringList expected{"-y", "-nostdin", "-loglevel", "level+info", "-protocol_whitelist", "file",
                          "-i", in, "-ss", "00:00:02", "-to", "00:00:05"};
     expected << filter;
     const QList<QStringList> calls = PxTest::fakeFFmpegCalls(m_log);

@@ -5,6 +5,7 @@
 
 #include "LoggerObject.h"
 #include "common/RecordingNotices.h"
+#include "jobs/FFmpegTool.h"
 #include "settings/cache/CachedRecordings.h"
 #include "shell/mainview/MainView.h"
 
@@ -42,6 +43,17 @@ InterruptedRecordings::Outcome InterruptedRecordings::MoveToOutput(const QString
         }
     }
     return outcome;
+}
+
+int InterruptedRecordings::RemoveUnfinishedConversions(const QString& cacheFolder)
+{
+    int removed = 0;
+    for (const QString& name : CachedRecordings::Folders())
+        removed += FFmpegTool::RemoveStaleWorkFiles(cacheFolder + QLatin1Char('/') + name);
+    if (removed > 0)
+        PXBase::LoggerObject::info(
+            QStringLiteral("UnfinishedConversionsRemoved: %1 in %2").arg(removed).arg(cacheFolder).toUtf8().constData());
+    return removed;
 }
 
 QString InterruptedRecordings::NoticeText(const Outcome& outcome)

@@ -27,6 +27,12 @@ public:
     // before any recording starts.
     static Outcome MoveToOutput(const QString& cacheFolder, const QString& outputFolder);
 
+    // Removes what conversions of an earlier run that did not end left
+    // unfinished in the cache's "video" and "audio" folders (their work
+    // files, which nobody finishes or lists); gives how many went. Those of
+    // a conversion still running stay.
+    static int RemoveUnfinishedConversions(const QString& cacheFolder);
+
     // What the user is told, once, of an outcome that is not empty.
     static QString NoticeText(const Outcome& outcome);
 };

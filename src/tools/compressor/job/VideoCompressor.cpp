@@ -1,5 +1,7 @@
 #include "job/VideoCompressor.h"
 
+#include "ffmpeg/OutputColours.h"
+
 VideoCompressor::VideoCompressor(QObject* parent)
     : CFFmpegJob(parent)
 {
@@ -9,9 +11,12 @@ VideoCompressor::VideoCompressor(QObject* parent)
 
 QStringList VideoCompressor::CompressArguments(const QString& input, const QString& output, int crf)
 {
-    return BuildArguments(input, {QStringLiteral("-preset"), QStringLiteral("veryfast"), QStringLiteral("-crf"),
-                                  QString::number(crf)},
-                          output);
+    QStringList options{QStringLiteral("-preset"), QStringLiteral("veryfast"), QStringLiteral("-crf"),
+                        QString::number(crf)};
+    const QString colours = OutputColourFilter(input, output);
+    if (!colours.isEmpty())
+        options << QStringLiteral("-vf") << colours;
+    return BuildArguments(input, options, output);
 }
 
 bool VideoCompressor::StartCompress(const QString& input, const QString& output, int crf)
