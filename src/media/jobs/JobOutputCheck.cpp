@@ -88,7 +88,7 @@ JobOutputVerdict CheckJobOutput(const QString& output, const JobOutputExpectatio
         const auto inPart = [&](bool packets, qint64 endUs) { return packets && (endUs < 0 || endUs > expected.startUs); };
         const bool video = packetsRead ? inPart(in.videoPackets, in.videoEndUs) : in.video;
         const bool audio = packetsRead ? inPart(in.audioPackets, in.audioEndUs) : in.audio;
-        verdict.fault = judge(out, opened, verdict.gotUs, video, audio, verdict.wantUs);
+        verdict.fault = judge(out, opened, verdict.gotUs, video || expected.needPicture, audio, verdict.wantUs);
     };
     if (in.claimedUs < 0)
         readPackets();

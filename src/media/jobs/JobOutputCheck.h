@@ -17,13 +17,16 @@ struct JobOutputExpectation
     QString input;        // the job's (first) input; empty: nothing to compare
     qint64 startUs = 0;   // where the part written begins in the input
     qint64 lengthUs = -1; // how long that part is; -1: to the input's end
+    // The output must hold a picture even where the input has none (a
+    // compression of sound alone writes nothing of use).
+    bool needPicture = false;
 };
 
 enum class JobOutputFault {
     None,
     NothingInRange, // the input holds no picture or sound where the part lies
     NotMedia,       // the output does not open as a media file
-    NoPicture,      // the input has a picture there, the output none
+    NoPicture,      // the input has a picture there (or one is needed), the output none
     NoSound,        // the input has sound there, the output none
     Short,          // the output is shorter than the part
 };

@@ -230,6 +230,7 @@ void CFFmpegJob::StartOutputCheck()
     expected.input = m_inputs.value(0);
     expected.startUs = m_nPartStartUs;
     expected.lengthUs = m_nPartLengthUs;
+    expected.needPicture = m_bNeedPicture;
     m_pCheck = QThread::create([verdict, work, expected]() { *verdict = CheckJobOutput(work, expected); });
     connect(m_pCheck, &QThread::finished, this, &CFFmpegJob::SlotOutputChecked, Qt::QueuedConnection);
     m_pCheck->start();
@@ -259,6 +260,10 @@ void CFFmpegJob::ReportEnd(bool success, int exitCode)
         m_enFailure = JobFailure::NotWritable;
         success = false;
     }
+    // Lines about damaged packets of the input name no cause of a job that
+    // wrote what it was to.
+    if (success)
+        m_enFailure = JobFailure::None;
     const bool stopped = m_bStopped && !success;
     // What an unfinished run wrote goes; a file that was there under the
     // output's name stays as it was.

@@ -74,8 +74,13 @@ public:
     // (then it is killed): long enough for the program to close its file.
     static constexpr int QuitWaitMs = 3000;
 
-    // Why the last run failed, as its error lines tell.
+    // Why the last run failed, as its error lines or the read-back of its
+    // output tell.
     JobFailure Failure() const { return m_enFailure; }
+
+protected:
+    // Every output of the job must hold a picture, whatever its input has.
+    void RequirePicture() { m_bNeedPicture = true; }
 
 Q_SIGNALS:
     // bSuccess: a normal exit with code 0, no error line saying the output
@@ -113,6 +118,7 @@ private:
     // The part of the first input the output is to hold.
     qint64 m_nPartStartUs = 0;
     qint64 m_nPartLengthUs = -1;
+    bool m_bNeedPicture = false;
     // Reads the output back off the GUI thread: a long or damaged file
     // takes a while. Null while none runs.
     QThread* m_pCheck = nullptr;

@@ -7,6 +7,8 @@ VideoCompressor::VideoCompressor(QObject* parent)
 {
     connect(this, &CFFmpegJob::SignalJobFinished, this, &VideoCompressor::SignalCompressFinished);
     connect(this, &CFFmpegJob::SignalJobProgress, this, &VideoCompressor::SignalCompressProcess);
+    // Sound alone comes out as it went in, or larger.
+    RequirePicture();
 }
 
 QStringList VideoCompressor::CompressArguments(const QString& input, const QString& output, int crf)
