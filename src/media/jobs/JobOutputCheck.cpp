@@ -72,31 +72,38 @@ JobOutputVerdict CheckJobOutput(const QString& output, const JobOutputExpectatio
         return verdict;
     MediaContent out;
     const bool opened = MediaContent::Read(output, MediaContent::FirstPackets, out);
-    if (opened && out.claimedUs < 0)
-        MediaContent::Read(output, MediaContent::AllPackets, out);
-    verdict.gotUs = opened ? out.LengthUs() : -1;
 
-    // The container's word first; the input's packets are read only where
-    // the output falls short of it (or there is none), as reading a long
-    // input takes a while.
-    bool packetsRead = false;
-    const auto readPackets = [&] { packetsRead = MediaContent::Read(expected.input, MediaContent::AllPackets, in); };
+    // The containers' word first; packets are read only where a file falls
+    // short of it (or it has none), as reading a long file takes a while.
+    // Some guess their length from the first and last time they hold (an
+    // MPEG stream's may be short by a third).
+    bool inputRead = false;
+    bool outputRead = false;
+    const auto readInput = [&] { inputRead = MediaContent::Read(expected.input, MediaContent::AllPackets, in); };
+    const auto readOutput = [&] { outputRead = MediaContent::Read(output, MediaContent::AllPackets, out); };
     const auto judgeNow = [&] {
-        verdict.wantUs = partOf(packetsRead ? in.EndUs() : in.claimedUs, expected);
+        verdict.wantUs = partOf(inputRead ? in.EndUs() : in.claimedUs, expected);
         // Read from its packets, only a kind the input holds in the part
         // is asked of the output.
         const auto inPart = [&](bool packets, qint64 endUs) { return packets && (endUs < 0 || endUs > expected.startUs); };
-        const bool video = packetsRead ? inPart(in.videoPackets, in.videoEndUs) : in.video;
-        const bool audio = packetsRead ? inPart(in.audioPackets, in.audioEndUs) : in.audio;
+        const bool video = inputRead ? inPart(in.videoPackets, in.videoEndUs) : in.video;
+        const bool audio = inputRead ? inPart(in.audioPackets, in.audioEndUs) : in.audio;
+        verdict.gotUs = !opened ? -1 : outputRead ? std::max(out.claimedUs, out.EndUs()) : out.claimedUs;
         verdict.fault = judge(out, opened, verdict.gotUs, video || expected.needPicture, audio, verdict.wantUs);
     };
     if (in.claimedUs < 0)
-        readPackets();
+        readInput();
+    if (opened && out.claimedUs < 0)
+        readOutput();
     judgeNow();
-    if (verdict.fault != JobOutputFault::None && !packetsRead) {
-        readPackets();
-        if (packetsRead)
-            judgeNow();
+    while (verdict.fault != JobOutputFault::None) {
+        if (verdict.fault == JobOutputFault::Short && opened && !outputRead)
+            readOutput();
+        else if (!inputRead)
+            readInput();
+        else
+            break;
+        judgeNow();
     }
     return verdict;
 }

@@ -3,12 +3,14 @@
 #include "jobs/FFmpegTool.h"
 #include "jobs/MediaProbe.h"
 
+#include "PxChildProcess.h"
 #include "PxCraftedMedia.h"
 #include "PxTestEnv.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QDir>
+#include <QProcess>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -266,6 +268,54 @@ private slots:
                 got = stream.toObject().value("bit_rate").toString().toInt();
         }
         QCOMPARE(got, probed);
+    }
+
+    // A job's work file names the process whose job writes it: one whose
+    // process has ended (a crash or a kill during the job) goes; one of a
+    // process still there stays, whoever it is. Names of an earlier version
+    // without a process go once nothing wrote them for a day. Nothing else
+    // is touched, whatever its name.
+    void staleWorkFilesGo()
+    {
+        const QString folder = path(QStringLiteral("work files"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString ended = QString::number(PxTest::endedProcessId());
+        QProcess live;
+        live.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(live.waitForStarted());
+        const auto make = [&](const QString& name) {
+            QFile f(folder + QLatin1Char('/') + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("partial");
+        };
+        const QStringList gone{".unfinished-" + ended + "-k3j2.mp4", ".unfinished-9q8w.avi"};
+        const QStringList kept{".unfinished-" + QString::number(QCoreApplication::applicationPid()) + "-a1.mkv",
+                               ".unfinished-" + QString::number(live.processId()) + "-b2.mp4", ".unfinished-x7.wmv",
+                               ".unfinishedness.mp4", "clip.mp4"};
+        for (const QString& name : gone + kept)
+            make(name);
+        // An earlier version's, untouched for two days; a fresh one is
+        // still being written.
+        QFile old(folder + QStringLiteral("/.unfinished-9q8w.avi"));
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+        old.close();
+        // A link or a folder of such a name is no work file of ours.
+        const QString target = path(QStringLiteral("linked.mp4"));
+        make(QStringLiteral("../linked.mp4"));
+        QVERIFY(QFile::link(target, folder + "/.unfinished-" + ended + "-c3.mp4"));
+        QVERIFY(QDir().mkpath(folder + "/.unfinished-" + ended + "-d4.mp4"));
+
+        QCOMPARE(FFmpegTool::RemoveStaleWorkFiles(folder), 2);
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList want = kept;
+        want << ".unfinished-" + ended + "-c3.mp4" << ".unfinished-" + ended + "-d4.mp4";
+        left.sort();
+        want.sort();
+        QCOMPARE(left, want);
+        QVERIFY(QFileInfo::exists(target));
+        live.kill();
+        live.waitForFinished();
     }
 
     void failedJobsLeaveTheInput()

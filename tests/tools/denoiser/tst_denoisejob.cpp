@@ -130,6 +130,26 @@ private Q_SLOTS:
         QVERIFY2(qAbs(toneOut - toneIn) < 3, levels.constData());
     }
 
+    // A video's picture is encoded again: into a container whose encoder
+    // writes no colour tags, an HD BT.601 picture gets the matrix players
+    // read it with there.
+    void untaggedOutputsTakeTheMatrixPlayersRead()
+    {
+        QTemporaryDir dir;
+        const QString hd = dir.filePath("hd601.mp4");
+        QCOMPARE(PxTest::runProgram("ffmpeg", {"-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                               "testsrc2=size=1280x720:rate=25", "-f", "lavfi", "-i", "sine", "-t",
+                                               "1", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                                               "-colorspace", "smpte170m", hd})
+                     .exitCode,
+                 0);
+        const QStringList avi = VideoDenoiser::DenoiseArguments(hd, dir.filePath("hd601_Denoised.avi"));
+        QVERIFY(avi.indexOf("-vf") > 0);
+        QVERIFY2(avi.at(avi.indexOf("-vf") + 1).startsWith("colorspace=space=bt709:ispace=smpte170m:"),
+                 qPrintable(avi.join(' ')));
+        QVERIFY(!VideoDenoiser::DenoiseArguments(hd, dir.filePath("hd601_Denoised.mkv")).contains("-vf"));
+    }
+
     void againstTheStandIn()
     {
         const QByteArray failures = PxTest::failuresBesideFakeFFmpeg();

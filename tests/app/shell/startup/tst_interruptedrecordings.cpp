@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "AppTestEnv.h"
+#include "PxChildProcess.h"
 #include "PXApplication.h"
 #include "PXMessageBox.h"
 #include "settings/CSettingManager.h"
@@ -77,6 +78,7 @@ private slots:
     void lockTellsHowTheLastRunEnded();
     void recordingsMoveToTheOutputFolder();
     void aRecordingThatCannotMoveStaysInTheCache();
+    void unfinishedConversionsGoAtTheStart();
     void aStartNoticeDoesNotHoldTheWindow();
 
 private:
@@ -159,6 +161,23 @@ void tst_InterruptedRecordings::aRecordingThatCannotMoveStaysInTheCache()
     QCOMPARE(readAll(outcome.kept.first()), QByteArray("cut off"));
     const QString text = InterruptedRecordings::NoticeText(outcome);
     QVERIFY2(text.contains("It is kept at " + outcome.kept.first()), qPrintable(text));
+}
+
+// A conversion an earlier run did not finish leaves its work file in the
+// cache, hidden, where nothing lists or finishes it: it goes at the start.
+// The recording it was made of stays to be moved; a conversion of a run
+// still going keeps its file.
+void tst_InterruptedRecordings::unfinishedConversionsGoAtTheStart()
+{
+    const QString ended = QString::number(PxTest::endedProcessId());
+    const QString mine = QString::number(QCoreApplication::applicationPid());
+    writeFile(m_cache + "/video/20260101_120000_video.mp4", "recorded");
+    writeFile(m_cache + "/video/.unfinished-" + ended + "-k3j2.avi", "a conversion cut off");
+    writeFile(m_cache + "/audio/.unfinished-" + ended + "-p0.mp3", "a conversion cut off");
+    writeFile(m_cache + "/audio/.unfinished-" + mine + "-q1.mp3", "a conversion going on");
+    QCOMPARE(InterruptedRecordings::RemoveUnfinishedConversions(m_cache), 2);
+    QCOMPARE(namesIn(m_cache + "/video"), QStringList { "20260101_120000_video.mp4" });
+    QCOMPARE(namesIn(m_cache + "/audio"), QStringList { ".unfinished-" + mine + "-q1.mp3" });
 }
 
 void tst_InterruptedRecordings::aStartNoticeDoesNotHoldTheWindow()
