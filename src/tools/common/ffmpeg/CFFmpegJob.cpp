@@ -247,13 +247,14 @@ void CFFmpegJob::SlotOutputChecked()
     const JobOutputVerdict verdict = m_pVerdict ? *m_pVerdict : JobOutputVerdict();
     m_pVerdict.reset();
     if (verdict.fault != JobOutputFault::None) {
-        qWarning().noquote() << "The ffmpeg job's output falls short:" << m_strOutput << "-" << verdict.Describe();
         m_enFailure = JobFailureOfOutput(verdict.fault);
+        qWarning().noquote() << "The ffmpeg job's output falls short:" << m_strOutput << "-" << verdict.Describe()
+                             << "- cause" << int(m_enFailure);
     }
-    ReportEnd(verdict.fault == JobOutputFault::None, 0);
+    ReportEnd(verdict.fault == JobOutputFault::None, 0, verdict.fault != JobOutputFault::None);
 }
 
-void CFFmpegJob::ReportEnd(bool success, int exitCode)
+void CFFmpegJob::ReportEnd(bool success, int exitCode, bool told)
 {
     if (success && !CommitFFmpegWorkFile(m_strWorkFile, m_strOutput)) {
         qWarning() << "The finished output could not take its name:" << m_strOutput;
@@ -269,7 +270,7 @@ void CFFmpegJob::ReportEnd(bool success, int exitCode)
     // output's name stays as it was.
     if (!success && QFile::exists(m_strWorkFile) && !QFile::remove(m_strWorkFile))
         qWarning() << "The unfinished output could not be removed:" << m_strWorkFile;
-    if (!success && !stopped)
+    if (!success && !stopped && !told)
         qWarning() << "The ffmpeg job failed, exit code" << exitCode << "cause" << int(m_enFailure);
     emit SignalJobFinished(success, stopped);
 }

@@ -126,6 +126,7 @@ private:
 
     void ReadLines(const QString& lines);
     void StartOutputCheck();
-    // Gives the output its name or removes it, and tells of the end.
-    void ReportEnd(bool success, int exitCode);
+    // Gives the output its name or removes it, and tells of the end; a
+    // failure is logged unless told says it was already.
+    void ReportEnd(bool success, int exitCode, bool told = false);
 };
