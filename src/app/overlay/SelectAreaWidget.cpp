@@ -284,6 +284,8 @@ void SelectAreaWidget::SetFrameScale(const QSize& ratio, bool keepRatio)
 void SelectAreaWidget::TakeSelectionPicture()
 {
     UpdateScreenPixmap();
+    // The guide lines start at the pointer, not where the last choice ended.
+    m_pointCurrent = QPointF(mapFromGlobal(QCursor::pos()));
     QWidget::setVisible(true);
     // A free selection takes the keyboard, for Escape.
     activateWindow();
