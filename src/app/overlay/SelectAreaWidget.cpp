@@ -66,9 +66,8 @@ void SelectAreaWidget::InitSelectFrame()
 
 bool SelectAreaWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (watched == m_pFrame && m_bSelected && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease))
-        emit SignalFrameClicked();
+    if (watched == m_pFrame && m_bSelected && event->type() == QEvent::MouseButtonRelease)
+        emit SignalFrameReleased();
     return TransparentWidget::eventFilter(watched, event);
 }
 

@@ -90,9 +90,10 @@ Q_SIGNALS:
     void SignalSelectFinished();
     // A free selection ended without a region (CancelSelection).
     void SignalSelectCancelled();
-    // The frame of a region that stands was pressed or let go: a window
-    // manager raises the overlay for the click, over the main view.
-    void SignalFrameClicked();
+    // The frame of a region that stands was let go after a click or a drag:
+    // a window manager raised the overlay and gave it the focus for the
+    // click, over the main view.
+    void SignalFrameReleased();
     void SignalUpdateRegion(QString strRegion);
 
 protected:

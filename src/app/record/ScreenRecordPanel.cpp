@@ -295,7 +295,9 @@ void ScreenRecordPanel::SlotSelectRegion(QAction* action)
                 &ScreenRecordPanel::SignalSelectFinished);
         connect(m_pSelectArea, &SelectAreaWidget::SignalSelectCancelled, this,
                 &ScreenRecordPanel::SlotSelectAreaCancelled);
-        connect(m_pSelectArea, &SelectAreaWidget::SignalFrameClicked, this, &ScreenRecordPanel::KeepMainWindowAbove);
+        // A window manager keeps the window it raised for a click above one
+        // that asks to be raised: the main view takes the focus back.
+        connect(m_pSelectArea, &SelectAreaWidget::SignalFrameReleased, this, [this] { KeepMainWindowAbove(true); });
         connect(m_pSelectArea, &SelectAreaWidget::SignalUpdateRegion, this, &ScreenRecordPanel::SlotUpdateRegion,
                 Qt::QueuedConnection);
     }
@@ -315,11 +317,14 @@ void ScreenRecordPanel::SlotSelectRegion(QAction* action)
         SetControlText(ui.button_select_screen, RegionChoices::ButtonText(action->text()));
 }
 
-void ScreenRecordPanel::KeepMainWindowAbove()
+void ScreenRecordPanel::KeepMainWindowAbove(bool activate)
 {
     QWidget* mainWindow = window();
-    if (mainWindow != this && mainWindow->isVisible())
-        mainWindow->raise();
+    if (mainWindow == this || !mainWindow->isVisible())
+        return;
+    if (activate)
+        mainWindow->activateWindow();
+    mainWindow->raise();
 }
 
 void ScreenRecordPanel::SlotUpdateRegion(QString text)

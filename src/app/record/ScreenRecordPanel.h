@@ -338,8 +338,9 @@ private:
     void ShowRecordWidget(const QRect& frame, bool desktop, int screen);
     // Shows the frame InitRecordWidget made and placed.
     void ShowPlacedRecordWidget(int screen);
-    // The main view, where it shows, back above the region overlay under it.
-    void KeepMainWindowAbove();
+    // The main view, where it shows, back above the region overlay under it;
+    // activated too after the overlay took the focus for a click.
+    void KeepMainWindowAbove(bool activate = false);
     void ReportSources();
 
     UIScreenRecordPanel ui;

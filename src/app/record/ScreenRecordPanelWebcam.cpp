@@ -227,7 +227,7 @@ void ScreenRecordPanel::SlotSelectAreaSnapper()
             return;
         const QString path = m_pSelectArea->TakeScreenShot();
         m_pSelectArea->show();
-        KeepMainWindowAbove();
+        KeepMainWindowAbove(true);
         if (!path.isEmpty())
             emit SignalAddImageItem(path);
     });
