@@ -4,7 +4,8 @@
 // main view come back, a second time in a row too, and a right click makes
 // the choice; three choices in a row, one after a recording, each show the
 // desktop itself under the dimming, nothing of our windows that went and no
-// black; an annotated screenshot holds the screen's own pixels around the
+// black; a region resized by its corner or snapped stays under the main
+// view; an annotated screenshot holds the screen's own pixels around the
 // mark. The program and the test run on an X server of their own.
 #include <QApplication>
 #include <QClipboard>
@@ -39,6 +40,11 @@ constexpr int kMagnifierReach = 220;
 // Places in the main view (880 x 263), from its top left.
 const QPoint kRegionButton(171, 181);
 constexpr int kMainViewWidth = 880;
+// "Standard 720 x 480" is centred on the screen; its bottom-right grip, and
+// its toolbar's snapshot button from the region's left and bottom.
+const QRect kStandard(QPoint(600, 300), QPoint(1319, 779));
+const QPoint kStandardGrip(1317, 777);
+const QPoint kSnapperFromBottomLeft(134, -26);
 
 QColor desktopAt(int x, int y)
 {
@@ -134,6 +140,17 @@ private:
     xcb_pixmap_t m_pixmap = 0;
 };
 
+// The windows from the bottom up, as openbox stacks them.
+QStringList stackingOrder()
+{
+    const PxTest::ProgramResult r = PxTest::runProgram("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}, 5000);
+    QStringList ids;
+    QRegularExpressionMatchIterator it = QRegularExpression("0x([0-9a-f]+)").globalMatch(QString::fromUtf8(r.out));
+    while (it.hasNext())
+        ids << QString::number(it.next().captured(1).toULongLong(nullptr, 16));
+    return ids;
+}
+
 void keys(const QStringList& names)
 {
     for (const QString& name : names) {
@@ -172,6 +189,8 @@ private slots:
     void escapeGivesTheChoiceUp();
     void eachChoiceShowsTheDesktop_data() { addDesktopRows(); }
     void eachChoiceShowsTheDesktop();
+    void regionStaysUnderTheMainView_data() { addDesktopRows(); }
+    void regionStaysUnderTheMainView();
     void annotatedScreenshotKeepsThePixels_data() { addDesktopRows(); }
     void annotatedScreenshotKeepsThePixels();
 
@@ -312,6 +331,34 @@ void tst_AcceptanceRegionChoice::eachChoiceShowsTheDesktop()
     checkChoiceShowsTheDesktop("after a recording");
     key("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(mainView().isValid(), 5000);
+}
+
+void tst_AcceptanceRegionChoice::regionStaysUnderTheMainView()
+{
+    QVERIFY(startOnDesktop());
+    const QRect view = mainView();
+    const QString viewId = windowsOf(m_run->pid()).key(view);
+    const auto viewOnTop = [&]() {
+        const QStringList order = stackingOrder();
+        QString overlayId = windowsOf(m_run->pid()).key(QGuiApplication::primaryScreen()->geometry());
+        return !overlayId.isEmpty() && order.indexOf(viewId) > order.indexOf(overlayId);
+    };
+    // A region under the main view's middle.
+    click(view.topLeft() + kRegionButton);
+    QTest::qWait(500);
+    keys({"Down", "Down", "Down", "Right", "Down", "Down", "Down", "Down", "Return"});
+    QTRY_VERIFY_WITH_TIMEOUT(viewOnTop(), 5000);
+    // Its snapshot hides it for a moment and shows it again: under the view.
+    click(kStandard.bottomLeft() + kSnapperFromBottomLeft);
+    QTRY_VERIFY_WITH_TIMEOUT(!filesBelow(m_run->outputFolder() + "/screenshot").isEmpty(), 10000);
+    QTest::qWait(500);
+    QTRY_VERIFY2_WITH_TIMEOUT(viewOnTop(), qPrintable(stackingOrder().join(' ')), 5000);
+    // Made larger by its corner: the window manager raised the overlay for
+    // the drag; the main view is back over it.
+    dragFromTo(kStandardGrip, kStandardGrip + QPoint(90, 50));
+    QTest::qWait(500);
+    QTRY_VERIFY2_WITH_TIMEOUT(viewOnTop(), qPrintable(stackingOrder().join(' ')), 5000);
+    QCOMPARE(mainView(), view);
 }
 
 void tst_AcceptanceRegionChoice::annotatedScreenshotKeepsThePixels()
