@@ -7,6 +7,11 @@
 
 #include <algorithm>
 
+namespace {
+// When the program last showed or raised a window (CWindowStacking's count).
+const char kTurnProperty[] = "_px_stacking_turn";
+}
+
 #include "window/CNativeWindowLayer.h"
 #include "window/CNativeWindowState.h"
 #include "window/CXcbNetWmState.h"
@@ -35,8 +40,13 @@ void CWindowStacking::restackSoon()
 
 bool CWindowStacking::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-        auto* window = static_cast<QWidget*>(watched);
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::ZOrderChange) || !watched->isWidgetType()
+        || !static_cast<QWidget*>(watched)->isWindow())
+        return QObject::eventFilter(watched, event);
+    auto* window = static_cast<QWidget*>(watched);
+    window->setProperty(kTurnProperty, ++m_nTurn);
+    if (type == QEvent::Show) {
         // A window manager drops the state of a withdrawn window: it is
         // given again before the window is mapped.
         const CNativeWindowState* state = CNativeWindowState::of(window, false);
@@ -65,7 +75,11 @@ void CWindowStacking::restack()
         if (level > 0)
             raised.push_back({ w, level });
     }
-    std::stable_sort(raised.begin(), raised.end(), [](const Entry& a, const Entry& b) { return a.level < b.level; });
+    std::stable_sort(raised.begin(), raised.end(), [](const Entry& a, const Entry& b) {
+        if (a.level != b.level)
+            return a.level < b.level;
+        return a.window->property(kTurnProperty).toULongLong() < b.window->property(kTurnProperty).toULongLong();
+    });
     for (const Entry& e : raised)
         e.window->windowHandle()->raise();
 }
