@@ -110,6 +110,8 @@ QByteArray utf8(const QString& s)
 }
 
 const int kChildFps = 30;
+// A fragment of a second, and the pictures on their way to the file.
+const double kMaxSecondsLostToAKill = 1.25;
 
 // The body of the recorder that the crash test kills: records the test
 // camera into path until it is killed.
@@ -478,14 +480,22 @@ void TestMuxerFfmpeg::killedRecorderLeavesAPlayableFile()
     QVERIFY(child.waitForStarted(10000));
     QVERIFY2(child.waitForReadyRead(30000), child.readAllStandardError().constData());
     QVERIFY(child.readAllStandardOutput().contains("recording"));
-    QTest::qWait(5000);
+    QElapsedTimer recording;
+    recording.start();
+    // Late in a key-frame interval (two seconds): a file written a key-frame
+    // fragment at a time lost the last 1.7 s here.
+    QTest::qWait(5700);
+    const double killedAt = recording.elapsed() / 1000.0;
     ::kill(pid_t(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished(10000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     QCOMPARE(PxTest::probeCodecs(PxTest::probe(path)), QStringList{"h264"});
     const int pictures = PxTest::decodedPictures(path);
-    QVERIFY2(pictures >= 3 * kChildFps, qPrintable(QString::number(pictures)));
+    // At most about a second is lost: the fragment being written.
+    const double kept = double(pictures) / kChildFps;
+    QVERIFY2(kept >= killedAt - kMaxSecondsLostToAKill,
+             qPrintable(QStringLiteral("%1 s of %2 s").arg(kept).arg(killedAt)));
 }
 
 void TestMuxerFfmpeg::volumeScaling_data()
