@@ -480,7 +480,8 @@ void tst_AcceptanceWindows::trayRightClickOpensTheMenu()
 
 // A recording with the webcam, started while another program has the keys:
 // the frame, its toolbar and the webcam window come up over it, and what
-// the user types still goes to that program.
+// the user types still goes to that program, also once the webcam window
+// was clicked and dragged.
 void tst_AcceptanceWindows::recordingLeavesTheKeysWithTheUser()
 {
     QVERIFY(desktopOfRow());
@@ -513,6 +514,20 @@ void tst_AcceptanceWindows::recordingLeavesTheKeysWithTheUser()
             webcam = w;
     QVERIFY2(webcam, "no webcam window");
     QWidget* active = QApplication::activeWindow();
+    QVERIFY2(!active, active ? active->metaObject()->className() : "");
+    QCOMPARE(focusedWindow(), focus);
+
+    // Clicked, then dragged aside: the picture moves, the keys stay.
+    clickAt(realRect(webcam).center());
+    QTest::qWait(500);
+    active = QApplication::activeWindow();
+    QVERIFY2(!active, active ? active->metaObject()->className() : "");
+    QCOMPARE(focusedWindow(), focus);
+    const QPoint before = realOrigin(webcam);
+    dragBy(realRect(webcam).center(), QPoint(-160, -90));
+    QTRY_VERIFY_WITH_TIMEOUT((realOrigin(webcam) - before).manhattanLength() > 100, 10000);
+    QTest::qWait(500);
+    active = QApplication::activeWindow();
     QVERIFY2(!active, active ? active->metaObject()->className() : "");
     QCOMPARE(focusedWindow(), focus);
 }
