@@ -64,6 +64,12 @@ PX_GALLERY_SHOT(QStringLiteral("shell_shortcuts_tip"), [] {
     box->SetShortcuts({QObject::tr("Screenshot"), QObject::tr("Pause")});
     return static_cast<QWidget*>(box);
 });
+// A start key the settings hold that names no key combination.
+PX_GALLERY_SHOT(QStringLiteral("shell_shortcuts_unreadable"), [] {
+    auto* box = new ShortcutsTipBox();
+    box->SetShortcuts({}, {ShortcutsTipBox::UnreadableRow(QObject::tr("Start/Stop"))});
+    return static_cast<QWidget*>(box);
+});
 // The notice at start when the run before ended during a recording.
 PX_GALLERY_SHOT(QStringLiteral("shell_interrupted_recording"), [] {
     InterruptedRecordings::Outcome outcome;
