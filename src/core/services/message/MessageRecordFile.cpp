@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 #include "services/message/STMessageInfo.h"
 
 namespace {
@@ -22,20 +25,40 @@ bool IsIdKey(const QByteArray& key)
     return true;
 }
 
-// A value as the INI reader gives it: the quotes the writer puts around a
-// value of other characters are taken off, with their escapes.
-QString ValueOf(const QByteArray& raw)
+// Where one record lies in the file's text, and its id for the bound.
+struct Entry
 {
-    if (raw.size() < 2 || !raw.startsWith('"') || !raw.endsWith('"'))
-        return QString::fromUtf8(raw);
-    QByteArray value;
-    value.reserve(raw.size() - 2);
-    for (int i = 1; i < raw.size() - 1; ++i) {
-        if (raw.at(i) == '\\' && i + 1 < raw.size() - 1)
-            ++i;
-        value += raw.at(i);
+    qint64 id;
+    int keyAt;
+    int keyLength;
+    int valueAt;
+    int valueLength;
+};
+
+// The id's number, for the bound to keep the highest: most likely the newest
+// messages. A key of other characters than digits (or too long a number)
+// comes last.
+qint64 IdNumber(const QByteArray& key)
+{
+    if (key.size() > 18)
+        return -1;
+    qint64 value = 0;
+    for (const char c : key) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
     }
-    return QString::fromUtf8(value);
+    return value;
+}
+
+// The records of the highest ids when there are more than the bound.
+void KeepNewest(std::vector<Entry>& entries)
+{
+    if (entries.size() <= size_t(MessageRecordFile::kMaxRecordsPerGroup))
+        return;
+    std::nth_element(entries.begin(), entries.begin() + MessageRecordFile::kMaxRecordsPerGroup, entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.id > b.id; });
+    entries.resize(MessageRecordFile::kMaxRecordsPerGroup);
 }
 
 // The records of one group in the writer's form: each key quoted as the
@@ -58,38 +81,42 @@ QByteArray Section(const QByteArray& group, const QMap<QString, QString>& record
     return text + "\n";
 }
 
-int Digits(const QString& text, int from, int count)
+int Digits(const char* text, int count)
 {
     int value = 0;
-    for (int i = from; i < from + count; ++i) {
-        const QChar c = text.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    for (int i = 0; i < count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
             return -1;
-        value = value * 10 + (c.unicode() - '0');
+        value = value * 10 + (text[i] - '0');
     }
     return value;
 }
 
 // "MM-dd-yyyy" read by hand, the common case; any other shape goes through
-// the format string, as before.
-QDate DateOf(const QString& text)
+// the format string, as the records were read before.
+QDate DateOf(const QByteArray& text)
 {
-    if (text.size() == 10 && text.at(2) == QLatin1Char('-') && text.at(5) == QLatin1Char('-')) {
-        const int month = Digits(text, 0, 2);
-        const int day = Digits(text, 3, 2);
-        const int year = Digits(text, 6, 4);
+    if (text.size() == 10 && text.at(2) == '-' && text.at(5) == '-') {
+        const int month = Digits(text.constData(), 2);
+        const int day = Digits(text.constData() + 3, 2);
+        const int year = Digits(text.constData() + 6, 4);
         if (month >= 0 && day >= 0 && year >= 0)
             return QDate(year, month, day);
     }
-    return QDate::fromString(text, STMessageInfo::kDateFormat);
+    return QDate::fromString(QString::fromUtf8(text), STMessageInfo::kDateFormat);
+}
+
+bool IsCurrentDate(const QByteArray& endDate, const QDate& today)
+{
+    const QDate end = DateOf(endDate);
+    return end.isValid() && end >= today;
 }
 
 } // namespace
 
 bool MessageRecordFile::IsCurrent(const QString& endDate, const QDate& today)
 {
-    const QDate end = DateOf(endDate);
-    return end.isValid() && end >= today;
+    return IsCurrentDate(endDate.toUtf8(), today);
 }
 
 MessageRecordFile::Records MessageRecordFile::Read(const QString& path, const QDate& today)
@@ -99,38 +126,68 @@ MessageRecordFile::Records MessageRecordFile::Read(const QString& path, const QD
     if (!file.open(QIODevice::ReadOnly))
         return records;
     const QByteArray data = file.readAll();
-    QByteArray group;
+    file.close();
+    // Where the records lie first, so that a file of millions costs their
+    // places rather than their texts until the bound has chosen.
+    std::vector<Entry> read;
+    std::vector<Entry> popup;
+    std::vector<Entry>* group = nullptr;
+    const char* text = data.constData();
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; };
     int from = 0;
     while (from < data.size()) {
         int end = data.indexOf('\n', from);
         if (end < 0)
             end = data.size();
-        const QByteArray line = data.mid(from, end - from).trimmed();
+        int begin = from;
         from = end + 1;
-        if (line.isEmpty() || line.startsWith(';'))
+        while (begin < end && isBlank(text[begin]))
+            ++begin;
+        while (end > begin && isBlank(text[end - 1]))
+            --end;
+        if (begin == end || text[begin] == ';')
             continue;
-        if (line.startsWith('[')) {
-            group = line.endsWith(']') ? line.mid(1, line.size() - 2).trimmed() : QByteArray();
+        if (text[begin] == '[') {
+            const QByteArray name = text[end - 1] == ']' ? data.mid(begin + 1, end - begin - 2).trimmed() : QByteArray();
+            group = name == kReadGroup ? &read : name == kPopupGroup ? &popup : nullptr;
             continue;
         }
-        if (group != kReadGroup && group != kPopupGroup)
+        const int equals = data.indexOf('=', begin);
+        if (!group || equals <= begin || equals >= end)
             continue;
-        const int equals = line.indexOf('=');
-        if (equals <= 0)
-            continue;
-        const QByteArray key = line.left(equals).trimmed();
+        int keyEnd = equals;
+        while (keyEnd > begin && isBlank(text[keyEnd - 1]))
+            --keyEnd;
+        int valueAt = equals + 1;
+        while (valueAt < end && isBlank(text[valueAt]))
+            ++valueAt;
+        int valueEnd = end;
+        if (valueEnd - valueAt >= 2 && text[valueAt] == '"' && text[valueEnd - 1] == '"') {
+            ++valueAt;
+            --valueEnd;
+        }
+        const QByteArray key = QByteArray::fromRawData(text + begin, keyEnd - begin);
+        const QByteArray value = QByteArray::fromRawData(text + valueAt, valueEnd - valueAt);
         if (!IsIdKey(key))
             continue;
-        const QString value = ValueOf(line.mid(equals + 1).trimmed());
-        if (group == kReadGroup) {
-            if (IsCurrent(value, today))
-                records.read.insert(QString::fromLatin1(key), value);
+        if (group == &read) {
+            if (!IsCurrentDate(value, today))
+                continue;
         } else {
             // A value without "#" was never written by the program: dropped.
-            const int hash = value.indexOf(QLatin1Char('#'));
-            if (hash >= 0 && IsCurrent(value.mid(hash + 1).section(QLatin1Char('#'), 0, 0), today))
-                records.popup.insert(QString::fromLatin1(key), value);
+            const int hash = value.indexOf('#');
+            const int next = hash < 0 ? -1 : value.indexOf('#', hash + 1);
+            if (hash < 0 || !IsCurrentDate(value.mid(hash + 1, next < 0 ? -1 : next - hash - 1), today))
+                continue;
         }
+        group->push_back({IdNumber(key), begin, keyEnd - begin, valueAt, valueEnd - valueAt});
+    }
+    for (std::vector<Entry>* entries : {&read, &popup}) {
+        KeepNewest(*entries);
+        QMap<QString, QString>& map = entries == &read ? records.read : records.popup;
+        for (const Entry& e : *entries)
+            map.insert(QString::fromLatin1(data.constData() + e.keyAt, e.keyLength),
+                       QString::fromUtf8(data.constData() + e.valueAt, e.valueLength));
     }
     return records;
 }

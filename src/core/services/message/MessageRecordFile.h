@@ -18,8 +18,15 @@ public:
         QMap<QString, QString> popup;   // id -> "last popup#end date"
     };
 
-    // The records of the file whose end date is today or later; a missing
-    // or unreadable file gives none. Lines the program does not write (other
+    // Records kept of one group at most. The server lists ten messages a
+    // page and a message's records go with its end date: a user meets a
+    // few hundred. A file of more was not made by reading messages, and
+    // every record costs memory for as long as the program runs.
+    static constexpr int kMaxRecordsPerGroup = 10000;
+
+    // The records of the file whose end date is today or later, of each
+    // group the newest (highest ids) up to the bound; a missing or
+    // unreadable file gives none. Lines the program does not write (other
     // groups, keys that are no id, comments) are passed over.
     static Records Read(const QString& path, const QDate& today);
     // The records in the file's text.

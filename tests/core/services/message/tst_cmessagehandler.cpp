@@ -240,7 +240,7 @@ void tst_CMessageHandler::failedSaveKeepsThePreviousFile()
 
 // A record file of a million marks (20 MB), on a disk as slow as it takes:
 // the GUI thread runs on while it is read, and a reply that comes meanwhile
-// is answered with its marks.
+// is answered with its marks, of which the newest are kept.
 void tst_CMessageHandler::largeRecordFileDoesNotHoldTheStart()
 {
     CMessageHandler* handler = CMessageHandler::getInstance();
@@ -274,14 +274,17 @@ void tst_CMessageHandler::largeRecordFileDoesNotHoldTheStart()
         QFile::remove(path);
     });
     s_server->Route("/app/message", 200,
-                    R"({"code":2000,"data":{"list":[{"id":10999999,"auto":1},{"id":10200000,"auto":1},{"id":9999,"auto":1}]}})");
+                    R"({"code":2000,"data":{"list":[{"id":10999999,"auto":1},{"id":9999,"auto":1}]}})");
     bool loadingWhenAnswered = true;
     QList<bool> marks;
     const QMetaObject::Connection answered =
         connect(handler, &CMessageHandler::SignalRequestMessageResult, this, [&](int result) {
             loadingWhenAnswered = handler->IsLoadingRecords();
-            marks = {result == 2000, handler->IsMarkRead(10999999), handler->IsMarkRead(10200000),
-                     handler->IsMarkRead(9999), handler->IsNeedPopup(10999999, 1)};
+            // Of a million marks the newest are kept, up to the bound.
+            const int oldestKept = 11000000 - MessageRecordFile::kMaxRecordsPerGroup;
+            marks = {result == 2000, handler->IsMarkRead(10999999), handler->IsMarkRead(oldestKept),
+                     handler->IsMarkRead(oldestKept - 1), handler->IsMarkRead(9999),
+                     handler->IsNeedPopup(10999999, 1)};
         });
     handler->InitData();
     handler->SlotRequestMessage("1", 1);
@@ -290,7 +293,7 @@ void tst_CMessageHandler::largeRecordFileDoesNotHoldTheStart()
     disconnect(answered);
     QVERIFY2(!guiWasHeld, "the GUI thread waited for the record file");
     QVERIFY(!loadingWhenAnswered);
-    QCOMPARE(marks, (QList<bool>{true, true, true, false, false}));
+    QCOMPARE(marks, (QList<bool>{true, true, true, false, false, false}));
 }
 
 void tst_CMessageHandler::requestBody()
