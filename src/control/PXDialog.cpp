@@ -7,6 +7,7 @@
 
 #include "window/CNativeWindowLayer.h"
 #include "window/CWindowButton.h"
+#include "window/CWindowStacking.h"
 
 const QColor PXDialog::BackgroundColor = QColor::fromRgbF(0.1176, 0.1176, 0.1176, 1.0);
 
@@ -17,6 +18,8 @@ PXDialog::PXDialog(QWidget* parent)
     // the native window exists would re-create it, and dropping the type
     // would make a parented dialog a child widget.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // Kept above the window it belongs to, also where no window manager does.
+    CWindowStacking::instance();
 }
 
 PXDialog::~PXDialog()

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void maskGoesWithTheDialog();
     void maskedWidgetGoingFirst();
     void parentedDialogStaysADialog();
+    void dialogStaysAboveItsRaisedWindow();
     void styledAtEveryShow();
     void closeButtonEnabling();
     void closeButtonRejects();
@@ -164,6 +165,31 @@ void tst_PXDialog::parentedDialogStaysADialog()
     QCOMPARE(dialog.bar->height(), 0);
     QCOMPARE(dialog.bar->y(), CWindowChrome::StripHeight);
     QCOMPARE(dialog.height(), CWindowChrome::StripHeight + 150);
+}
+
+// The test's X server runs no window manager: raising the window a masked
+// dialog dims for must not bury the dialog, nor the dialog's own.
+void tst_PXDialog::dialogStaysAboveItsRaisedWindow()
+{
+    QScopedPointer<QWidget> main(newMainWindow());
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.data()));
+    TestDialog dialog(main.data());
+    dialog.ShowMask(main.data());
+    dialog.setModal(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    TestDialog inner(&dialog);
+    inner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&inner));
+    for (int round = 0; round < 2; ++round) {
+        main->raise();
+        QTRY_VERIFY(PxX::stackIndex(&dialog) > PxX::stackIndex(main.data()));
+        QTRY_VERIFY(PxX::stackIndex(&inner) > PxX::stackIndex(&dialog));
+        QTest::qWait(100);
+        QVERIFY(PxX::stackIndex(&dialog) > PxX::stackIndex(main.data()));
+        QVERIFY(PxX::stackIndex(&inner) > PxX::stackIndex(&dialog));
+    }
 }
 
 void tst_PXDialog::styledAtEveryShow()

@@ -230,6 +230,7 @@ void ScreenRecordPanel::SlotSelectAreaSnapper()
             return;
         const QString path = m_pSelectArea->TakeScreenShot();
         m_pSelectArea->show();
+        KeepMainWindowAbove(true);
         if (!path.isEmpty())
             emit SignalAddImageItem(path);
     });

@@ -57,6 +57,19 @@ QString CShortcutManager::ShortcutLabel(ShortcutType type)
     return QCoreApplication::translate("QObject", kLabels[type]);
 }
 
+bool CShortcutManager::IsUnreadable(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    const QKeySequence sequence(text, QKeySequence::NativeText);
+    if (sequence.isEmpty())
+        return true;
+    for (int i = 0; i < sequence.count(); ++i)
+        if ((sequence[i] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
+            return true;
+    return false;
+}
+
 CGlobalShortcut* CShortcutManager::Shortcut(ShortcutType type) const
 {
     return type >= 0 && type < kShortcutCount ? m_shortcuts[type] : nullptr;

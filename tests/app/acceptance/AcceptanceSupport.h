@@ -31,6 +31,21 @@ constexpr int kCountdownMs = 4000;
 // The recording toolbar is a single row of 24-pixel buttons.
 constexpr int kToolbarMinHeight = 30;
 constexpr int kToolbarMaxHeight = 80;
+// The screenshot window's buttons, from its toolbar's left.
+constexpr int kSnapRectangleFromLeft = 154;
+constexpr int kSnapSaveFromLeft = 379;
+constexpr int kSnapCopyFromLeft = 447;
+
+// A button of the screenshot window's toolbar for a selection (global
+// coordinates, right edge 471 or more into its screen, room below): the
+// toolbar lies along the selection's bottom edge, its left 470 left of the
+// selection's right edge; the buttons are in the middle of its height.
+inline QPoint snapToolbarButton(const QRect& selection, int fromLeft)
+{
+    constexpr int kReach = 470;
+    constexpr int kHalfHeight = 20;
+    return QPoint(selection.right() - kReach + fromLeft, selection.bottom() + kHalfHeight);
+}
 
 inline QStringList filesBelow(const QString& folder)
 {

@@ -1,9 +1,12 @@
 // Two monitors side by side, as a user with two screens has them: a region
 // chosen on the second is recorded with that monitor's own pixels, the
-// webcam and the toast of lost system sound come up on it, a plan made for
-// it records it with its webcam there, and a start without the second
-// monitor records a screen that exists and keeps the plan's monitor in
-// schedule.xml. Each monitor shows a colour of its own.
+// webcam and the toast of lost system sound come up on it, the recording
+// toolbar's screenshot holds its pixels, a plan made for it records it with
+// its webcam there, and a start without the second monitor records a screen
+// that exists and keeps the plan's monitor in schedule.xml. With the main
+// view on the second monitor the screenshot window, its saved picture and
+// its toasts, and the full-screen screenshot with its toast, are of the
+// second monitor. Each monitor shows a colour of its own.
 //
 // The monitors are those of an X server of this test alone: Xephyr on a
 // hidden Xvfb, its screens joined by Xinerama with RandR off. Qt's xcb then
@@ -46,6 +49,16 @@ const QPoint kDialogRecFromBottomRight(-58, -36);
 constexpr int kWebcamDialogWidth = 496;
 constexpr int kAuthorizeWidth = 720;
 constexpr int kMainViewWidth = 880;
+// Where the main view is put on the second monitor.
+const QPoint kViewOnTheSecond(2440, 400);
+// The recording toolbar's screenshot button, from the toolbar's left.
+constexpr int kSnapperFromLeft = 64;
+// What is dragged in the screenshot window, in global coordinates.
+const QRect kSnapSelection(QPoint(2200, 200), QPoint(2619, 459));
+// A screenshot of the second monitor is its colour: the window of ours
+// that may be in it (the main view, a quarter of a full screen) aside.
+constexpr double kWholly = 0.99;
+constexpr double kAroundTheMainView = 0.8;
 // A plan is written to start this long after the file is: the program is
 // up well before on a loaded machine, and the plan is still ahead.
 constexpr int kPlanLeadSecs = 50;
@@ -293,6 +306,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void regionOnTheSecondMonitor();
+    void screenshotsOfTheSecondMonitor();
     void planOnTheSecondMonitor();
     void planKeptWithoutTheSecondMonitor();
     void firstStartRecordsNoCamera();
@@ -305,8 +319,13 @@ private:
     QString scheduleFile() const { return m_run->dataFolder() + "/cache/schedule/schedule.xml"; }
     QMap<QString, QRect> windows() const { return windowsOf(m_run->pid()); }
     QRect mainView() const;
-    // The main view moved to the second monitor, as a user drags it there.
-    QRect mainViewOnTheSecond();
+    // Moves the main view onto the second monitor.
+    void mainViewToTheSecond();
+    // The pictures in the screenshot folder.
+    QStringList screenshots() const { return filesBelow(m_run->outputFolder() + "/screenshot"); }
+    // The screenshot window on the second monitor with kSnapSelection
+    // dragged on it; false when the window did not come there.
+    bool snapOnTheSecond();
     // A window of ours of that width, once it shows.
     QRect windowOfWidth(int width, int waitMs) const;
     // Stops the recording with the hot key; the file it leaves.
@@ -373,6 +392,38 @@ QRect tst_AcceptanceScreens::mainView() const
     return QRect();
 }
 
+void tst_AcceptanceScreens::mainViewToTheSecond()
+{
+    QRect view;
+    QTRY_VERIFY_WITH_TIMEOUT((view = mainView()).isValid(), 10000);
+    const QString viewId = windows().key(view);
+    PxTest::runProgram("xdotool", {"windowmove", "--sync", viewId, QString::number(kViewOnTheSecond.x()),
+                                   QString::number(kViewOnTheSecond.y())});
+    QTRY_VERIFY_WITH_TIMEOUT(kSecond.contains(mainView()), 10000);
+    QTest::qWait(500);
+}
+
+bool tst_AcceptanceScreens::snapOnTheSecond()
+{
+    key("alt+s");
+    // The screenshot window covers the monitor the main view was on.
+    if (!QTest::qWaitFor([this] { return frameOn(kSecond); }, 10000))
+        return false;
+    QTest::qWait(800);
+    const QRect& selection = kSnapSelection;
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", QString::number(selection.left()),
+                                   QString::number(selection.top())});
+    QTest::qWait(300);
+    PxTest::runProgram("xdotool", {"mousedown", "1"});
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", "2400", "300"});
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", QString::number(selection.right() + 1),
+                                   QString::number(selection.bottom() + 1)});
+    QTest::qWait(300);
+    PxTest::runProgram("xdotool", {"mouseup", "1"});
+    QTest::qWait(500);
+    return true;
+}
+
 bool tst_AcceptanceScreens::frameOn(const QRect& monitor) const
 {
     for (const QRect& r : windows())
@@ -434,12 +485,8 @@ void tst_AcceptanceScreens::regionOnTheSecondMonitor()
     QVERIFY(startRecorder(2));
     // The main view goes to the second monitor: a region is chosen on the
     // screen the view is on.
-    QRect view;
-    QTRY_VERIFY_WITH_TIMEOUT((view = mainView()).isValid(), 10000);
-    const QString viewId = windows().key(view);
-    PxTest::runProgram("xdotool", {"windowmove", "--sync", viewId, "2440", "400"});
-    QTRY_VERIFY_WITH_TIMEOUT(kSecond.contains(view = mainView()), 10000);
-    QTest::qWait(500);
+    mainViewToTheSecond();
+    const QRect view = mainView();
 
     // Region menu, Fixed Size, "Standard 720 x 480": after the two screens'
     // entries and "Select Region".
@@ -481,7 +528,18 @@ void tst_AcceptanceScreens::regionOnTheSecondMonitor()
     for (const QRect& r : toast)
         QVERIFY2(kSecond.contains(r), qPrintable(QStringLiteral("toast at %1,%2").arg(r.x()).arg(r.y())));
 
-    QTest::qWait(2000);
+    // The toolbar's screenshot: the recorded region of that monitor.
+    const QRect toolbar = toolbarOf(windows());
+    QVERIFY(toolbar.isValid());
+    click(QPoint(toolbar.left() + kSnapperFromLeft, toolbar.center().y()));
+    QTRY_VERIFY_WITH_TIMEOUT(screenshots().size() == 1, 10000);
+    QTest::qWait(500);
+    const QImage shot = QImage(screenshots().first()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), QSize(720, 480));
+    QVERIFY2(shareOf(shot, kSecondColour) > kMostly && shareOf(shot, kFirstColour) < kNextToNothing,
+             qPrintable(QStringLiteral("%1 of the recorded monitor").arg(shareOf(shot, kSecondColour))));
+
+    QTest::qWait(1000);
     key(kStartStop);
     QStringList files;
     QTRY_VERIFY_WITH_TIMEOUT(!(files = filesBelow(m_run->outputFolder() + "/video")).isEmpty(), 60000);
@@ -491,6 +549,63 @@ void tst_AcceptanceScreens::regionOnTheSecondMonitor()
     // The webcam window is its smallest there: 120 x 67, a picture a
     // little wider than the window's ratio.
     checkFrames(files.first(), QSize(720, 480), kSecondColour, kFirstColour, kMostly, QSize(120, 67));
+}
+
+void tst_AcceptanceScreens::screenshotsOfTheSecondMonitor()
+{
+    QVERIFY(startRecorder(2));
+    mainViewToTheSecond();
+    const QRect view = mainView();
+
+    // A selection of the second monitor saved from the screenshot window,
+    // the file dialog's proposed name taken.
+    QVERIFY2(snapOnTheSecond(), describe(windows()).constData());
+    click(snapToolbarButton(kSnapSelection, kSnapSaveFromLeft));
+    QTest::qWait(1500);
+    key("Return");
+    QTRY_VERIFY_WITH_TIMEOUT(screenshots().size() == 1, 10000);
+    QTest::qWait(500);
+    QImage shot = QImage(screenshots().first()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), kSnapSelection.size());
+    QVERIFY2(shareOf(shot, kSecondColour) > kWholly, qPrintable(QString::number(shareOf(shot, kSecondColour))));
+    QTRY_COMPARE_WITH_TIMEOUT(mainView(), view, 10000);
+
+    // Copied to the clipboard: the toast that says so is on that monitor.
+    // The windows there were before are not it, nor the region overlay
+    // that comes back once the screenshot window goes.
+    QMap<QString, QRect> before = windows();
+    QVERIFY2(snapOnTheSecond(), describe(windows()).constData());
+    click(snapToolbarButton(kSnapSelection, kSnapCopyFromLeft));
+    const auto newWindows = [&]() {
+        QMap<QString, QRect> now = windows();
+        for (auto it = now.begin(); it != now.end();)
+            it = before.contains(it.key()) || it.value() == kFirst || it.value() == kSecond ? now.erase(it) : ++it;
+        return now;
+    };
+    QMap<QString, QRect> toast;
+    QTRY_VERIFY_WITH_TIMEOUT(!(toast = newWindows()).isEmpty(), 10000);
+    for (const QRect& r : toast)
+        QVERIFY2(kSecond.contains(r), qPrintable(QStringLiteral("toast at %1,%2").arg(r.x()).arg(r.y())));
+    QTRY_COMPARE_WITH_TIMEOUT(mainView(), view, 10000);
+
+    // The full-screen screenshot: the second monitor whole, the main view
+    // in it, and its toast there too.
+    QTest::qWait(3000);
+    before = windows();
+    key("ctrl+alt+s");
+    QTRY_VERIFY_WITH_TIMEOUT(screenshots().size() == 2, 10000);
+    QTest::qWait(500);
+    QString full;
+    for (const QString& file : screenshots())
+        if (QImage(file).size() == kSecond.size())
+            full = file;
+    QVERIFY2(!full.isEmpty(), qPrintable(screenshots().join(' ')));
+    shot = QImage(full).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(shareOf(shot, kSecondColour) > kAroundTheMainView && shareOf(shot, kFirstColour) < kNextToNothing,
+             qPrintable(QString::number(shareOf(shot, kSecondColour))));
+    QTRY_VERIFY_WITH_TIMEOUT(!(toast = newWindows()).isEmpty(), 10000);
+    for (const QRect& r : toast)
+        QVERIFY2(kSecond.contains(r), qPrintable(QStringLiteral("toast at %1,%2").arg(r.x()).arg(r.y())));
 }
 
 void tst_AcceptanceScreens::planOnTheSecondMonitor()
@@ -533,17 +648,6 @@ void tst_AcceptanceScreens::planKeptWithoutTheSecondMonitor()
     QCOMPARE(later.value("index"), QString("1"));
     QCOMPARE(later.value("rect"), QString("100,100,640,480"));
     QCOMPARE(storedPlan(scheduleFile(), "20250101000003").value("index"), QString("1"));
-}
-
-QRect tst_AcceptanceScreens::mainViewOnTheSecond()
-{
-    QRect view;
-    if (!QTest::qWaitFor([&] { return (view = mainView()).isValid(); }, 10000))
-        return QRect();
-    PxTest::runProgram("xdotool", {"windowmove", "--sync", windows().key(view), "2440", "400"});
-    QTest::qWaitFor([&] { return kSecond.contains(view = mainView()); }, 10000);
-    QTest::qWait(500);
-    return mainView();
 }
 
 QRect tst_AcceptanceScreens::windowOfWidth(int width, int waitMs) const
@@ -618,7 +722,8 @@ void tst_AcceptanceScreens::firstStartRecordsNoCamera()
 void tst_AcceptanceScreens::webcamOnlyOnTheMainViewsMonitor()
 {
     QVERIFY(startRecorder(2));
-    QRect view = mainViewOnTheSecond();
+    mainViewToTheSecond();
+    QRect view = mainView();
     QVERIFY(kSecond.contains(view));
     const auto openDialog = [&] {
         click(view.topLeft() + kRegionButton);

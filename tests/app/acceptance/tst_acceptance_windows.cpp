@@ -26,6 +26,7 @@
 #include "record/ScreenRecordPanel.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
+#include "schedule/page/SchedulePanel.h"
 #include "screenshot/FreeSnapBox.h"
 #include "settings/CSettingManager.h"
 #include "settings/dialog/UISettingOption.h"
@@ -192,6 +193,19 @@ private:
     QProcess m_process;
 };
 
+// The main view up as the program's main window for one case, which it
+// stops being with the case.
+struct MainViewOfCase
+{
+    MainView view;
+    MainViewOfCase()
+    {
+        qobject_cast<PXApplication*>(qApp)->m_pMainWindow = &view;
+        view.show();
+    }
+    ~MainViewOfCase() { qobject_cast<PXApplication*>(qApp)->m_pMainWindow = nullptr; }
+};
+
 FreeSnapBox* openSnapBox()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -227,6 +241,8 @@ private slots:
     void webcamOnlyToolbarStaysAbove();
     void screenshotOpensAboveTheMainView_data() { addRows(true); }
     void screenshotOpensAboveTheMainView();
+    void noticeStaysAboveTheDimmedMainView_data() { addRows(true); }
+    void noticeStaysAboveTheDimmedMainView();
     void trayRightClickOpensTheMenu_data() { addRows(false); }
     void trayRightClickOpensTheMenu();
     void recordingLeavesTheKeysWithTheUser_data() { addRows(false); }
@@ -236,6 +252,10 @@ private slots:
     void cleanupTestCase();
 
 private:
+    // Runs a row without a window manager in a process of its own (Qt keeps
+    // what a manager once said it supports); true when this process is to
+    // run the row itself.
+    bool runsHere();
     // Sets up the desktop a row names; false when it could not.
     bool desktopOfRow();
     // Picks the session's generated camera; false when there is none.
@@ -394,25 +414,32 @@ void tst_AcceptanceWindows::webcamOnlyToolbarStaysAbove()
     QTRY_VERIFY_WITH_TIMEOUT(!panel.RecordWidget(), 20000);
 }
 
-void tst_AcceptanceWindows::screenshotOpensAboveTheMainView()
+bool tst_AcceptanceWindows::runsHere()
 {
     QFETCH(bool, manager);
-    if (!manager && !qEnvironmentVariableIsSet(kBareServer)) {
-        QProcess bare;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kBareServer, "1");
-        bare.setProcessEnvironment(env);
-        bare.setProcessChannelMode(QProcess::ForwardedChannels);
-        bare.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("screenshotOpensAboveTheMainView:%1").arg(QTest::currentDataTag())});
+    if (manager || qEnvironmentVariableIsSet(kBareServer))
+        return true;
+    QProcess bare;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kBareServer, "1");
+    bare.setProcessEnvironment(env);
+    bare.setProcessChannelMode(QProcess::ForwardedChannels);
+    bare.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag())});
+    [&bare] {
         QVERIFY(bare.waitForFinished(200000));
         QCOMPARE(bare.exitCode(), 0);
+    }();
+    return false;
+}
+
+void tst_AcceptanceWindows::screenshotOpensAboveTheMainView()
+{
+    if (!runsHere())
         return;
-    }
     QVERIFY(desktopOfRow());
-    MainView view;
-    qobject_cast<PXApplication*>(qApp)->m_pMainWindow = &view;
-    view.show();
+    MainViewOfCase up;
+    MainView& view = up.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     // The hot keys are registered a moment after the view shows.
     QTest::qWait(2500);
@@ -436,7 +463,33 @@ void tst_AcceptanceWindows::screenshotOpensAboveTheMainView()
     key("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!FreeSnapBox::m_bOpen, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(view.isVisible(), 10000);
-    qobject_cast<PXApplication*>(qApp)->m_pMainWindow = nullptr;
+}
+
+// A notice over the dimmed main view at start (the schedule list set
+// aside): the view raising itself, as it does over its region overlay and
+// when it is called up, leaves the notice on top, where it can be answered.
+void tst_AcceptanceWindows::noticeStaysAboveTheDimmedMainView()
+{
+    if (!runsHere())
+        return;
+    QVERIFY(desktopOfRow());
+    MainViewOfCase up;
+    MainView& view = up.view;
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QPointer<PXMessageBox> box = SchedulePanel::NewSetAsideBox(&view, QStringLiteral("/tmp/schedule-unreadable.xml"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->ShowMask(&view);
+    box->setModal(true);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    for (int round = 0; round < 2; ++round) {
+        // Shows the region overlay of the screen page, and raises itself over it.
+        view.ShowMainWindow();
+        QTest::qWait(1000);
+        QVERIFY2(above(box, &view), "the notice lies under the main view");
+    }
+    clickAt(realRect(box->findChild<QPushButton*>(QStringLiteral("button_ok"))).center());
+    QTRY_VERIFY_WITH_TIMEOUT(!box, 10000);
 }
 
 void tst_AcceptanceWindows::trayRightClickOpensTheMenu()
@@ -445,9 +498,8 @@ void tst_AcceptanceWindows::trayRightClickOpensTheMenu()
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         QVERIFY(g_desktop->startTray());
     QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 20000);
-    MainView view;
-    qobject_cast<PXApplication*>(qApp)->m_pMainWindow = &view;
-    view.show();
+    MainViewOfCase up;
+    MainView& view = up.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QWidget* icon = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -482,12 +534,12 @@ void tst_AcceptanceWindows::trayRightClickOpensTheMenu()
         WebcamPanel::PlacePreview(false, QSize(1280, 720), QRect(QPoint(0, 0), screen->size()), 0, 1);
     QVERIFY2(place.top() >= screen->availableGeometry().top(), qPrintable(QString::number(place.top())));
     QVERIFY(!place.intersects(realRect(icon)));
-    qobject_cast<PXApplication*>(qApp)->m_pMainWindow = nullptr;
 }
 
 // A recording with the webcam, started while another program has the keys:
 // the frame, its toolbar and the webcam window come up over it, and what
-// the user types still goes to that program.
+// the user types still goes to that program, also once the webcam window
+// was clicked and dragged.
 void tst_AcceptanceWindows::recordingLeavesTheKeysWithTheUser()
 {
     QVERIFY(desktopOfRow());
@@ -520,6 +572,20 @@ void tst_AcceptanceWindows::recordingLeavesTheKeysWithTheUser()
             webcam = w;
     QVERIFY2(webcam, "no webcam window");
     QWidget* active = QApplication::activeWindow();
+    QVERIFY2(!active, active ? active->metaObject()->className() : "");
+    QCOMPARE(focusedWindow(), focus);
+
+    // Clicked, then dragged aside: the picture moves, the keys stay.
+    clickAt(realRect(webcam).center());
+    QTest::qWait(500);
+    active = QApplication::activeWindow();
+    QVERIFY2(!active, active ? active->metaObject()->className() : "");
+    QCOMPARE(focusedWindow(), focus);
+    const QPoint before = realOrigin(webcam);
+    dragBy(realRect(webcam).center(), QPoint(-160, -90));
+    QTRY_VERIFY_WITH_TIMEOUT((realOrigin(webcam) - before).manhattanLength() > 100, 10000);
+    QTest::qWait(500);
+    active = QApplication::activeWindow();
     QVERIFY2(!active, active ? active->metaObject()->className() : "");
     QCOMPARE(focusedWindow(), focus);
 }

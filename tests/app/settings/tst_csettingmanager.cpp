@@ -126,6 +126,8 @@ private Q_SLOTS:
     void smallGetters();
 
     void outputFolderAndSubFolders();
+    void unusableOutputFolderFallsBack_data();
+    void unusableOutputFolderFallsBack();
     void recentlyUsedSizes();
     void redDots_data();
     void redDots();
@@ -617,6 +619,45 @@ void tst_CSettingManager::outputFolderAndSubFolders()
     QCOMPARE(valueOf(store->RecordFilePath(), "Output_Path").toString(), target);
     CSettingManager again;
     QCOMPARE(again.GetOutputPath(), target);
+}
+
+void tst_CSettingManager::unusableOutputFolderFallsBack_data()
+{
+    QTest::addColumn<QByteArray>("stored");   // {dir}: a folder of the test's own
+    QTest::addColumn<QString>("told");        // what the notice names, empty: kept
+    QTest::newRow("absolute, writable") << QByteArray("{dir}/Recordings") << QString();
+    QTest::newRow("relative") << QByteArray("relative/../../x") << "relative/../../x";
+    QTest::newRow("dot") << QByteArray("./Recordings") << "./Recordings";
+    QTest::newRow("byte array") << QByteArray("@ByteArray(\\xff/x)") << QString::fromUtf8("\xEF\xBF\xBD/x");
+    // A folder that cannot be made: a file lies where its parent would be.
+    QTest::newRow("below a file") << QByteArray("{dir}/file/Recordings") << "{dir}/file/Recordings";
+}
+
+// A stored output folder that cannot take recordings is refused at load:
+// the default folder stands in the file and in memory, and the user is told
+// once, at that start only.
+void tst_CSettingManager::unusableOutputFolderFallsBack()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, told);
+    const QString home = PxAppTest::freshUser();
+    QTemporaryDir dir;
+    writeText(dir.filePath("file"), "not a folder");
+    stored.replace("{dir}", dir.path().toUtf8());
+    told.replace("{dir}", dir.path());
+    writeText(settingDir() + "record.ini", "[General]\nOutput_Path=" + stored + "\n");
+    const QString fallback = home + "/Videos/Vorn Screen Recorder/Recording";
+    {
+        CSettingManager store;
+        QCOMPARE(store.TakeRefusedOutputPath(), told);
+        QCOMPARE(store.TakeRefusedOutputPath(), QString());
+        const QString output = told.isEmpty() ? QString::fromUtf8(stored) : fallback;
+        QCOMPARE(store.GetOutputPath(), output);
+        QVERIFY(QFileInfo(output + "/video").isDir());
+        QCOMPARE(valueOf(store.RecordFilePath(), "Output_Path").toString(), output);
+    }
+    CSettingManager again;
+    QVERIFY(again.TakeRefusedOutputPath().isEmpty());
 }
 
 void tst_CSettingManager::recentlyUsedSizes()

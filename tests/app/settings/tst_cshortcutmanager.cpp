@@ -68,6 +68,8 @@ private Q_SLOTS:
     void annotationKeysNeedAReceiver();
     void newerReceiverStays();
     void nativeTexts();
+    void unreadableTexts_data();
+    void unreadableTexts();
 
 private:
     CountingBackend* m_backend = nullptr;
@@ -94,6 +96,28 @@ void tst_CShortcutManager::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+}
+
+void tst_CShortcutManager::unreadableTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("cleared") << "" << false;
+    QTest::newRow("a combination") << "Meta+Ctrl+Z" << false;
+    QTest::newRow("a key alone") << "F13" << false;
+    QTest::newRow("plus as the key") << "Ctrl++" << false;
+    QTest::newRow("unknown key") << "Ctrl+Foo" << true;
+    QTest::newRow("a word") << "garbage" << true;
+    QTest::newRow("modifier alone") << "Ctrl+" << true;
+    QTest::newRow("a stored byte array") << "@ByteArray(x)" << true;
+    QTest::newRow("second of two unknown") << "Ctrl+Z, Ctrl+Foo" << true;
+}
+
+void tst_CShortcutManager::unreadableTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, unreadable);
+    QCOMPARE(CShortcutManager::IsUnreadable(text), unreadable);
 }
 
 void tst_CShortcutManager::keysAndLabels()
