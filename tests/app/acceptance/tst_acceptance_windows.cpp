@@ -681,9 +681,11 @@ void tst_AcceptanceWindows::webcamToolsDuringARecording()
             clickAt(realRect(tools->findChild<QPushButton*>("button_ai")).center());
             PXMessageBox* box = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((box = shownBox()) && QTest::qWaitForWindowExposed(box), 10000);
+            // Where it lies over the webcam window once the window manager
+            // placed it, which a loaded machine takes its time for.
+            QTRY_VERIFY_WITH_TIMEOUT(realRect(box).intersects(realRect(webcam)), 10000);
             QTest::qWait(700);
             QVERIFY2(above(box, webcam), "the box lies under the webcam window");
-            QVERIFY(realRect(box).intersects(realRect(webcam)));
             QTRY_VERIFY_WITH_TIMEOUT(focusedWindow() == box->winId(), 10000);
             key("Escape");
             QTRY_VERIFY_WITH_TIMEOUT(!shownBox(), 10000);
