@@ -13,11 +13,12 @@ namespace {
 // fragment in progress; the index at the front stays empty and every
 // fragment carries its own, which every player reads.
 const char kFragmentFlags[] = "frag_keyframe+empty_moov+default_base_moof";
-// And at least every second, in microseconds: key frames come every two
-// seconds, and a kill lost up to that much. A fragment's own index is some
-// hundred bytes a second beside megabits of pictures; shorter ones would
-// lose less but fill the file with indexes.
-const char kFragmentDuration[] = "1000000";
+// And at least every half second, in microseconds: key frames come every
+// two seconds, and a kill lost up to that much. With the pictures still on
+// their way to the file a kill then loses under a second. A fragment's own
+// index is some hundred bytes beside megabits of pictures; much shorter ones
+// would fill the file with indexes.
+const char kFragmentDuration[] = "500000";
 }
 
 void muxer_file::registe_cb_error(cb_muxer_error cb)

@@ -126,7 +126,7 @@ int recordCameraAlone(const QString& path, record_desktop* camera, int ms)
 }
 
 const int kChildFps = 30;
-// A fragment of a second, and the pictures on their way to the file.
+// A fragment of half a second, and the pictures on their way to the file.
 const double kMaxSecondsLostToAKill = 1.25;
 
 // The body of the recorder that the crash test kills: records the test
