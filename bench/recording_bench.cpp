@@ -150,7 +150,8 @@ Figures record_with_program(const std::string& path, int seconds, int fps)
         "-qmax", std::to_string(encoder_video_x264::qmax_for_quality(kQuality)), "-b:v", std::to_string(kBitRate),
         "-g", std::to_string(fps * 2), "-bf", "0", "-rc-lookahead", "0", "-pix_fmt", "yuv420p",
         "-c:a", "aac", "-b:a", "128k", "-ar", std::to_string(kAudioRate), "-ac", "2",
-        "-movflags", "frag_keyframe+empty_moov+default_base_moof", "-flush_packets", "1", path};
+        "-movflags", "frag_keyframe+empty_moov+default_base_moof", "-frag_duration", "500000", "-flush_packets",
+        "1", path};
     std::remove(progress.c_str());
     const long long start = av_gettime_relative();
     const pid_t pid = spawn(args);

@@ -279,8 +279,8 @@ int WebcamHandler::StopRecord(int seconds, const QString& text, bool discard)
         QFile::remove(m_strAudioPath);
     finishStoppedRecording(
         files, seconds, discard,
-        [suffix = files.outputSuffix](const QString& in, const QString& out) {
-            return convertVideo(suffix, in, out, false);
+        [suffix = files.outputSuffix, rate = m_options.a_bit_rate](const QString& in, const QString& out) {
+            return convertVideo(suffix, in, out, false, rate);
         },
         [this, target = files.finalFile](const QString& result) { emit SignalOperateFinished(result, target); });
     return 0;

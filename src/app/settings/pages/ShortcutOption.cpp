@@ -13,8 +13,6 @@
 
 namespace {
 
-// The keyboard overlay's hot key keeps its stored text but is not offered.
-constexpr int kHiddenRow = CShortcutManager::Keyboard;
 // The edits are this wide unless a text needs more; then all of them grow
 // alike, so the column stays straight and no combination is cut.
 constexpr int kEditWidth = 160;
@@ -61,10 +59,6 @@ ShortcutOption::ShortcutOption(QWidget* parent)
 
         m_edits[type] = edit;
         m_tips[type] = tip;
-        if (type == kHiddenRow) {
-            label->hide();
-            edit->hide();
-        }
     }
 }
 

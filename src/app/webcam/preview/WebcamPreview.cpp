@@ -69,7 +69,7 @@ int WebcamPreview::Start(bool bCenter, bool bOnTop, bool bTip, const QRect& regi
     return 0;
 }
 
-int WebcamPreview::StartRecordWebcam(const QString& outputName)
+int WebcamPreview::StartRecordWebcam(const QString& outputName, int screen)
 {
     if (!m_pRecordManager)
         return -1;
@@ -85,7 +85,7 @@ int WebcamPreview::StartRecordWebcam(const QString& outputName)
     }
     InitWebCam(false);
     m_holder.Panel()->EnableToolbar(false);
-    ShowWindow(options, frame, true, QRect(), 0);
+    ShowWindow(options, frame, true, QRect(), screen);
     return 0;
 }
 
