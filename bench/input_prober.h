@@ -70,27 +70,31 @@ private:
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
         const xcb_atom_t pidAtom = atom(conn, "_NET_WM_PID");
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(span_ms);
-        int turn = 0;
+        // The window clicked last keeps the pointer while it is there: a
+        // pointer going from window to window would make the program
+        // answer each entry (hover states) as a user's seldom does.
+        xcb_window_t last = XCB_WINDOW_NONE;
         while (!m_stop && std::chrono::steady_clock::now() < until) {
             const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProbeEveryMs);
-            // The program's windows from the top of the stack down, in
-            // turn, so that each of them is probed.
             std::vector<Window> windows = ours(conn, root, pidAtom, pid);
-            for (size_t i = 0; i < windows.size(); ++i) {
-                const Window& w = windows[(size_t(turn) + i) % windows.size()];
-                // A point off the window's edges and centre, where
-                // grips, handles and buttons usually sit.
-                const int px = w.x + std::max(1, w.width / 3), py = w.y + std::max(1, w.height / 3);
-                xcb_test_fake_input(conn, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(px), int16_t(py), 0);
+            std::stable_partition(windows.begin(), windows.end(), [last](const Window& w) { return w.id == last; });
+            for (const Window& w : windows) {
+                if (w.id != last) {
+                    // A point off the window's edges and centre, where
+                    // grips, handles and buttons usually sit.
+                    const int px = w.x + std::max(1, w.width / 3), py = w.y + std::max(1, w.height / 3);
+                    xcb_test_fake_input(conn, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(px), int16_t(py),
+                                        0);
+                }
                 if (under_pointer(conn, root) != w.id)
                     continue;
                 xcb_test_fake_input(conn, XCB_BUTTON_PRESS, kButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
                 xcb_test_fake_input(conn, XCB_BUTTON_RELEASE, kButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
                 xcb_flush(conn);
+                last = w.id;
                 ++m_clicks;
                 break;
             }
-            ++turn;
             std::this_thread::sleep_until(next);
         }
         xcb_disconnect(conn);
