@@ -50,27 +50,6 @@ CXcbRepaintWatch::CXcbRepaintWatch()
     m_bDamage = true;
 }
 
-bool CXcbRepaintWatch::CompositorRuns()
-{
-    xcb_connection_t* conn = QX11Info::connection();
-    if (!conn)
-        return false;
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(QX11Info::appScreen());
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    const xcb_atom_t selection = atom->atom;
-    free(atom);
-    if (selection == XCB_ATOM_NONE)
-        return false;
-    xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, selection), nullptr);
-    const bool runs = owner && owner->owner != XCB_WINDOW_NONE;
-    free(owner);
-    return runs;
-}
-
 void CXcbRepaintWatch::BeginWatch()
 {
     m_painted = QRegion();
