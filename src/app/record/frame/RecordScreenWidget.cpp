@@ -207,6 +207,32 @@ void RecordScreenWidget::PrepareBackingStore()
     backingStore()->endPaint();
 }
 
+bool RecordScreenWidget::Recycle()
+{
+    if (m_nShooting > 0 || m_capturedWindow != 0 || m_pToolbar->NoteStateValue() != RecordToolbar::NoteAnnotation
+        || findChild<PXMessageBox*>())
+        return false;
+    hide();
+    m_pToolbar->hide();
+    m_pToolbar->setWindowState(m_pToolbar->windowState() & ~Qt::WindowMinimized);
+    // Folds the tools up, which takes the canvas and the palette down.
+    m_pToolbar->ResetToolbar();
+    m_pToolbar->InterruptRecord(false);
+    if (m_pCanvas) {
+        m_pCanvas->ClearAll();
+        m_pCanvas->hide();
+    }
+    if (m_pPalette)
+        m_pPalette->hide();
+    if (m_pPopup)
+        m_pPopup->hide();
+    if (m_pErrorWidget)
+        m_pErrorWidget->hide();
+    m_maskTimer.stop();
+    m_bCanvasTakesPointer = false;
+    return true;
+}
+
 void RecordScreenWidget::SetRECRegion(const QRect& region, bool full, int screen)
 {
     m_bFull = full;
