@@ -106,6 +106,7 @@ int WebcamHandler::StartSample(const QMap<QString, QVariant>& option)
     m_camera.Post([this, &preview, &o, generation] { preview = openPreview(o, generation); });
     m_camera.Wait();
     installPreview(preview);
+    m_nShownGeneration = generation;
     return reported("StartSample", preview.code);
 }
 
@@ -166,6 +167,7 @@ void WebcamHandler::takePreview(int generation, bool announce)
         return;
     }
     installPreview(preview);
+    m_nShownGeneration = generation;
     reported("StartSample", preview.code);
     if (announce)
         emit SignalSampleStarted(preview.code, GetWebcamSize());
@@ -206,6 +208,7 @@ int WebcamHandler::StopSample()
     // No frame or error of the running preview, or of one still opening,
     // goes out from here on.
     m_nLiveGeneration = 0;
+    m_nShownGeneration = 0;
     ++m_nSampleGeneration;
     // Only the preview's own parts: a recording's camera is its writer's.
     if (m_pSwsHelper) {
@@ -218,7 +221,7 @@ int WebcamHandler::StopSample()
 
 void WebcamHandler::on_webcam_data(am::sws_helper* sws, int generation, AVFrame* frame)
 {
-    if (m_nLiveGeneration.load() != generation)
+    if (m_nShownGeneration.load() != generation)
         return;
     unsigned char* yuv = nullptr;
     unsigned char* mask = nullptr;

@@ -155,10 +155,13 @@ private:
 
     // Opens and closes cameras, one at a time.
     SerialWorker m_camera;
-    // The latest preview start (GUI thread), and the one whose frames and
-    // errors go out (0 for none), read on the capture thread.
+    // The latest preview start (GUI thread); the one whose errors go out,
+    // and the one whose frames do: only once the GUI thread has given it
+    // the effects asked for while it opened (0 for none). Read on the
+    // capture thread.
     int m_nSampleGeneration = 0;
     std::atomic<int> m_nLiveGeneration{0};
+    std::atomic<int> m_nShownGeneration{0};
     Effects m_effects;
     // Previews opened on the camera thread and not yet taken by the GUI
     // thread, by their start.
