@@ -132,7 +132,8 @@ private slots:
 
 private:
     void PlaceToolbar();
-    void PrepareBackingStore();
+    // One band of the picture's memory; true while bands remain.
+    bool PrepareBackingStore(int band);
     void ApplyMask();
     void InitNoteCanvas();
     void UpdateCanvasMask();
