@@ -75,6 +75,20 @@ inline double peak_rss_mb(const std::string& status_path = "/proc/self/status")
     return 0;
 }
 
+// CPU time the host of a virtual machine took from all its cores so far
+// (/proc/stat's steal), in ms: while the host runs others on a core, a
+// thread on it stands still, however idle the machine looks inside.
+inline double stolen_ms()
+{
+    std::ifstream stat("/proc/stat");
+    std::string cpu;
+    double fields[8] = {0};
+    stat >> cpu;
+    for (double& f : fields)
+        stat >> f;
+    return cpu == "cpu" ? fields[7] * 1000.0 / double(sysconf(_SC_CLK_TCK)) : -1;
+}
+
 // The one-minute load average, or -1.
 inline double load_average()
 {

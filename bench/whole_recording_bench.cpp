@@ -345,8 +345,10 @@ struct Figures
     int due = 0;
     double peak_mb = 0;
     double first_ms = -1;
-    // The load average before the recording.
+    // The load average before the recording, and the CPU time the host
+    // took from the machine's cores during it.
     double load = -1;
+    double stolen_ms = 0;
     // The file's last picture against the stop key: from when the screen
     // showed its number until it showed the next.
     double end_from_ms = 0, end_to_ms = 0;
@@ -538,6 +540,7 @@ Figures record_with_recorder(const QString& folder, int fps, bool webcam, int se
         std::printf("recorder: the default sink does not open\n");
 
     f.load = bench::load_average();
+    const double stolen0 = bench::stolen_ms();
     const double cpu0 = bench::process_cpu_seconds(pid_t(pid));
     bench::InputProber prober;
     prober.start(pid_t(pid), kWatchMs);
@@ -576,6 +579,7 @@ Figures record_with_recorder(const QString& folder, int fps, bool webcam, int se
         pump(50);
     prober.stop();
     f.clicks_stop = prober.clicks();
+    f.stolen_ms = bench::stolen_ms() - stolen0;
     f.peak_mb = bench::peak_rss_mb(QStringLiteral("/proc/%1/status").arg(pid).toStdString());
     f.late_start = find_line(log, kTimerLine, "during the start");
     f.late_stop = find_line(log, kTimerLine, "during the stop");
@@ -607,6 +611,7 @@ Figures record_with_program(const QString& folder, const QString& name, int fps,
 {
     Figures f;
     f.load = bench::load_average();
+    const double stolen0 = bench::stolen_ms();
     Beeper beeper;
     if (!beeper.start())
         std::printf("ffmpeg: the default sink does not open\n");
@@ -650,6 +655,7 @@ Figures record_with_program(const QString& folder, const QString& name, int fps,
         plan.poll(flasher, beeper);
         pump(2);
     }
+    f.stolen_ms = bench::stolen_ms() - stolen0;
     bench::progress_dup_drop(progress, f.dup, f.drop);
     std::remove(progress.c_str());
     f.cpu = bench::cpu_seconds(usage);
@@ -662,9 +668,11 @@ void print(const char* who, const Figures& f, int fps)
 {
     const PxTest::SeenPictures& s = f.seen;
     std::printf("  %-14s cpu %6.2f s  %.2f ms/distinct picture  distinct %d of %d (%.1f %%; repeats %d, unread %d)  "
-                "peak %.0f MB  first frame by %.0f ms  (load average %.1f before it)\n",
+                "peak %.0f MB  first frame by %.0f ms  (load average %.1f before it; %.0f ms of the cores' time "
+                "taken by the host meanwhile)\n",
                 who, f.cpu, s.distinct > 0 ? f.cpu * 1000.0 / s.distinct : 0.0, s.distinct, f.due,
-                f.due > 0 ? 100.0 * s.distinct / f.due : 0.0, s.repeats, s.unread, f.peak_mb, f.first_ms, f.load);
+                f.due > 0 ? 100.0 * s.distinct / f.due : 0.0, s.repeats, s.unread, f.peak_mb, f.first_ms, f.load,
+                f.stolen_ms);
     if (f.ends)
         std::printf("           last picture on the screen from %+.0f to %+.0f ms of the stop key\n", f.end_from_ms,
                     f.end_to_ms);
