@@ -17,7 +17,11 @@ constexpr int kKeepUncoveredMs = 1000;
 
 QRect DeviceRect(const QWindow* window)
 {
-    const QRect frame = window->frameGeometry();
+    // A window the window manager frames covers its frame too; asking for
+    // the frame is a round trip to the X server (one for every unmap, in
+    // the turns of a start and a stop), and our frameless windows have none.
+    const QRect frame =
+        window->flags().testFlag(Qt::FramelessWindowHint) ? window->geometry() : window->frameGeometry();
     const qreal ratio = window->devicePixelRatio();
     return QRect(qFloor(frame.x() * ratio), qFloor(frame.y() * ratio), qCeil(frame.width() * ratio),
                  qCeil(frame.height() * ratio));
