@@ -1,8 +1,8 @@
 #pragma once
 
 // A home of its own for a recorder a benchmark starts: its data folder with
-// the given files (paths below the data folder), a Videos folder, and the
-// environment that points the recorder at it. Header-only, as
+// the given files (paths below the data folder), a Videos folder, the
+// camera allowed, and the environment that points the recorder at it. Header-only, as
 // bench_process.h.
 
 #include <QDir>
@@ -25,6 +25,12 @@ inline QProcessEnvironment recorder_home(const QString& home, const QMap<QString
         if (f.open(QIODevice::WriteOnly))
             f.write(it.value());
     }
+    // A user who said yes to the camera before: a first start would ask in
+    // the permission dialog, which a benchmark does not measure.
+    QDir().mkpath(home + "/.config/VornCapture/VornCapture");
+    QFile allowed(home + "/.config/VornCapture/VornCapture/privacy.ini");
+    if (allowed.open(QIODevice::WriteOnly))
+        allowed.write("[Camera]\nAllowed=true\n");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
     env.insert("XDG_CONFIG_HOME", home + "/.config");

@@ -141,7 +141,7 @@ Figures record_with_program(const std::string& path, int seconds, int fps)
     f.due = seconds * fps;
     bench::PeerRecording r(fps, seconds, kBitRate, kQuality, kAudioRate, "@DEFAULT_MONITOR@", path);
     // The writer's fragmented MP4, flushed as it goes.
-    r.container = {"-movflags", "frag_keyframe+empty_moov+default_base_moof", "-flush_packets", "1"};
+    r.container = {"-movflags", "frag_keyframe+empty_moov+default_base_moof", "-frag_duration", "500000", "-flush_packets", "1"};
     const std::vector<std::string> args = bench::peer_args(r);
     const std::string& progress = r.progress;
     std::remove(progress.c_str());

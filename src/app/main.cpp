@@ -5,6 +5,7 @@
 #include "LoggerObject.h"
 #include "PXApplication.h"
 #include "CBuildSettings.h"
+#include "common/RecordingNotices.h"
 #include "settings/CSettingManager.h"
 #include "shell/mainview/MainView.h"
 #include "shell/startup/InterruptedRecordings.h"
@@ -80,21 +81,30 @@ int main(int argc, char* argv[])
 
     // Before the main view lists the output folder: what an earlier run
     // left in the cache (it did not end, or its move failed) is moved there
-    // first. The lock is held until the program ends; while another live
-    // process holds it, the cache is its own.
+    // first, and what its conversions left unfinished goes. The lock is held
+    // until the program ends; while another live process holds it, the
+    // cache is its own.
     RecordCacheLock cacheLock(RecordCacheLock::DefaultPath());
     InterruptedRecordings::Outcome interrupted;
     if (cacheLock.Acquire()) {
         if (cacheLock.LeftByARunThatDidNotEnd())
             PXBase::LoggerObject::info("The last run did not end: its recordings are looked for in the cache");
-        interrupted = InterruptedRecordings::MoveToOutput(CSettingManager::GetRecordCachePath(),
-                                                          CSettingManager::getInstance()->GetOutputPath());
+        InterruptedRecordings::RemoveUnfinishedConversions(CSettingManager::GetRecordCachePath());
+        interrupted = InterruptedRecordings::MoveLeftRecordings(CSettingManager::GetRecordCachePath(),
+                                                                CSettingManager::getInstance()->GetOutputPath(),
+                                                                !cacheLock.LeftByARunThatDidNotEnd());
     }
 
     auto* view = new MainView(nullptr);
     view->AutoRun(autorun);
+    QStringList notices;
     if (!interrupted.IsEmpty())
-        view->TellAtStart(InterruptedRecordings::NoticeText(interrupted));
+        notices << InterruptedRecordings::NoticeText(interrupted);
+    CSettingManager* settings = CSettingManager::getInstance();
+    const QString refusedOutput = settings->TakeRefusedOutputPath();
+    if (!refusedOutput.isEmpty())
+        notices << RecordingNotices::OutputFolderRefusedText(refusedOutput, settings->GetOutputPath());
+    view->TellAtStart(notices.join(QStringLiteral("\n\n")));
     app.m_pMainWindow = view;
     app.installNativeEventFilter(view);
     // A logout, a shut-down or kill ends a recording as a stop does.

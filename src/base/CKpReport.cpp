@@ -57,6 +57,13 @@ void CKpReport::InitData(const QString& endpoint, const QString& deviceId, const
     m_strChannel = channel;
 }
 
+bool CKpReport::IsSecureEndpoint(const QString& endpoint)
+{
+    // The report carries the device id in the clear of its body: over
+    // anything but TLS it is not sent at all, as the other services' hosts.
+    return endpoint.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) && QUrl(endpoint).isValid();
+}
+
 QJsonObject CKpReport::ReportBody(const QString& action, const QString& status, const QDateTime& now) const
 {
     return QJsonObject{{QStringLiteral("action"), action},
@@ -79,7 +86,7 @@ QString CKpReport::SignedUrl(const QByteArray& compactBody, const QString& times
 void CKpReport::ReportKpData(const QString& action, const QString& status, bool synchronous)
 {
     const QString key = CBuildSettings::Value(QStringLiteral("report/signing_key"));
-    if (key.isEmpty() || m_strEndpoint.isEmpty())
+    if (key.isEmpty() || !IsSecureEndpoint(m_strEndpoint))
         return;
     const QDateTime now = QDateTime::currentDateTime();
     // One reading of the clock for both: the signed and the sent timestamp

@@ -15,8 +15,9 @@ class CHttpPostRequest;
 // signed JSON report per call, posted blocking or asynchronously through
 // CHttpPostRequest. GUI thread.
 //
-// The signing key is the build setting "report/signing_key"; while it or the
-// endpoint is empty nothing is sent. The key is never sent or logged.
+// The signing key is the build setting "report/signing_key"; while it is
+// empty, or the endpoint is not an https:// address, nothing is sent. The key
+// is never sent or logged.
 class CKpReport : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
     // Ends the pending asynchronous reports now: at exit.
     void ReleaseRequests();
 
+    // Whether reports may go to the endpoint: an https:// address.
+    static bool IsSecureEndpoint(const QString& endpoint);
     // The report body for an action and status at a local time.
     QJsonObject ReportBody(const QString& action, const QString& status, const QDateTime& now) const;
     // The URL a report of that compact body goes to at that timestamp,

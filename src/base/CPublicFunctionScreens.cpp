@@ -21,6 +21,16 @@ QVector<QRect> screenRects(bool available)
     return rects;
 }
 
+// The picture of one screen. The place a grab of the desktop (window 0)
+// is given is counted from the screen's own top left, not the desktop's:
+// a screen right of the first one grabbed at its desktop place would be
+// read from beyond the desktop's edge, all black.
+QPixmap GrabWholeScreen(QScreen* screen)
+{
+    const QRect g = screen->geometry();
+    return screen->grabWindow(0, 0, 0, g.width(), g.height());
+}
+
 } // namespace
 
 double CPublicFunction::GetDpiScale()
@@ -70,7 +80,7 @@ QPixmap CPublicFunction::GrabScreenPixMap(int index)
     const QRect g = screen->geometry();
     QPixmap result(qRound(g.width() * scale), qRound(g.height() * scale));
     result.fill(Qt::transparent);
-    const QPixmap capture = screen->grabWindow(0, g.left(), g.top(), g.width(), g.height());
+    const QPixmap capture = GrabWholeScreen(screen);
     QPainter painter(&result);
     painter.drawPixmap(QRect(0, 0, result.width(), result.height()), capture);
     painter.end();
@@ -92,8 +102,8 @@ QPixmap CPublicFunction::GrabAllScreenPixMap()
     QPainter painter(&result);
     for (int i = 0; i < screens.size(); ++i) {
         const QRect& p = physical[i];
-        const QPixmap capture = screens[i]->grabWindow(0, p.left(), p.top(), p.width(), p.height());
-        painter.drawPixmap(p.left() - all.left(), p.top() - all.top(), capture.width(), capture.height(), capture);
+        const QPixmap capture = GrabWholeScreen(screens[i]);
+        painter.drawPixmap(QRect(p.left() - all.left(), p.top() - all.top(), p.width(), p.height()), capture);
     }
     painter.end();
     return result;

@@ -80,6 +80,12 @@ void CStyleTitleBar::SetTitle(const QString& title, bool toolTip)
         label->setToolTip(title);
 }
 
+QString CStyleTitleBar::Title() const
+{
+    const auto* label = findChild<CElidedLabel*>(QStringLiteral("label_title_"));
+    return label ? label->text() : QString();
+}
+
 void CStyleTitleBar::AddToolButton(QPushButton* button)
 {
     auto* rightLayout = findChild<QHBoxLayout*>(QStringLiteral("right_layout"));

@@ -23,6 +23,8 @@ public:
     void toggleMaxState();
     // The title; with toolTip true also the title label's tool tip.
     void SetTitle(const QString& title, bool toolTip);
+    // The title given to SetTitle; empty without one.
+    QString Title() const;
     // Appends the button at the right end; a null button is ignored.
     void AddToolButton(QPushButton* button);
     void AddSeparator();

@@ -2,8 +2,12 @@
 
 #include <QLabel>
 
+#include "CDialogTitleBar.h"
+#include "TransparentWidget.h"
+
 #include "window/CNativeWindowLayer.h"
 #include "window/CWindowButton.h"
+#include "window/CWindowStacking.h"
 
 const QColor PXDialog::BackgroundColor = QColor::fromRgbF(0.1176, 0.1176, 0.1176, 1.0);
 
@@ -14,6 +18,8 @@ PXDialog::PXDialog(QWidget* parent)
     // the native window exists would re-create it, and dropping the type
     // would make a parented dialog a child widget.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // Kept above the window it belongs to, also where no window manager does.
+    CWindowStacking::instance();
 }
 
 PXDialog::~PXDialog()
@@ -37,7 +43,18 @@ void PXDialog::InitUI()
             setWindowFlags(frameless);
         return;
     }
-    l->setTitleHidden(window, true);
+    // The title is what the user sees of a dialog's name in its strip: the
+    // window title, or the one its title bar was given. A dialog that has
+    // neither keeps its strip bare.
+    if (windowTitle().isEmpty()) {
+        for (const CDialogTitleBar* bar : findChildren<CDialogTitleBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!bar->Title().isEmpty()) {
+                setWindowTitle(bar->Title());
+                break;
+            }
+        }
+    }
+    l->setTitleHidden(window, windowTitle().isEmpty());
     l->setTitlebarTransparent(window, true);
     l->setBackgroundColor(window, BackgroundColor);
     int mask = l->styleMask(window);
@@ -50,6 +67,17 @@ void PXDialog::InitUI()
         if (windowFlags() & Qt::WindowMaximizeButtonHint)
             mask |= CNativeWindowLayer::StyleResizable;
         l->setStyleMask(window, mask);
+    }
+    // Over a window kept above the others (the webcam window and its
+    // toolbars, the recording frame) a dialog is kept above as well: it
+    // would open under its own parent's level, hidden but for its edges.
+    if (QWidget* parent = parentWidget() ? parentWidget()->window() : nullptr) {
+        QWidget* parentNative = l->nativeWindow(parent);
+        int level = parentNative ? l->level(parentNative) : CNativeWindowLayer::NormalLevel;
+        if (level <= CNativeWindowLayer::NormalLevel && (parent->windowFlags() & Qt::WindowStaysOnTopHint))
+            level = TransparentWidget::OnTopLevel;
+        if (level > l->level(window))
+            l->setLevel(window, level);
     }
     if (m_nCloseBtnEnabled >= 0) {
         if (CWindowButton* close = l->standardWindowButton(window, CNativeWindowLayer::CloseButton))

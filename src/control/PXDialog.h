@@ -5,8 +5,8 @@
 #include <QPointer>
 
 // The base of every dialog: at each show it takes the program's dialog look
-// (hidden title, transparent title strip on a dark background, window
-// buttons), and it can dim another widget, usually the window it opens
+// (its title, where it has one, in a transparent title strip on a dark
+// background, window buttons), and it can dim another widget, usually the window it opens
 // over, with a mask while it is open.
 class PXDialog : public QDialog
 {

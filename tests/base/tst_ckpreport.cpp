@@ -14,6 +14,7 @@
 #include "CKpReport.h"
 #include "CPublicFunction.h"
 #include "CaptureHttpServer.h"
+#include "LocalHttpServer.h"
 #include "PxTestEnv.h"
 
 using namespace PXBase;
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void signedReportAsServerChecksIt();
     void channelDefaultAndEmpty();
     void nothingSentWithoutKeyOrEndpoint();
+    void onlyHttpsEndpointsAreReportedTo_data();
+    void onlyHttpsEndpointsAreReportedTo();
     void asyncReportEnds();
     void stopCancelsPendingReport();
     void managerForwards();
@@ -53,6 +56,7 @@ private:
     QString endpoint() const { return m_server.BaseUrl() + QStringLiteral("/log/v1/api/report"); }
 
     QTemporaryDir m_dir;
+    TestCertificates m_certificates;
     CaptureHttpServer m_server;
 };
 
@@ -68,6 +72,11 @@ void tst_CKpReport::setKey(const QString& key)
 
 void tst_CKpReport::initTestCase()
 {
+    // The report server speaks TLS, as the real one must.
+    m_certificates = TestCertificates::create(m_dir.path());
+    QVERIFY(m_certificates.ok);
+    QVERIFY(m_certificates.trustInDefaultConfiguration());
+    QVERIFY(m_server.UseTls(m_certificates.serverCert, m_certificates.serverKey));
     QVERIFY(m_server.Listen());
     setKey(kKey);
 }
@@ -157,6 +166,45 @@ void tst_CKpReport::nothingSentWithoutKeyOrEndpoint()
     QVERIFY(report.findChildren<CHttpPostRequest*>().isEmpty());
 }
 
+void tst_CKpReport::onlyHttpsEndpointsAreReportedTo_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("https") << "https" << true;
+    QTest::newRow("HTTPS") << "HTTPS" << true;
+    // The device id and the product's life cycle, readable on the way.
+    QTest::newRow("http") << "http" << false;
+    QTest::newRow("no scheme") << "" << false;
+    QTest::newRow("ftp") << "ftp" << false;
+}
+
+// A listener of each kind on the report's address: a plain one never sees
+// a connection, neither blocking nor asynchronous.
+void tst_CKpReport::onlyHttpsEndpointsAreReportedTo()
+{
+    QFETCH(QString, scheme);
+    QFETCH(bool, sent);
+    CaptureHttpServer plain;
+    QVERIFY(plain.Listen());
+    plain.Answer(200, R"({"code":0})");
+    const quint16 port = sent ? m_server.Port() : plain.Port();
+    const QString endpoint = (scheme.isEmpty() ? QString() : scheme + QStringLiteral("://"))
+                             + QStringLiteral("127.0.0.1:%1/log/v1/api/report").arg(port);
+    CKpReport report;
+    report.InitData(endpoint, kDeviceId, "p", "v", "home");
+    report.ReportKpData(QStringLiteral("install"), QStringLiteral("end"), true);
+    report.ReportKpData(QStringLiteral("mf_show"), QStringLiteral("none"), false);
+    if (sent) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.Requests().size(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(report.findChildren<CHttpPostRequest*>().isEmpty(), 10000);
+        return;
+    }
+    QVERIFY(report.findChildren<CHttpPostRequest*>().isEmpty());
+    QTest::qWait(300);
+    QCOMPARE(plain.Connections(), 0);
+    QCOMPARE(m_server.Connections(), 0);
+}
+
 void tst_CKpReport::asyncReportEnds()
 {
     CKpReport report;
@@ -201,7 +249,7 @@ void tst_CKpReport::managerForwards()
 void tst_CKpReport::exitWithPendingReport()
 {
     const auto r = PxTest::runProgram(QCoreApplication::applicationFilePath(),
-                                      {QStringLiteral("--child-exit"), endpoint()}, 60000);
+                                      {QStringLiteral("--child-exit"), endpoint(), m_certificates.caCert}, 60000);
     QVERIFY2(r.finished, r.err.constData());
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out.trimmed(), QByteArray("sent"));
@@ -209,8 +257,12 @@ void tst_CKpReport::exitWithPendingReport()
 
 int main(int argc, char** argv)
 {
-    if (argc > 2 && qstrcmp(argv[1], "--child-exit") == 0) {
+    if (argc > 3 && qstrcmp(argv[1], "--child-exit") == 0) {
         QCoreApplication app(argc, argv);
+        TestCertificates certificates;
+        certificates.caCert = QString::fromLocal8Bit(argv[3]);
+        if (!certificates.trustInDefaultConfiguration())
+            return 2;
         CGaReportManager* mgr = CGaReportManager::getInstance();
         mgr->InitKpData(QString::fromUtf8(argv[2]), kDeviceId, "p", "v", "home");
         mgr->SendKpReport(QStringLiteral("mf_show"), QStringLiteral("none"), false);

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "CPublicFunction.h"
+#include "permissions/CDesktopPrivacyPermissions.h"
 #include "permissions/CPrivacyPermissions.h"
 
 using namespace PXBase;
@@ -12,14 +13,27 @@ class tst_CPublicFunctionPermissions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
     void desktopGrantsEverything();
+    void cameraWaitsForTheUsersYes();
     void overridesReachTheTests();
     void mediumRequests_data();
     void mediumRequests();
     void screenRequests_data();
     void screenRequests();
+
+private:
+    QTemporaryDir m_config;
 };
+
+void tst_CPublicFunctionPermissions::initTestCase()
+{
+    // The camera's yes is kept in the user's configuration: this test's
+    // own, never the user's.
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+}
 
 void tst_CPublicFunctionPermissions::cleanup()
 {
@@ -29,14 +43,34 @@ void tst_CPublicFunctionPermissions::cleanup()
 void tst_CPublicFunctionPermissions::desktopGrantsEverything()
 {
     QVERIFY(CPublicFunction::IsScreenRecordAuthorized());
-    QVERIFY(CPublicFunction::IsWebcamAuthorized());
     QVERIFY(CPublicFunction::IsMicroAuthorized());
     QVERIFY(CPublicFunction::IsMouseAuthorized());
     QVERIFY(CPublicFunction::IsKeyboardAuthorized());
-    QVERIFY(CPublicFunction::RequestWebcamAccess());
     QVERIFY(CPublicFunction::RequestMicroAccess());
     CPublicFunction::RequestScreenRecordAccess();
     QVERIFY(CPrivacyPermissions::TakeTestRequests().isEmpty());
+}
+
+// A first start records no camera: it counts as permitted from the user's
+// first yes on, at this start and every later one.
+void tst_CPublicFunctionPermissions::cameraWaitsForTheUsersYes()
+{
+    const QString kept = CDesktopPrivacyPermissions::DefaultFile();
+    QVERIFY(kept.startsWith(m_config.path()));
+    QVERIFY(!QFile::exists(kept));
+    QVERIFY(!CPublicFunction::IsWebcamAuthorized());
+    QVERIFY(CPublicFunction::RequestWebcamAccess());
+    QVERIFY(CPublicFunction::IsWebcamAuthorized());
+    QVERIFY(CPrivacyPermissions::TakeTestRequests().isEmpty());
+    QVERIFY(QFile::exists(kept));
+
+    CDesktopPrivacyPermissions laterStart(kept);
+    QCOMPARE(laterStart.Status(EPrivacyPermission::Camera), EPermissionStatus::Granted);
+    QTemporaryDir other;
+    CDesktopPrivacyPermissions otherUser(other.filePath("privacy.ini"));
+    QCOMPARE(otherUser.Status(EPrivacyPermission::Camera), EPermissionStatus::NotDetermined);
+    QCOMPARE(otherUser.Status(EPrivacyPermission::Microphone), EPermissionStatus::Granted);
+    QCOMPARE(otherUser.Status(EPrivacyPermission::ScreenRecord), EPermissionStatus::Granted);
 }
 
 void tst_CPublicFunctionPermissions::overridesReachTheTests()

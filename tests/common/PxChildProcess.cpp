@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <unistd.h>
 
@@ -27,6 +28,17 @@ char childProcessState(const QByteArray& name)
         return rest.at(0).isEmpty() ? 0 : rest.at(0).at(0);
     }
     return 0;
+}
+
+qint64 endedProcessId()
+{
+    QProcess program;
+    program.start(QStringLiteral("true"), QStringList());
+    if (!program.waitForStarted())
+        return -1;
+    const qint64 id = program.processId();
+    program.waitForFinished();
+    return id;
 }
 
 } // namespace PxTest

@@ -18,8 +18,11 @@ const char* const kFakeScript = R"(#!/bin/sh
 log="${FAKE_FFMPEG_LOG:-/dev/null}"
 for a in "$@"; do printf '%s\n' "$a" >> "$log"; done
 printf '<end>\n' >> "$log"
-out=""
-for a in "$@"; do out="$a"; done
+out=""; in=""; next=""
+for a in "$@"; do [ "$next" = 1 ] && in="$a"; next=""; [ "$a" = "-i" ] && next=1; out="$a"; done
+# What a job writes: a copy of its input, which is media where the test
+# made a clip (the job reads its output back), else a word.
+write() { if [ -s "$in" ]; then cat "$in" > "$out"; else printf 'written' > "$out"; fi; }
 case "${FAKE_FFMPEG_MODE:-ok}" in
   ok)
     printf 'Input #0, mov,mp4,m4a, from x:\n  Duration: 00:01:40.00, start: 0.000000, bitrate: 1 kb/s\n' >&2
@@ -27,13 +30,13 @@ case "${FAKE_FFMPEG_MODE:-ok}" in
     printf 'frame=  1 fps=0.0 q=0.0 size=0kB time=00:00:50.00 bitrate=N/A speed=1x\r' >&2
     sleep 0.3
     printf 'frame=  2 fps=0.0 q=0.0 size=0kB time=00:01:40.00 bitrate=N/A speed=1x\n' >&2
-    printf 'written' > "$out"
+    write
     exit 0 ;;
   ask)
     printf "File '%s' already exists. Overwrite? [y/N] " "$out" >&2
     read answer
     printf 'answer=%s\n' "$answer" >> "$log"
-    if [ "$answer" = y ]; then printf 'written' > "$out"; exit 0; fi
+    if [ "$answer" = y ]; then write; exit 0; fi
     exit 1 ;;
   slow)
     printf '  Duration: 00:01:40.00, start: 0.000000, bitrate: 1 kb/s\n' >&2

@@ -16,7 +16,8 @@
 // "<end>") and acts as $FAKE_FFMPEG_MODE says, its last argument taken as
 // the output:
 //   ok    prints a duration of 100 s, then (in later chunks) the positions
-//         50 s and 100 s, writes the output and exits with 0;
+//         50 s and 100 s, writes the output (a copy of the input after
+//         "-i" where that is not empty) and exits with 0;
 //   ask   asks whether to overwrite the output, logs "answer=<line read>"
 //         and exits with 0 when the answer was "y";
 //   slow  prints the duration, writes a partial output and runs for up to a

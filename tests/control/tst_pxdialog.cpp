@@ -6,6 +6,7 @@
 
 #include "CDialogTitleBar.h"
 #include "PXDialog.h"
+#include "TransparentWidget.h"
 #include "PxTestEnv.h"
 #include "XSessionTools.h"
 #include "window/CNativeWindowLayer.h"
@@ -53,12 +54,17 @@ private Q_SLOTS:
     void maskGoesWithTheDialog();
     void maskedWidgetGoingFirst();
     void parentedDialogStaysADialog();
+    void dialogStaysAboveItsRaisedWindow();
     void styledAtEveryShow();
     void closeButtonEnabling();
     void closeButtonRejects();
     void withoutNativeWindow();
     void dragByTitleStrip();
     void screenshotShowsStripAndButtons();
+    void stripShowsTheTitleGiven_data();
+    void stripShowsTheTitleGiven();
+    void keptAboveWithAParentAbove_data();
+    void keptAboveWithAParentAbove();
 
 private:
     QWidget* newMainWindow();
@@ -161,6 +167,31 @@ void tst_PXDialog::parentedDialogStaysADialog()
     QCOMPARE(dialog.height(), CWindowChrome::StripHeight + 150);
 }
 
+// The test's X server runs no window manager: raising the window a masked
+// dialog dims for must not bury the dialog, nor the dialog's own.
+void tst_PXDialog::dialogStaysAboveItsRaisedWindow()
+{
+    QScopedPointer<QWidget> main(newMainWindow());
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.data()));
+    TestDialog dialog(main.data());
+    dialog.ShowMask(main.data());
+    dialog.setModal(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    TestDialog inner(&dialog);
+    inner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&inner));
+    for (int round = 0; round < 2; ++round) {
+        main->raise();
+        QTRY_VERIFY(PxX::stackIndex(&dialog) > PxX::stackIndex(main.data()));
+        QTRY_VERIFY(PxX::stackIndex(&inner) > PxX::stackIndex(&dialog));
+        QTest::qWait(100);
+        QVERIFY(PxX::stackIndex(&dialog) > PxX::stackIndex(main.data()));
+        QVERIFY(PxX::stackIndex(&inner) > PxX::stackIndex(&dialog));
+    }
+}
+
 void tst_PXDialog::styledAtEveryShow()
 {
     CNativeWindowLayer* l = CNativeWindowLayer::instance();
@@ -168,7 +199,9 @@ void tst_PXDialog::styledAtEveryShow()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto check = [&]() {
-        QVERIFY(l->titleHidden(&dialog));
+        // Titled by its title bar: the strip shows the title.
+        QVERIFY(!l->titleHidden(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Rename"));
         QVERIFY(l->titlebarTransparent(&dialog));
         QVERIFY(l->isMovable(&dialog));
         QCOMPARE(l->backgroundColor(&dialog), QColor::fromRgbF(0.1176, 0.1176, 0.1176));
@@ -176,7 +209,7 @@ void tst_PXDialog::styledAtEveryShow()
     };
     check();
     QCOMPARE(l->backgroundColor(&dialog).red(), 30);
-    l->setTitleHidden(&dialog, false);
+    l->setTitleHidden(&dialog, true);
     l->setTitlebarTransparent(&dialog, false);
     l->setBackgroundColor(&dialog, Qt::white);
     dialog.hide();
@@ -281,6 +314,80 @@ void tst_PXDialog::screenshotShowsStripAndButtons()
     QVERIFY(near(image.pixelColor(CWindowChrome::ButtonsLeft + 7, y), QColor(0xFF, 0x5F, 0x57), 40));
     QVERIFY(near(image.pixelColor(CWindowChrome::ButtonsLeft + 27, y), QColor(0x5A, 0x5D, 0x66), 8));
     QVERIFY(near(image.pixelColor(CWindowChrome::ButtonsLeft + 47, y), QColor(0x5A, 0x5D, 0x66), 8));
+}
+
+void tst_PXDialog::stripShowsTheTitleGiven_data()
+{
+    QTest::addColumn<QString>("barTitle");
+    QTest::addColumn<QString>("windowTitle");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("title bar's") << "Custom" << "" << "Custom";
+    QTest::newRow("window's") << "" << "Settings" << "Settings";
+    QTest::newRow("window's first") << "Rename" << "Advanced Settings" << "Advanced Settings";
+    QTest::newRow("none") << "" << "" << "";
+}
+
+// A dialog's title is what the user sees of its name: drawn in its strip
+// where it has one, the strip left bare where it has none.
+void tst_PXDialog::stripShowsTheTitleGiven()
+{
+    QFETCH(QString, barTitle);
+    QFETCH(QString, windowTitle);
+    QFETCH(QString, shown);
+    TestDialog dialog;
+    dialog.bar->SetTitle(barTitle, false);
+    dialog.setWindowTitle(windowTitle);
+    dialog.move(1350, 250);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.raise();
+    QCOMPARE(dialog.windowTitle(), shown);
+    QCOMPARE(CNativeWindowLayer::instance()->titleHidden(&dialog), shown.isEmpty());
+    // Light glyphs in the middle of the strip, clear of the buttons.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect middle(dialog.x() + 120, dialog.y() + 4, dialog.width() - 240, CWindowChrome::StripHeight - 8);
+    auto lightPixels = [&]() {
+        const QImage strip = screen->grabWindow(0, middle.x(), middle.y(), middle.width(), middle.height()).toImage();
+        int light = 0;
+        for (int y = 0; y < strip.height(); ++y)
+            for (int x = 0; x < strip.width(); ++x)
+                light += qGray(strip.pixel(x, y)) > 128;
+        return light;
+    };
+    if (shown.isEmpty()) {
+        QTest::qWait(300);
+        QCOMPARE(lightPixels(), 0);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(lightPixels() > 20, 10000);
+    }
+}
+
+void tst_PXDialog::keptAboveWithAParentAbove_data()
+{
+    QTest::addColumn<int>("parentKept");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("ordinary parent") << 0 << false;
+    QTest::newRow("parent with the on-top hint") << 1 << true;
+    QTest::newRow("parent at a level above") << 2 << true;
+}
+
+// A box over the webcam window (kept above the others) is kept above too:
+// opened at an ordinary level it would lie under its own parent.
+void tst_PXDialog::keptAboveWithAParentAbove()
+{
+    QFETCH(int, parentKept);
+    QFETCH(bool, above);
+    CNativeWindowLayer* l = CNativeWindowLayer::instance();
+    QWidget parent(nullptr, parentKept == 1 ? Qt::Tool | Qt::WindowStaysOnTopHint : Qt::Window);
+    parent.resize(300, 200);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    if (parentKept == 2)
+        l->setLevel(l->nativeWindow(&parent), TransparentWidget::OffTopLevel);
+    TestDialog dialog(&parent);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(l->level(l->nativeWindow(&dialog)) > CNativeWindowLayer::NormalLevel, above);
 }
 
 QTEST_MAIN(tst_PXDialog)

@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include <QWindow>
 #include <QtTest>
 
@@ -52,6 +55,7 @@ private Q_SLOTS:
     void clickThroughSetBeforeShow();
     void recreatedNativeWindowStartsFresh();
     void levelsStayAboveOrdinaryWindows();
+    void oneLevelKeepsTheLastShownOnTop();
     void miniaturizableClearWindow();
     void nullBackendHasNoNativeWindow();
 
@@ -293,6 +297,41 @@ void tst_TransparentWidget::levelsStayAboveOrdinaryWindows()
     ordinary.show();
     QTRY_VERIFY(PxX::stackIndex(&floating) < PxX::stackIndex(&popup));
     QVERIFY(PxX::stackIndex(&ordinary) < PxX::stackIndex(&floating));
+}
+
+void tst_TransparentWidget::oneLevelKeepsTheLastShownOnTop()
+{
+    // Floating windows shown one after the other, as the region overlay,
+    // the main view and the countdown are: each later one stays over the
+    // earlier ones when the windows are restacked.
+    std::vector<std::unique_ptr<PressCounter>> floating;
+    for (int i = 0; i < 6; ++i) {
+        floating.push_back(std::make_unique<PressCounter>(QRect(1200 + 20 * i, 300 + 20 * i, 200, 150)));
+        floating.back()->SetWidgetStaysOnTop(false);
+        floating.back()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(floating.back().get()));
+    }
+    const auto inOrder = [&floating](const std::vector<int>& order) {
+        for (size_t k = 1; k < order.size(); ++k)
+            if (PxX::stackIndex(floating[order[k - 1]].get()) > PxX::stackIndex(floating[order[k]].get()))
+                return false;
+        return true;
+    };
+    // Another window shown restacks them all.
+    PressCounter other(QRect(1100, 200, 100, 100));
+    other.SetWidgetStaysOnTop(false);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTest::qWait(100);
+    QVERIFY(inOrder({ 0, 1, 2, 3, 4, 5 }));
+    // The first one raised goes over the others, and stays there through the
+    // next restack.
+    floating[0]->raise();
+    other.hide();
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTest::qWait(100);
+    QVERIFY(inOrder({ 1, 2, 3, 4, 5, 0 }));
 }
 
 void tst_TransparentWidget::miniaturizableClearWindow()

@@ -1,5 +1,6 @@
 // The annotation canvas with a mark of every tool and the palette beside
 // it; the palette in its three modes; the webcam background popup.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -72,12 +73,30 @@ QWidget* paletteIn(int mode)
     return palette;
 }
 
+// The pen palette with another size chosen; the palettes of later shots
+// start from the middle size again, as this process's first one did.
+QWidget* penPaletteWith(const char* size)
+{
+    auto* palette = new CPaletteWidget(nullptr);
+    palette->SetPaletteMode(1);
+    if (auto* dot = palette->findChild<QAbstractButton*>(QLatin1String(size)))
+        dot->click();
+    QObject::connect(palette, &QObject::destroyed, [] {
+        CPaletteWidget reset(nullptr);
+        if (auto* middle = reset.findChild<QAbstractButton*>(QStringLiteral("button_middle")))
+            middle->click();
+    });
+    return palette;
+}
+
 } // namespace
 
 PX_GALLERY_SHOT(QStringLiteral("annotation_canvas"), annotatedCanvas, 800);
 PX_GALLERY_SHOT(QStringLiteral("annotation_palette_font"), [] { return paletteIn(0); });
 PX_GALLERY_SHOT(QStringLiteral("annotation_palette_pen"), [] { return paletteIn(1); });
 PX_GALLERY_SHOT(QStringLiteral("annotation_palette_colours"), [] { return paletteIn(2); });
+PX_GALLERY_SHOT(QStringLiteral("annotation_palette_pen_small"), [] { return penPaletteWith("button_small"); });
+PX_GALLERY_SHOT(QStringLiteral("annotation_palette_pen_large"), [] { return penPaletteWith("button_larg"); });
 PX_GALLERY_SHOT(QStringLiteral("webcam_background_popup"), [] {
     auto* popup = new PopupWidget(nullptr);
     popup->SelectBk(QLatin1String(BackgroundSelectBox::kBlurPath));

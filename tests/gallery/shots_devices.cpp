@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "GalleryRegistry.h"
+#include "authorize/CameraConsent.h"
 #include "device/CDeviceMenu.h"
 #include "record/ScreenRecordPanel.h"
 #include "settings/CSettingManager.h"
@@ -24,6 +25,8 @@ QWidget* PageWithMenu(Row row)
     CSettingManager* settings = CSettingManager::getInstance();
     settings->SwitchMicroOn(true);
     settings->SwitchSpeakerOn(true);
+    // A user who turned the webcam on before.
+    CameraConsent::AllowByHand();
     settings->SwitchWebcamOn(true);
     settings->SwitchMicroGain(true);
     settings->SwitchMicroDenoise(row == Row::Micro);

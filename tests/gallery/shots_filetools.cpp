@@ -1,6 +1,7 @@
 // The compressor's and the denoiser's windows: drop page, settings page,
-// the export panel's three pages over the window, and the denoiser's
-// refusal of a video without sound.
+// the export panel's three pages over the window (the failure page with
+// causes), the compressor's refusal of sound alone and the denoiser's of a
+// video without sound.
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -18,6 +19,8 @@ namespace {
 // The failure page with its cause named (the compressor's only: the page
 // is set from here, where the compressor's panel code is the one reached).
 const int kFailureNoSpace = 100;
+const int kFailureIncomplete = 101;
+const int kFailureNoVideo = 102;
 
 // A file for the windows to open, in a folder that lives as long as the
 // gallery: a one-second clip, as the windows probe what they open.
@@ -62,6 +65,10 @@ Window* withPanel(const QString& name, int page)
         panel->SetExportSucess();
     } else if (page == kFailureNoSpace) {
         panel->SetExportFailed(JobFailure::NoSpace);
+    } else if (page == kFailureIncomplete) {
+        panel->SetExportFailed(JobFailure::OutputIncomplete);
+    } else if (page == kFailureNoVideo) {
+        panel->SetExportFailed(JobFailure::NoPictureWritten);
     }
     return window;
 }
@@ -79,6 +86,17 @@ PX_GALLERY_SHOT(QStringLiteral("compressor_failure"),
                 [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, CExportWidget::FailurePage)); });
 PX_GALLERY_SHOT(QStringLiteral("compressor_failure_no_space"),
                 [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, kFailureNoSpace)); });
+PX_GALLERY_SHOT(QStringLiteral("compressor_failure_incomplete"),
+                [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, kFailureIncomplete)); });
+PX_GALLERY_SHOT(QStringLiteral("compressor_failure_no_video"),
+                [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, kFailureNoVideo)); });
+// As the compressor shows it over itself when sound alone is opened.
+PX_GALLERY_SHOT(QStringLiteral("compressor_no_video"), [] {
+    auto* box =
+        new PXMessageBox(nullptr, QString(), QObject::tr("This file has no video to compress."), QMessageBox::Ok);
+    box->SetBoxWidth(380);
+    return static_cast<QWidget*>(box);
+});
 PX_GALLERY_SHOT(QStringLiteral("compressor_success"),
                 [] { return static_cast<QWidget*>(withPanel<CompWindow>(kVideo, CExportWidget::SuccessPage)); });
 PX_GALLERY_SHOT(QStringLiteral("denoiser_drop"), [] { return static_cast<QWidget*>(new DenoiseWindow); });

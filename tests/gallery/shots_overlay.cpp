@@ -9,6 +9,7 @@
 #include "canvas/CCanvasWorkPlace.h"
 #include "overlay/SelectAreaWidget.h"
 #include "region/CCustomBox.h"
+#include "screenshot/CScreenshotFile.h"
 #include "screenshot/FreeSnapBox.h"
 
 namespace {
@@ -35,6 +36,24 @@ PX_GALLERY_SHOT(QStringLiteral("region_overlay_magnifier"), [] {
     });
     return static_cast<QWidget*>(overlay);
 }, 800);
+
+// "Select Region" chosen while a region stands: the desktop alone under the
+// dimming, nothing of the region's frame and toolbar.
+PX_GALLERY_SHOT(QStringLiteral("region_overlay_choice_again"), [] {
+    auto* overlay = new SelectAreaWidget;
+    overlay->SetSelectRegion(1280, 720, false, -1, 0);
+    overlay->show();
+    QTimer::singleShot(300, overlay, [overlay] { overlay->SetSelectRegion(0, 0, false, -1, 0); });
+    return static_cast<QWidget*>(overlay);
+}, 900);
+
+PX_GALLERY_SHOT(QStringLiteral("screenshot_copied_toast"), [] {
+    ScreenshotFile::ShowCopied(0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("widget_screenshot_toast"))
+            return w;
+    return static_cast<QWidget*>(nullptr);
+}, 900);
 
 PX_GALLERY_SHOT(QStringLiteral("custom_size_box"), [] {
     auto* box = new CCustomBox;

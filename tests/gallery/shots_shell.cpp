@@ -9,6 +9,7 @@
 #include "GalleryRegistry.h"
 #include "PXMessageBox.h"
 #include "authorize/UIAuthorize.h"
+#include "common/RecordingNotices.h"
 #include "guide/GuidWidget.h"
 #include "shell/ShortcutsTipBox.h"
 #include "shell/mainview/MainView.h"
@@ -63,11 +64,30 @@ PX_GALLERY_SHOT(QStringLiteral("shell_shortcuts_tip"), [] {
     box->SetShortcuts({QObject::tr("Screenshot"), QObject::tr("Pause")});
     return static_cast<QWidget*>(box);
 });
+// A start key the settings hold that names no key combination.
+PX_GALLERY_SHOT(QStringLiteral("shell_shortcuts_unreadable"), [] {
+    auto* box = new ShortcutsTipBox();
+    box->SetShortcuts({}, {ShortcutsTipBox::UnreadableRow(QObject::tr("Start/Stop"))});
+    return static_cast<QWidget*>(box);
+});
 // The notice at start when the run before ended during a recording.
 PX_GALLERY_SHOT(QStringLiteral("shell_interrupted_recording"), [] {
     InterruptedRecordings::Outcome outcome;
     outcome.moved << QStringLiteral("/home/user/Videos/Vorn Screen Recorder/Recording/video/20261227_101500_video.mp4");
     return static_cast<QWidget*>(MainView::NewStartNoticeBox(nullptr, InterruptedRecordings::NoticeText(outcome)));
+});
+// The notice at start after a recording could not be moved at its stop,
+// and for an output folder the settings held that cannot take recordings.
+PX_GALLERY_SHOT(QStringLiteral("shell_recording_moved_later"), [] {
+    InterruptedRecordings::Outcome outcome;
+    outcome.finished << QStringLiteral("/home/user/Videos/Vorn Screen Recorder/Recording/video/20261227_101500_video.mp4");
+    return static_cast<QWidget*>(MainView::NewStartNoticeBox(nullptr, InterruptedRecordings::NoticeText(outcome)));
+});
+PX_GALLERY_SHOT(QStringLiteral("shell_output_folder_refused"), [] {
+    return static_cast<QWidget*>(MainView::NewStartNoticeBox(
+        nullptr, RecordingNotices::OutputFolderRefusedText(
+                     QStringLiteral("relative/../../x"),
+                     QStringLiteral("/home/user/Videos/Vorn Screen Recorder/Recording"))));
 });
 PX_GALLERY_SHOT(QStringLiteral("widgets_load_box"), [] {
     QWidget* page = Page(480, 320);

@@ -27,4 +27,19 @@ QString InterruptedText(const QString& saved)
     return QObject::tr("The program ended during a recording. What was recorded has been saved: %1").arg(saved);
 }
 
+QString MovedLaterText(const QString& saved)
+{
+    return QObject::tr("A recording that could not be moved to the output folder when it ended has been moved "
+                       "there now: %1")
+        .arg(saved);
+}
+
+QString OutputFolderRefusedText(const QString& refused, const QString& used)
+{
+    return QObject::tr("The output folder in the settings, \"%1\", is not a full path to a folder that can be "
+                       "written to. Recordings are saved in %2 instead; you can choose another folder in the "
+                       "settings.")
+        .arg(refused, QDir::toNativeSeparators(used));
+}
+
 } // namespace RecordingNotices

@@ -18,5 +18,12 @@ QString NotMovedText(const QString& kept);
 // A run that did not end left recordings, now in the output folder at
 // saved (native separators).
 QString InterruptedText(const QString& saved);
+// Finished recordings that could not be moved at their end are in the
+// output folder now, at saved (native separators).
+QString MovedLaterText(const QString& saved);
+
+// The output folder of the settings cannot take recordings (not a full
+// path, or not writable); they go to the folder used instead.
+QString OutputFolderRefusedText(const QString& refused, const QString& used);
 
 } // namespace RecordingNotices

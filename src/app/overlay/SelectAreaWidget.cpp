@@ -15,6 +15,7 @@
 #include "SelectFrame.h"
 #include "overlay/CSnapColors.h"
 #include "overlay/CSnapInfoBox.h"
+#include "screensettle/CScreenSettle.h"
 #include "screenshot/CScreenshotFile.h"
 #include "shape/CWindowShape.h"
 
@@ -37,6 +38,8 @@ SelectAreaWidget::SelectAreaWidget(QWidget* parent)
     InitSelectFrame();
     setMouseTracking(true);
     InitWindowRects();
+    m_pictureTimer.setSingleShot(true);
+    connect(&m_pictureTimer, &QTimer::timeout, this, &SelectAreaWidget::TakeSelectionPicture);
     connect(CWindowShape::instance(), &CWindowShape::SignalCompositorChanged, this, [this](bool running) {
         m_bComposited = running;
         UpdateShape();
@@ -58,6 +61,14 @@ void SelectAreaWidget::InitSelectFrame()
     m_pFrame->lower();
     connect(m_pFrame, &SelectFrame::SignalWindowMoved, this, &SelectAreaWidget::SlotSelectedFrameMoved);
     m_pFrame->m_bInteractive = CPublicFunction::IsScreenRecordAuthorized();
+    m_pFrame->installEventFilter(this);
+}
+
+bool SelectAreaWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pFrame && m_bSelected && event->type() == QEvent::MouseButtonRelease)
+        emit SignalFrameReleased();
+    return TransparentWidget::eventFilter(watched, event);
 }
 
 void SelectAreaWidget::UpdateSelectFrame()
@@ -201,8 +212,16 @@ QString SelectAreaWidget::SizeText() const
 
 void SelectAreaWidget::SetSelectRegion(int width, int height, bool keepRatio, int regionScreen, int coveredScreen)
 {
-    m_nScreen = coveredScreen;
+    const bool selecting = IsSelecting();
+    m_pictureTimer.stop();
     if (width == 0 || height == 0) {
+        // A second free selection keeps the region the first one found.
+        if (HasChoice())
+            m_choiceBefore = Choice{ m_rectSelect, m_nScreen, m_bKeepRatio, m_sizeFrameScale,
+                                     m_pFrame->isMoveHandleVisible() };
+        else if (!selecting)
+            m_choiceBefore.reset();
+        m_nScreen = coveredScreen;
         SetMacIgnoresMouseEvents(false);
         m_bPressed = false;
         m_bSelected = false;
@@ -210,38 +229,105 @@ void SelectAreaWidget::SetSelectRegion(int width, int height, bool keepRatio, in
         m_pFrame->hide();
         ui.toolbar->hide();
         m_rectSelect = QRect(0, 0, -1, -1);
-        m_pFrame->SetFrameScale(QSize(-1, -1), false);
+        SetFrameScale(QSize(-1, -1), false);
         m_pFrame->SetMoveHandleVisible(true);
+        SetPreviewAreaVisible(false);
+        // The picture is of the desktop alone: the overlay's own region and
+        // toolbar and the main view that just went are off the screen, and
+        // what they covered has been painted again, before it is taken.
+        QWidget::setVisible(false);
+        CScreenSettle::Settle();
         SetFullScreen();
         InitWindowRects();
-        UpdateScreenPixmap();
-        UpdateShape();
-    } else {
-        SetFullScreen();
-        // The magnifier of a resize shows the desktop's picture: taken while
-        // the overlay is not up yet.
-        if (!isVisible())
-            UpdateScreenPixmap();
-        SetMacIgnoresMouseEvents(true);
-        m_rectSelect = SnapGeometry::FixedSelection(QSize(width, height), regionScreen >= 0, CentringTarget());
-        m_bKeepRatio = keepRatio;
-        m_bSelected = true;
-        m_bPressed = false;
-        m_pFrame->setGeometry(m_rectSelect);
-        m_pFrame->show();
-        m_pFrame->SetFrameScale(m_rectSelect.size(), keepRatio);
-        m_pFrame->SetMoveHandleVisible(regionScreen < 0);
-        ShowToolBar();
-        ui.label_toolbar_size->setText(SizeText());
-        SetPreviewAreaVisible(false);
-        UpdateShape();
+        m_pictureTimer.start(CWindowShape::CompositorRunning() ? 0 : kUncoveredRepaintMs);
+        return;
     }
-    // A free selection takes the keyboard; a fixed one leaves the focus
-    // where it is (the main view, which stays above it).
-    if (!m_bSelected)
-        activateWindow();
+    m_nScreen = coveredScreen;
+    m_choiceBefore.reset();
+    SetFullScreen();
+    // The magnifier of a resize shows the desktop's picture: taken while
+    // the overlay is not up yet.
+    if (!isVisible())
+        UpdateScreenPixmap();
+    const QRect select = SnapGeometry::FixedSelection(QSize(width, height), regionScreen >= 0, CentringTarget());
+    ShowChoice(select, keepRatio, select.size(), regionScreen < 0);
+    // A fixed choice leaves the focus where it is (the main view, which
+    // stays above it).
     raise();
     update();
+}
+
+void SelectAreaWidget::ShowChoice(const QRect& select, bool keepRatio, const QSize& frameScale, bool handleVisible)
+{
+    SetMacIgnoresMouseEvents(true);
+    m_rectSelect = select;
+    m_bKeepRatio = keepRatio;
+    m_bSelected = true;
+    m_bPressed = false;
+    m_pFrame->setGeometry(m_rectSelect);
+    m_pFrame->show();
+    SetFrameScale(frameScale, keepRatio);
+    m_pFrame->SetMoveHandleVisible(handleVisible);
+    ShowToolBar();
+    ui.label_toolbar_size->setText(SizeText());
+    SetPreviewAreaVisible(false);
+    UpdateShape();
+}
+
+void SelectAreaWidget::SetFrameScale(const QSize& ratio, bool keepRatio)
+{
+    m_sizeFrameScale = ratio;
+    m_pFrame->SetFrameScale(ratio, keepRatio);
+}
+
+void SelectAreaWidget::TakeSelectionPicture()
+{
+    UpdateScreenPixmap();
+    // The guide lines start at the pointer, not where the last choice ended.
+    m_pointCurrent = QPointF(mapFromGlobal(QCursor::pos()));
+    QWidget::setVisible(true);
+    // A free selection takes the keyboard, for Escape.
+    activateWindow();
+    raise();
+    update();
+}
+
+void SelectAreaWidget::setVisible(bool visible)
+{
+    // Until the free selection has its picture it is not shown; hidden
+    // meanwhile, it does not show at all.
+    if (m_pictureTimer.isActive()) {
+        if (visible)
+            return;
+        m_pictureTimer.stop();
+    }
+    TransparentWidget::setVisible(visible);
+}
+
+void SelectAreaWidget::CancelSelection()
+{
+    if (!IsSelecting())
+        return;
+    m_pictureTimer.stop();
+    m_bPressed = false;
+    SetPreviewAreaVisible(false);
+    if (m_choiceBefore) {
+        const Choice before = *m_choiceBefore;
+        m_choiceBefore.reset();
+        m_nScreen = before.screen;
+        SetFullScreen();
+        ShowChoice(before.select, before.keepRatio, before.frameScale, before.handleVisible);
+        QWidget::setVisible(true);
+    } else {
+        QWidget::setVisible(false);
+    }
+    update();
+    emit SignalSelectCancelled();
+}
+
+bool SelectAreaWidget::HasChoice() const
+{
+    return m_bSelected && m_rectSelect.isValid();
 }
 
 QString SelectAreaWidget::TakeScreenShot(const QDateTime& when)
@@ -254,7 +340,7 @@ QString SelectAreaWidget::TakeScreenShot(const QDateTime& when)
 
 bool SelectAreaWidget::IsSelecting() const
 {
-    return isVisible() && !m_bSelected;
+    return (isVisible() || m_pictureTimer.isActive()) && !m_bSelected;
 }
 
 bool SelectAreaWidget::IsDesktop() const
@@ -346,7 +432,12 @@ void SelectAreaWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void SelectAreaWidget::keyPressEvent(QKeyEvent* event)
 {
-    // The overlay stays until the panel's choice changes: no key closes it.
+    // Escape gives up a free selection; a region that stands stays until
+    // the panel's choice changes.
+    if (event->key() == Qt::Key_Escape && IsSelecting()) {
+        CancelSelection();
+        return;
+    }
     TransparentWidget::keyPressEvent(event);
 }
 

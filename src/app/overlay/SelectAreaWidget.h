@@ -5,6 +5,9 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
+#include <QTimer>
+
+#include <optional>
 
 #include "TransparentWidget.h"
 #include "overlay/CSnapGeometry.h"
@@ -30,13 +33,24 @@ public:
 
     // Starts a new choice: width and height in logical pixels (0 in either:
     // a free selection), the aspect lock, the screen the choice names (-1:
-    // none) and the screen the overlay covers (negative: all).
+    // none) and the screen the overlay covers (negative: all). A free
+    // selection first takes the overlay off the screen and shows itself
+    // again once it has its picture of the desktop; a show meanwhile waits
+    // for that.
     void SetSelectRegion(int width, int height, bool keepRatio, int regionScreen, int coveredScreen);
+    // Ends a free selection without a new region: the region that stood
+    // before it is back (HasChoice() says whether there was one), and
+    // SignalSelectCancelled follows. Escape does this while choosing.
+    void CancelSelection();
+    // A region stands: chosen, not being chosen.
+    bool HasChoice() const;
     // The selection of the screen as a PNG in the screenshot folder, named
     // by the time given (a second shot of the same second gets a number);
     // the path, or empty when it could not be saved (logged and shown).
     QString TakeScreenShot(const QDateTime& when = QDateTime::currentDateTime());
+    // A free selection is under way (shown, or about to show).
     bool IsSelecting() const;
+    void setVisible(bool visible) override;
     bool IsDesktop() const;
     // The frame can be moved and resized only with the screen-recording
     // permission; call after it may have changed.
@@ -61,6 +75,10 @@ public:
     // clear of a panel of up to 64 px along the bottom or the left, while
     // still in the corner where the user looks for it.
     static constexpr int kDesktopToolBarInset = 72;
+    // Without a compositing manager the programs under our hidden windows
+    // paint what they uncovered in their own time: long enough for them,
+    // short enough that the choice still seems to start at the click.
+    static constexpr int kUncoveredRepaintMs = 100;
 
 public Q_SLOTS:
     void SlotSelectedFrameMoved(const QRect& rect, bool bCenter);
@@ -70,6 +88,12 @@ Q_SIGNALS:
     // Declared for the panel; nothing here emits it.
     void SignalClickedClose();
     void SignalSelectFinished();
+    // A free selection ended without a region (CancelSelection).
+    void SignalSelectCancelled();
+    // The frame of a region that stands was let go after a click or a drag:
+    // a window manager raised the overlay and gave it the focus for the
+    // click, over the main view.
+    void SignalFrameReleased();
     void SignalUpdateRegion(QString strRegion);
 
 protected:
@@ -79,6 +103,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void InitConnect();
@@ -104,6 +129,21 @@ private:
     // fixed size without a screen of its own is centred on.
     QRect CentringTarget() const;
     QString SizeText() const;
+    // Shows a region that stands, with its frame and toolbar.
+    void ShowChoice(const QRect& select, bool keepRatio, const QSize& frameScale, bool handleVisible);
+    void SetFrameScale(const QSize& ratio, bool keepRatio);
+    // The free selection's picture of the desktop, then the overlay on it.
+    void TakeSelectionPicture();
+
+    // A region that stands, as a free selection found it.
+    struct Choice
+    {
+        QRect select;
+        int screen = 0;
+        bool keepRatio = false;
+        QSize frameScale;
+        bool handleVisible = true;
+    };
 
     UISelectAreaWidget ui;
     QPixmap m_pixmapScreen;
@@ -116,6 +156,14 @@ private:
     SnapGeometry::WindowRects m_listWindowRect;
     bool m_bIgnoreMouse = true;
     bool m_bComposited = true;
+    // What the frame's aspect lock was last given.
+    QSize m_sizeFrameScale = QSize(-1, -1);
+    // The region a free selection under way would replace; none when no
+    // region stood before it.
+    std::optional<Choice> m_choiceBefore;
+    // A free selection waits for the desktop to be painted again without
+    // our windows before it takes its picture.
+    QTimer m_pictureTimer;
     // The frame's accent line, drawn along the inside of the selection.
     static constexpr int kLineWidth = 2;
     // The cross's arms: long enough to find and grab, thin enough to see

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,10 +134,12 @@ QWidget* CPaletteWidget::CreatePenSizeTab()
     m_pSizeGroup->button(remembered)->setChecked(true);
     connect(m_pSizeGroup, SIGNAL(buttonClicked(QAbstractButton*)), this, SLOT(SlotGroupSizeClicked(QAbstractButton*)));
 
+    // Across the three dots, its text moved under the chosen one.
     m_pSizeLabel = new QLabel(page);
     m_pSizeLabel->setObjectName(QStringLiteral("label_size"));
-    m_pSizeLabel->setAlignment(Qt::AlignCenter);
-    grid->addWidget(m_pSizeLabel, 1, 0, 1, 3, Qt::AlignCenter);
+    m_pSizeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pSizeLabel->installEventFilter(this);
+    grid->addWidget(m_pSizeLabel, 1, 0, 1, 3);
     return page;
 }
 
@@ -205,4 +208,28 @@ void CPaletteWidget::SlotGroupSizeClicked(QAbstractButton*)
 void CPaletteWidget::UpdateSizeLabel()
 {
     m_pSizeLabel->setText(QStringLiteral("%1px").arg(m_pSizeGroup->checkedId()));
+    PlaceSizeLabel();
+}
+
+void CPaletteWidget::PlaceSizeLabel()
+{
+    const QAbstractButton* dot = m_pSizeGroup->checkedButton();
+    if (!dot)
+        return;
+    m_pSizeLabel->ensurePolished();
+    const int text = m_pSizeLabel->fontMetrics().horizontalAdvance(m_pSizeLabel->text());
+    // Centred under the dot as far as the label's room allows: kept
+    // within it, the indent never widens the label (and so the layout).
+    const int centre = dot->geometry().center().x() - m_pSizeLabel->x();
+    const int indent = qBound(0, centre - text / 2, qMax(0, m_pSizeLabel->width() - text));
+    if (m_pSizeLabel->indent() != indent)
+        m_pSizeLabel->setIndent(indent);
+}
+
+bool CPaletteWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The dots and the label take their places as the layout settles.
+    if (watched == m_pSizeLabel && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        PlaceSizeLabel();
+    return TransparentWidget::eventFilter(watched, event);
 }

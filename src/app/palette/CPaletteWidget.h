@@ -39,6 +39,9 @@ public:
     // Sets only the point size and the weight of the font.
     void GetTextStyle(QFont& font, QColor& color) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private Q_SLOTS:
     void SlotGroupSizeClicked(QAbstractButton* button);
 
@@ -49,6 +52,8 @@ private:
     void CreateColorButton(class QGridLayout* grid, int id, int row, int column);
     QColor SelectedColor() const;
     void UpdateSizeLabel();
+    // The size label's text under the chosen dot.
+    void PlaceSizeLabel();
 
     QButtonGroup* m_pSizeGroup = nullptr;
     QButtonGroup* m_pColorGroup = nullptr;

@@ -234,6 +234,7 @@ void ScreenRecordPanel::SlotSelectRegion(QAction* action)
 {
     if (!action)
         return;
+    QAction* const before = m_pCurrentRegionAction;
     m_pCurrentRegionAction = action;
     STSelectRegion region;
     const bool custom = action == m_pRegionMenu->CustomAction();
@@ -277,6 +278,11 @@ void ScreenRecordPanel::SlotSelectRegion(QAction* action)
             emit SignalPopupAuthorize();
             return;
         }
+        if (!m_pSelectArea || !m_pSelectArea->IsSelecting()) {
+            m_pRegionActionBefore = before;
+            m_strRegionTextBefore = ui.button_select_screen->text();
+            m_strRegionTipBefore = ui.button_select_screen->toolTip();
+        }
         emit SignalSelectStart();
     }
     if (!m_pSelectArea) {
@@ -287,6 +293,11 @@ void ScreenRecordPanel::SlotSelectRegion(QAction* action)
                 &ScreenRecordPanel::SlotSelectAreaClosed);
         connect(m_pSelectArea, &SelectAreaWidget::SignalSelectFinished, this,
                 &ScreenRecordPanel::SignalSelectFinished);
+        connect(m_pSelectArea, &SelectAreaWidget::SignalSelectCancelled, this,
+                &ScreenRecordPanel::SlotSelectAreaCancelled);
+        // A window manager keeps the window it raised for a click above one
+        // that asks to be raised: the main view takes the focus back.
+        connect(m_pSelectArea, &SelectAreaWidget::SignalFrameReleased, this, [this] { KeepMainWindowAbove(true); });
         connect(m_pSelectArea, &SelectAreaWidget::SignalUpdateRegion, this, &ScreenRecordPanel::SlotUpdateRegion,
                 Qt::QueuedConnection);
     }
@@ -296,15 +307,24 @@ void ScreenRecordPanel::SlotSelectRegion(QAction* action)
     m_pSelectArea->raise();
     // A region that stands lies under the main view, which stays usable
     // over it; a free selection takes the screen until it is made.
-    QWidget* mainWindow = window();
-    if (action != m_pRegionMenu->SelectRegionAction() && mainWindow != this && mainWindow->isVisible())
-        mainWindow->raise();
+    if (action != m_pRegionMenu->SelectRegionAction())
+        KeepMainWindowAbove();
     // The button shows the size as typed, in device pixels, as the
     // overlay's own label does.
     if (custom)
         SlotUpdateRegion(QStringLiteral("%1 x %2").arg(typed.width()).arg(typed.height()));
     else
         SetControlText(ui.button_select_screen, RegionChoices::ButtonText(action->text()));
+}
+
+void ScreenRecordPanel::KeepMainWindowAbove(bool activate)
+{
+    QWidget* mainWindow = window();
+    if (mainWindow == this || !mainWindow->isVisible())
+        return;
+    if (activate)
+        mainWindow->activateWindow();
+    mainWindow->raise();
 }
 
 void ScreenRecordPanel::SlotUpdateRegion(QString text)
@@ -366,6 +386,22 @@ void ScreenRecordPanel::SlotScreenClicked()
 void ScreenRecordPanel::SlotSelectAreaClosed()
 {
     SlotSelectRegion(FirstScreenAction(m_pRegionMenu));
+}
+
+void ScreenRecordPanel::SlotSelectAreaCancelled()
+{
+    QAction* const before = m_pRegionActionBefore;
+    if (before && before == m_pRegionMenu->NoScreenAction()) {
+        m_pCurrentRegionAction = before;
+        SlotSelectNoScreen();
+    } else if (!m_pSelectArea->HasChoice()) {
+        SlotSelectRegion(FirstScreenAction(m_pRegionMenu));
+    } else {
+        m_pCurrentRegionAction = before;
+        ui.button_select_screen->setText(m_strRegionTextBefore);
+        ui.button_select_screen->setToolTip(m_strRegionTipBefore);
+    }
+    emit SignalSelectFinished();
 }
 
 void ScreenRecordPanel::SlotScreenShot()
@@ -483,7 +519,9 @@ void ScreenRecordPanel::SlotStartSampleWebcam(bool bCenter, bool bOnTop, bool bT
 {
     if (!m_pWebcamPreview || !m_pRecordWidget)
         return;
-    m_pWebcamPreview->Start(bCenter, bOnTop, bTip, m_pRecordWidget->GetRECRegion(), m_nRecordScreen);
+    // In a corner of what is recorded: over the frame's line the picture
+    // would lose its outer row or column.
+    m_pWebcamPreview->Start(bCenter, bOnTop, bTip, m_pRecordWidget->GetRecordedRegion(), m_nRecordScreen);
 }
 
 void ScreenRecordPanel::Inform(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -165,6 +166,9 @@ public slots:
     void SlotSelectNoScreen();
     void SlotScreenClicked();
     void SlotSelectAreaClosed();
+    // Escape ended a free selection: the region, the menu's choice and the
+    // button's text of before it are back, and so is the main view.
+    void SlotSelectAreaCancelled();
     void SlotSelectAreaSnapper();
     // The recording toolbar's screenshot: a new file in the screenshot
     // folder, announced through SignalAddImageItem once it is written.
@@ -334,6 +338,9 @@ private:
     void ShowRecordWidget(const QRect& frame, bool desktop, int screen);
     // Shows the frame InitRecordWidget made and placed.
     void ShowPlacedRecordWidget(int screen);
+    // The main view, where it shows, back above the region overlay under it;
+    // activated too after the overlay took the focus for a click.
+    void KeepMainWindowAbove(bool activate = false);
     void ReportSources();
 
     UIScreenRecordPanel ui;
@@ -355,5 +362,10 @@ private:
     quint64 m_nGameWindow = 0;
     CRegionMenu* m_pRegionMenu = nullptr;
     QAction* m_pCurrentRegionAction = nullptr;
+    // The choice a free selection under way replaces, and the region
+    // button's text and tip with it.
+    QPointer<QAction> m_pRegionActionBefore;
+    QString m_strRegionTextBefore;
+    QString m_strRegionTipBefore;
     SelectAreaWidget* m_pSelectArea = nullptr;
 };

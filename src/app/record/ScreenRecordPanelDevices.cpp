@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "CPublicFunction.h"
+#include "authorize/CameraConsent.h"
 #include "audio/SetControlText.h"
 #include "device/CDeviceMenu.h"
 #include "device/LevelMeter.h"
@@ -272,7 +273,9 @@ bool ScreenRecordPanel::MaySample() const
 
 void ScreenRecordPanel::SlotWebcamClicked()
 {
-    if (!PXBase::CPublicFunction::IsWebcamAuthorized()) {
+    // Turning the webcam on by hand is the user's yes to the camera.
+    // Turning it off needs no permission.
+    if (!ui.button_webcam->isChecked() && !CameraConsent::AllowByHand()) {
         ui.button_webcam->setChecked(true);
         emit SignalPopupAuthorize();
         return;

@@ -15,6 +15,7 @@
 #include "CGaReportManager.h"
 #include "CPublicFunction.h"
 #include "LoggerObject.h"
+#include "authorize/CameraConsent.h"
 #include "device/CDeviceMenu.h"
 #include "overlay/SelectAreaWidget.h"
 #include "record/frame/RecordScreenWidget.h"
@@ -102,8 +103,10 @@ int ScreenRecordPanel::SlotStartRecordWebcam()
     if (!m_pWebcamPreview)
         return -1;
     SampleSourcesOn();
-    const int code =
-        m_pWebcamPreview->StartRecordWebcam(UniqueVideoOutputName(CSettingManager::MakeVideoOutputName()));
+    // On the monitor the user works on: the one at the main view's centre.
+    m_nRecordScreen = IndexOfScreen();
+    const int code = m_pWebcamPreview->StartRecordWebcam(
+        UniqueVideoOutputName(CSettingManager::MakeVideoOutputName()), m_nRecordScreen);
     if (code != 0) {
         emit SignalRecordFailed(code);
         return code;
@@ -112,7 +115,6 @@ int ScreenRecordPanel::SlotStartRecordWebcam()
     // windows, as in a screen recording: nothing else stops this recording
     // but the hot key.
     InitRecordWidget(true);
-    m_nRecordScreen = IndexOfScreen();
     // No region: the frame draws nothing and only carries the toolbar.
     m_pRecordWidget->SetRECRegion(QRect(), false, m_nRecordScreen);
     m_pRecordWidget->show();
@@ -160,7 +162,8 @@ void ScreenRecordPanel::SlotMenuWebcamTriggered(QAction* action)
     }
     if (!CDeviceMenu::IsDevice(action))
         return;
-    if (!PXBase::CPublicFunction::IsWebcamAuthorized()) {
+    // Choosing a camera by hand is the user's yes to it.
+    if (!CameraConsent::AllowByHand()) {
         emit SignalPopupAuthorize();
         ui.button_webcam->setChecked(true);
         m_pWebcamMenu->ShowNone();
@@ -227,6 +230,7 @@ void ScreenRecordPanel::SlotSelectAreaSnapper()
             return;
         const QString path = m_pSelectArea->TakeScreenShot();
         m_pSelectArea->show();
+        KeepMainWindowAbove(true);
         if (!path.isEmpty())
             emit SignalAddImageItem(path);
     });

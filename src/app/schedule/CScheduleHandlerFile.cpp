@@ -133,6 +133,99 @@ QString readPlans(QIODevice& file, QList<CSchedule>& plans)
     return QString();
 }
 
+// One start tag alone, as a document of its own: false when it is not
+// well-formed UTF-8 XML, else its attributes.
+bool readTag(QByteArray tag, bool selfClosing, QXmlStreamAttributes& attributes)
+{
+    if (!selfClosing)
+        tag.insert(tag.size() - 1, '/');
+    QXmlStreamReader reader(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>") + tag
+                            + QByteArrayLiteral("</r>"));
+    int elements = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && ++elements == 2)
+            attributes = reader.attributes();
+    }
+    return !reader.hasError() && elements == 2;
+}
+
+// Whether what follows "<" can begin an element's name.
+bool startsAName(const QByteArray& tag)
+{
+    const char c = tag.size() > 1 ? tag.at(1) : 0;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || (c & 0x80);
+}
+
+// The plans of a file the reader stopped in, each element under the root
+// taken on its own: one bad byte or one malformed plan costs that plan, not
+// the ones after it. Tags are found by their brackets (the writer escapes
+// both inside values); a tag cut short, or holding a bracket, is no plan.
+QList<CSchedule> recoverPlans(const QByteArray& data)
+{
+    QList<CSchedule> plans;
+    int depth = 0;
+    QByteArray open;
+    bool openBad = false;
+    int pos = 0;
+    const auto skipTo = [&data](int from, const char* end) {
+        const int at = data.indexOf(end, from);
+        return at < 0 ? -1 : at + int(qstrlen(end));
+    };
+    for (int lt = data.indexOf('<', pos); lt >= 0; lt = data.indexOf('<', pos)) {
+        if (data.mid(lt, 4) == "<!--")
+            pos = skipTo(lt + 4, "-->");
+        else if (data.mid(lt, 9) == "<![CDATA[")
+            pos = skipTo(lt + 9, "]]>");
+        else if (data.mid(lt, 2) == "<?")
+            pos = skipTo(lt + 2, "?>");
+        else if (data.mid(lt, 2) == "<!")
+            pos = skipTo(lt + 2, ">");
+        else {
+            const int gt = data.indexOf('>', lt + 1);
+            if (gt < 0)
+                break;
+            const int next = data.indexOf('<', lt + 1);
+            if (next >= 0 && next < gt) {
+                // A tag cut short: the plan it belongs to is bad.
+                if (depth >= 2)
+                    openBad = true;
+                pos = next;
+                continue;
+            }
+            const QByteArray tag = data.mid(lt, gt - lt + 1);
+            pos = gt + 1;
+            if (tag.startsWith("</")) {
+                QXmlStreamAttributes attributes;
+                if (depth == 2 && !openBad && readTag(open, false, attributes))
+                    plans.append(planOf(attributes));
+                depth = qMax(0, depth - 1);
+                continue;
+            }
+            // Stray brackets are no element: the plan they lie in is bad.
+            if (!startsAName(tag)) {
+                openBad = openBad || depth >= 2;
+                continue;
+            }
+            const bool selfClosing = tag.endsWith("/>");
+            QXmlStreamAttributes attributes;
+            if (++depth == 2) {
+                if (selfClosing && readTag(tag, true, attributes))
+                    plans.append(planOf(attributes));
+                open = tag;
+                openBad = false;
+            } else if (depth > 2 && !openBad) {
+                // Past the first fault of a plan nothing more of it is read.
+                openBad = depth > kMaxDepth || !readTag(tag, selfClosing, attributes);
+            }
+            if (selfClosing)
+                --depth;
+        }
+        if (pos < 0)
+            break;
+    }
+    return plans;
+}
+
 // Renames the file beside itself with the time, so that the next write,
 // which would replace it, leaves the user's plans for a hand to recover.
 QString setAside(const QString& path)
@@ -159,20 +252,31 @@ void CScheduleHandler::ReadSchedules()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QString fault = file.size() > kMaxFileBytes
-        ? QStringLiteral("%1 bytes, more than %2").arg(file.size()).arg(kMaxFileBytes)
-        : readPlans(file, m_schedules);
+    const bool tooLarge = file.size() > kMaxFileBytes;
+    QList<CSchedule> plans;
+    const QString fault = tooLarge ? QStringLiteral("%1 bytes, more than %2").arg(file.size()).arg(kMaxFileBytes)
+                                   : readPlans(file, plans);
+    if (!fault.isEmpty() && !tooLarge && file.seek(0)) {
+        const QList<CSchedule> recovered = recoverPlans(file.readAll());
+        if (recovered.size() >= plans.size())
+            plans = recovered;
+    }
     file.close();
+    m_schedules.append(plans);
     if (fault.isEmpty())
         return;
     m_strSetAsideFile = setAside(path);
     const QString kept = m_strSetAsideFile.isEmpty() ? QStringLiteral("could not be renamed") : m_strSetAsideFile;
     PXBase::LoggerObject::error(QStringLiteral("ScheduleFileUnreadable: %1: %2; %3 plans read; kept as %4")
                                     .arg(path, fault)
-                                    .arg(m_schedules.size())
+                                    .arg(plans.size())
                                     .arg(kept)
                                     .toUtf8()
                                     .constData());
+    // The plans that were read are the list now, also for a start that
+    // changes nothing; the file as it was stays beside it.
+    if (!m_strSetAsideFile.isEmpty())
+        WriteSchedules();
 }
 
 QString CScheduleHandler::TakeSetAsideFile()

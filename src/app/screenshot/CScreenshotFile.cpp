@@ -9,12 +9,13 @@
 
 #include "CErrorWidget.h"
 #include "LoggerObject.h"
+#include "PXApplication.h"
 #include "settings/CSettingManager.h"
 
 namespace {
 // Wide enough for the message in every language on one or two lines.
 constexpr int kToastWidth = 380;
-// Above the bottom of the primary screen, clear of docks and panels.
+// Above the bottom of the screen, clear of docks and panels.
 constexpr int kToastBottomMargin = 120;
 
 QPointer<CErrorWidget> s_toast;
@@ -52,9 +53,23 @@ bool IsInFolder(const QString& path)
 }
 
 namespace {
-// One toast for every screenshot message, over the primary screen: a new
-// message replaces the one shown. Only failures carry the error icon.
-void ShowToast(const QString& text, bool failure)
+// The screen of that index; else the one the user works on, where the main
+// view is (hidden meanwhile, it keeps its place); else the primary one.
+const QScreen* ToastScreen(int index)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (index >= 0 && index < screens.size())
+        return screens[index];
+    const QWidget* view = PXApplication::s_instance ? PXApplication::s_instance->m_pMainWindow.data() : nullptr;
+    if (view)
+        if (const QScreen* screen = QGuiApplication::screenAt(view->geometry().center()))
+            return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+// One toast for every screenshot message: a new message replaces the one
+// shown. Only failures carry the error icon.
+void ShowToast(const QString& text, bool failure, int screenIndex)
 {
     if (!s_toast) {
         s_toast = new CErrorWidget(nullptr);
@@ -66,7 +81,7 @@ void ShowToast(const QString& text, bool failure)
     s_toast->SetIconVisible(failure);
     s_toast->SetErrText(text);
     s_toast->adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = ToastScreen(screenIndex)) {
         const QRect g = screen->geometry();
         s_toast->move(g.center().x() - s_toast->width() / 2, g.bottom() - kToastBottomMargin - s_toast->height());
     }
@@ -74,14 +89,15 @@ void ShowToast(const QString& text, bool failure)
 }
 }
 
-void ShowFailure()
+void ShowFailure(int screen)
 {
-    ShowToast(QObject::tr("The screenshot could not be saved. Check that the output folder can be written to."), true);
+    ShowToast(QObject::tr("The screenshot could not be saved. Check that the output folder can be written to."), true,
+              screen);
 }
 
-void ShowCopied()
+void ShowCopied(int screen)
 {
-    ShowToast(QObject::tr("The screenshot has been copied to the clipboard."), false);
+    ShowToast(QObject::tr("The screenshot has been copied to the clipboard."), false, screen);
 }
 
 } // namespace ScreenshotFile

@@ -24,9 +24,11 @@ bool Save(const QPixmap& picture, const QString& path);
 // Whether the file lies directly in the screenshot folder.
 bool IsInFolder(const QString& path);
 
-// The toast of a failed save, over the primary screen; hides itself.
-void ShowFailure();
-// The toast that says the picture went to the clipboard; hides itself.
-void ShowCopied();
+// The toast of a failed save, over the screen of that index in Qt's
+// order (-1: the screen the main view is on); hides itself.
+void ShowFailure(int screen = -1);
+// The toast that says the picture went to the clipboard, placed as above;
+// hides itself.
+void ShowCopied(int screen = -1);
 
 } // namespace ScreenshotFile

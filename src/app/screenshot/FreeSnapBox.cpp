@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QToolBar>
@@ -388,10 +389,20 @@ void FreeSnapBox::InitNoteCanvas()
 
 QPixmap FreeSnapBox::OutputPixmap() const
 {
-    const QRect device = CPublicFunction::ScaledRect(m_rectSelect, CPublicFunction::GetDpiScale());
-    if (m_pCanvas)
-        return m_pCanvas->GetCanvasPixmap(device.size());
-    return m_pixmapScreen.copy(device);
+    const double scale = CPublicFunction::GetDpiScale();
+    const QRect device = CPublicFunction::ScaledRect(m_rectSelect, scale);
+    QPixmap picture = m_pixmapScreen.copy(device);
+    if (!m_pCanvas || picture.isNull())
+        return picture;
+    // The canvas lies inside the selection, clear of the frame: its marks
+    // go onto the selection's own pixels where they were drawn, one to one,
+    // not the canvas stretched to the selection's size.
+    const QRect inner = CPublicFunction::ScaledRect(
+        m_rectSelect.adjusted(kCanvasInset, kCanvasInset, -kCanvasInset, -kCanvasInset), scale);
+    const QPixmap marked = m_pCanvas->GetCanvasPixmap(inner.size());
+    QPainter painter(&picture);
+    painter.drawPixmap(inner.topLeft() - device.topLeft(), marked);
+    return picture;
 }
 
 void FreeSnapBox::SlotClickedSave()
@@ -436,7 +447,7 @@ void FreeSnapBox::SlotClickedDone()
         m_pCanvas->clearFocus();
     QApplication::clipboard()->setPixmap(OutputPixmap(), QClipboard::Clipboard);
     // The window goes at once, so nothing else would show the copy happened.
-    ScreenshotFile::ShowCopied();
+    ScreenshotFile::ShowCopied(m_nScreen);
     close();
 }
 

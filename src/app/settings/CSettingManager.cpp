@@ -1,5 +1,6 @@
 #include "settings/CSettingManager.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -32,6 +33,18 @@ void logRefused(const QString& file, const QString& key, const QVariant& value, 
                                    .arg(file, key, value.toString(), fallback.toString())
                                    .toUtf8()
                                    .constData());
+}
+
+// A stored value as the user may be shown it: control characters and
+// undecodable bytes become replacement characters, and a long one is cut.
+QString PrintableSetting(const QVariant& value)
+{
+    constexpr int kMaxShown = 200;
+    QString text = value.type() == QVariant::ByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return text.size() > kMaxShown ? text.left(kMaxShown) + QChar(0x2026) : text;
 }
 
 QString cacheSettingDir()
@@ -225,12 +238,22 @@ void CSettingManager::ReadRecordSetting()
     CSettingsFile settings(RecordFilePath());
     for (const QString& key : { QStringLiteral("Output_Path"), QStringLiteral("Default_Path") }) {
         const QVariant stored = settings.value(key);
-        if (!stored.toString().isEmpty()) {
+        const bool output = key == QLatin1String("Output_Path");
+        // A relative path would put the recordings below whatever folder the
+        // program was started in; a folder that cannot be written keeps none.
+        const bool usable = output ? IsUsableOutputFolder(stored)
+                                   : stored.type() == QVariant::String && QDir::isAbsolutePath(stored.toString());
+        if (usable) {
             m_recordMap.insert(key, stored);
-        } else {
-            m_recordMap.insert(key, fallbackFolder);
-            settings.setValue(key, fallbackFolder);
+            continue;
         }
+        if (!stored.toString().isEmpty() || (stored.isValid() && stored.type() != QVariant::String)) {
+            logRefused(QStringLiteral("record.ini"), key, stored, fallbackFolder);
+            if (output)
+                m_strRefusedOutputPath = PrintableSetting(stored);
+        }
+        m_recordMap.insert(key, fallbackFolder);
+        settings.setValue(key, fallbackFolder);
     }
     for (const RecordRow& row : recordRows()) {
         settings.beginGroup(QLatin1String(row.group));

@@ -69,14 +69,21 @@ public:
 
     // --- Folders and small state ---
 
-    // The stored output folder, unchecked; the default output folder when
-    // none is stored.
+    // The stored output folder; the default output folder when none is
+    // stored, or when the stored one was refused at load.
     QString GetOutputPath();
     QString GetDefaultPath();
     // The Movies folder followed by "/" and "Vorn Screen Recorder/Recording".
     static QString DefaultOutputFolder();
     // Stores the folder and creates it with its three sub-folders.
     void SetOutputPath(const QString& path);
+    // Whether a stored output folder can take recordings: a text that is an
+    // absolute path to a folder that exists or can be made, and can be
+    // written to. Creates the folder.
+    static bool IsUsableOutputFolder(const QVariant& stored);
+    // The output folder record.ini held when the load refused it (shown as
+    // text), once; empty when none was refused or it was taken already.
+    QString TakeRefusedOutputPath();
     // "video", "audio" and "screenshot" under the output folder and under
     // the record cache folder.
     void MakeRecordDir();
@@ -189,6 +196,7 @@ Q_SIGNALS:
     void SignalShortcutsChanged();
 
 private:
+    QString m_strRefusedOutputPath;
     // The texts of the last RegisterShortcuts.
     QMap<QString, QVariant> m_shortcutsInForce;
     // The record write-through: one value into "record.ini" (group empty for

@@ -3,7 +3,9 @@
 #include "settings/CSettingManager.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThreadPool>
 #include <QVersionNumber>
 
@@ -62,6 +64,26 @@ void CSettingManager::SetOutputPath(const QString& path)
 {
     WriteRecordValue(QString(), kOutputPath, kOutputPath, path);
     MakeRecordDir();
+}
+
+bool CSettingManager::IsUsableOutputFolder(const QVariant& stored)
+{
+    if (stored.type() != QVariant::String)
+        return false;
+    const QString folder = stored.toString();
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || folder.contains(QChar(0)) || !QDir().mkpath(folder))
+        return false;
+    // Permission bits say nothing of a read-only mount or of the access
+    // lists: a file is made and removed.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-test-XXXXXX")));
+    return probe.open();
+}
+
+QString CSettingManager::TakeRefusedOutputPath()
+{
+    QString path;
+    path.swap(m_strRefusedOutputPath);
+    return path;
 }
 
 void CSettingManager::MakeRecordDir()

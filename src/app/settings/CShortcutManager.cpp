@@ -57,6 +57,19 @@ QString CShortcutManager::ShortcutLabel(ShortcutType type)
     return QCoreApplication::translate("QObject", kLabels[type]);
 }
 
+bool CShortcutManager::IsUnreadable(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    const QKeySequence sequence(text, QKeySequence::NativeText);
+    if (sequence.isEmpty())
+        return true;
+    for (int i = 0; i < sequence.count(); ++i)
+        if ((sequence[i] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
+            return true;
+    return false;
+}
+
 CGlobalShortcut* CShortcutManager::Shortcut(ShortcutType type) const
 {
     return type >= 0 && type < kShortcutCount ? m_shortcuts[type] : nullptr;
@@ -89,10 +102,17 @@ bool CShortcutManager::RegisterOneShortcuts(ShortcutType type, const QString& te
     }
     const QKeySequence sequence(text, QKeySequence::NativeText);
     bool ok = false;
-    if (m_registered[type] && m_shortcuts[type]->shortcut() == sequence)
+    if (m_registered[type] && m_shortcuts[type]->shortcut() == sequence) {
         ok = true;
-    else
+    } else {
         ok = m_shortcuts[type]->setShortcut(sequence);
+        // A cleared hot key has given its combination back: nothing is
+        // registered, and nothing was refused either.
+        if (sequence.isEmpty()) {
+            m_registered[type] = false;
+            return true;
+        }
+    }
     m_registered[type] = ok;
     return ok;
 }

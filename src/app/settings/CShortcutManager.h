@@ -55,6 +55,9 @@ public:
     static QString ShortcutKey(ShortcutType type);
     // The translated label the shortcut page and the main view's notice show.
     static QString ShortcutLabel(ShortcutType type);
+    // Whether a stored hot-key text names no key combination at all (a
+    // hand edit or a damaged file): not empty, yet read as an unknown key.
+    static bool IsUnreadable(const QString& text);
 
     // The hot-key object of a type, null until the type was first
     // registered (type 5 never has one).

@@ -56,7 +56,8 @@ void ShortcutsTipBox::InitView()
     auto* inner = new QVBoxLayout();
     inner->setContentsMargins(24, 0, 24, 0);
     inner->setSpacing(8);
-    inner->addWidget(GrayLabel(QObject::tr("The following shortcuts may be in use by another application:"), this));
+    m_pHeading = GrayLabel(QObject::tr("The following shortcuts may be in use by another application:"), this);
+    inner->addWidget(m_pHeading);
     m_pTextEdit = new QPlainTextEdit(this);
     m_pTextEdit->setReadOnly(true);
     m_pTextEdit->setMaximumHeight(kListMaxHeight);
@@ -79,7 +80,16 @@ void ShortcutsTipBox::InitView()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void ShortcutsTipBox::SetShortcuts(const QStringList& shortcuts)
+void ShortcutsTipBox::SetShortcuts(const QStringList& shortcuts, const QStringList& unreadable)
 {
-    m_pTextEdit->setPlainText(shortcuts.join(QLatin1Char('\n')));
+    // No other program is to blame for a combination that cannot be read.
+    m_pHeading->setText(shortcuts.isEmpty() && !unreadable.isEmpty()
+                            ? QObject::tr("The following shortcuts could not be set up:")
+                            : QObject::tr("The following shortcuts may be in use by another application:"));
+    m_pTextEdit->setPlainText((shortcuts + unreadable).join(QLatin1Char('\n')));
+}
+
+QString ShortcutsTipBox::UnreadableRow(const QString& label)
+{
+    return QObject::tr("%1: the key combination could not be read").arg(label);
 }

@@ -149,7 +149,7 @@ void YuvWidgetMac::paintEvent(QPaintEvent*)
         QMutexLocker lock(&m_mutex);
         if (m_nWidth <= 0 || m_nHeight <= 0)
             return;
-        target = QSize(m_nWidth, m_nHeight).scaled(size(), Qt::KeepAspectRatio);
+        target = PaintedSize(QSize(m_nWidth, m_nHeight), size());
         const QSize pixels = (QSizeF(target) * devicePixelRatioF()).toSize();
         if (m_cached.isNull() || m_cachedFor != pixels) {
             m_cached = buildRgbImageLocked(pixels);
@@ -160,10 +160,25 @@ void YuvWidgetMac::paintEvent(QPaintEvent*)
     if (picture.isNull())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Centred; a picture a pixel larger than the view loses half of it on
+    // each side.
     const qreal left = (width() - target.width()) / 2;
     const qreal top = (height() - target.height()) / 2;
     painter.drawImage(QRectF(left, top, target.width(), target.height()), picture,
                       QRectF(0, 0, picture.width(), picture.height()));
+}
+
+QSize YuvWidgetMac::PaintedSize(const QSize& frame, const QSize& view)
+{
+    const QSize fitted = frame.scaled(view, Qt::KeepAspectRatio);
+    const QSize covering = frame.scaled(view, Qt::KeepAspectRatioByExpanding);
+    // A view of the picture's shape but for its whole pixels (the webcam
+    // window's sizes are rounded) is covered: the picture fitted into it
+    // would leave a column or a row of black at its edges, recorded with
+    // the screen. A view of another shape shows the whole picture.
+    if (covering.width() - view.width() <= kCoverSlack && covering.height() - view.height() <= kCoverSlack)
+        return covering;
+    return fitted;
 }
 
 bool YuvWidgetMac::SaveAs(const QString& strFileName)

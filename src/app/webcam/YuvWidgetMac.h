@@ -10,7 +10,7 @@
 
 // The video surface of the webcam previews: holds the latest frame (planar
 // YUV 4:2:0 in I420 order, with an optional 8-bit mask of the same size) and
-// paints it scaled to fit on black. Frames come from the capture thread and
+// paints it scaled to fit on black (filling a view of its shape). Frames come from the capture thread and
 // are only copied there; the colour conversion happens when a paint is due,
 // on the GUI thread, at most once per frame, and at the size painted: the
 // planes are scaled down before the conversion, so a small window neither
@@ -26,6 +26,15 @@ class YuvWidgetMac : public QWidget
 public:
     explicit YuvWidgetMac(QWidget* parent = nullptr);
     ~YuvWidgetMac() override;
+
+    // The size a frame is painted at in a view: fitted into it, or, where
+    // the view has the frame's shape but for rounding (within kCoverSlack
+    // pixels), covering it.
+    static QSize PaintedSize(const QSize& frame, const QSize& view);
+    // The most pixels a covering picture may pass the view by, on each side
+    // together: the rounding of a view sized to the picture's ratio, never a
+    // cut anyone sees.
+    static constexpr int kCoverSlack = 2;
 
     // 1: a held mask is the painted picture's alpha; other values paint the
     // frame without its mask. Saving always keeps the mask.

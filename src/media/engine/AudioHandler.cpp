@@ -404,7 +404,11 @@ int AudioHandler::StopRecord(int cutSeconds, const QString&, bool discard)
         return 0;
     const RecordingFiles files = recordingFiles(m_strRecordSuffix);
     ReleaseWriter();
-    finishStoppedRecording(files, cutSeconds, discard, &FFmpegTool::AudioChangeFormat,
+    finishStoppedRecording(files, cutSeconds, discard,
+                           [rate = m_mapOption.value(RecordOptionKey::a_bit_rate).toInt()](const QString& in,
+                                                                                           const QString& out) {
+                               return FFmpegTool::AudioChangeFormat(in, out, rate);
+                           },
                            [this, target = files.finalFile](const QString& result) {
                                emit SignalOperateFinished(result, target);
                            });

@@ -92,14 +92,15 @@ void BaseHandler::resumeWriters(std::initializer_list<am::muxer_file*> writers)
     }
 }
 
-bool BaseHandler::convertVideo(const QString& outputSuffix, const QString& input, const QString& output, bool asfJob)
+bool BaseHandler::convertVideo(const QString& outputSuffix, const QString& input, const QString& output, bool asfJob,
+                               int audioBitRate)
 {
     if (outputSuffix == QLatin1String("mpeg"))
-        return FFmpegTool::VideoToMPEG(input, output);
+        return FFmpegTool::VideoToMPEG(input, output, audioBitRate);
     if (outputSuffix == QLatin1String("avi"))
         return FFmpegTool::VideoToAVI(input, output);
     if (asfJob && (outputSuffix == QLatin1String("asf") || outputSuffix == QLatin1String("wmv")))
-        return FFmpegTool::VideoToASF(input, output);
+        return FFmpegTool::VideoToASF(input, output, audioBitRate);
     return FFmpegTool::VideoChangeFormat(input, output);
 }
 

@@ -102,7 +102,10 @@ protected:
     static void resumeWriters(std::initializer_list<am::muxer_file*> writers);
     // The recorded video turned into the chosen format's container; asf
     // and wmv by the ASF job when asfJob, else by the plain format change.
-    static bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output, bool asfJob);
+    // Sound encoded again takes audioBitRate (bits a second, 0: the
+    // encoder's own).
+    static bool convertVideo(const QString& outputSuffix, const QString& input, const QString& output, bool asfJob,
+                             int audioBitRate);
     // The file a recording writes: the output name with recordSuffix.
     QString recordFilePath(const QString& recordSuffix) const;
     // Starting one of the handler's writers: -1 without one; else the

@@ -267,9 +267,8 @@ int ScreenHandler::StopRecord(int cutSeconds, const QString&, bool discard)
     m_vecBorrowed.clear();
     finishStoppedRecording(
         files, cutSeconds, discard,
-        [suffix = files.outputSuffix](const QString& in, const QString& out) {
-            return convertVideo(suffix, in, out, true);
-        },
+        [suffix = files.outputSuffix, rate = m_mapOption.value(RecordOptionKey::a_bit_rate).toInt()](
+            const QString& in, const QString& out) { return convertVideo(suffix, in, out, true, rate); },
         [this, target = files.finalFile](const QString& result) { emit SignalOperateFinished(result, target); },
         [muxer, desktop, borrowed]() mutable {
             muxer->stop();

@@ -82,6 +82,7 @@ struct FinishJob
     QString cameraPath;
     int corner = 0;
     QString outputSuffix;
+    int audioBitRate = 0;
 };
 
 // Lays the camera file over the window recording; the file to go on with.
@@ -161,6 +162,7 @@ int TitleHandler::InitRecord(const QMap<QString, QVariant>& option)
     const int count = holdRunningSources(sources, hold);
 
     const RecordOptions o = readOptions(option);
+    m_nAudioBitRate = o.a_bit_rate;
     const RECORD_DESKTOP_RECT rect = o.captureRect();
     const QString input = QStringLiteral("title=%1").arg(o.window_title);
     const int fps = o.frame_rate;
@@ -270,6 +272,7 @@ int TitleHandler::StopRecord(int seconds, const QString& text, bool discard)
     job.cameraPath = m_pWebcamMuxer ? m_strWebcamPath : QString();
     job.corner = m_nWebcamLocation;
     job.outputSuffix = m_strOutputSuffix;
+    job.audioBitRate = m_nAudioBitRate;
 
     releaseCameraPair();
     releaseWindowPair();
@@ -289,8 +292,9 @@ int TitleHandler::StopRecord(int seconds, const QString& text, bool discard)
         [job]() {
             // The cut goes straight into the chosen container.
             return FinishRecordedFile(mergeCamera(job), job.final, job.outputSuffix, job.outputSuffix, job.seconds,
-                                      [suffix = job.outputSuffix](const QString& in, const QString& out) {
-                                          return convertVideo(suffix, in, out, false);
+                                      [suffix = job.outputSuffix, rate = job.audioBitRate](const QString& in,
+                                                                                           const QString& out) {
+                                          return convertVideo(suffix, in, out, false, rate);
                                       });
         },
                [this, target = job.final](const QString& result) { emit SignalOperateFinished(result, target); });

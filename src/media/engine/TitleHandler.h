@@ -78,6 +78,8 @@ private:
     am::muxer_file* m_pWebcamMuxer = nullptr;
     QString m_strWebcamPath;
     int m_nWebcamLocation = 0;
+    // The sound's bit rate, for a conversion that encodes it again.
+    int m_nAudioBitRate = 0;
 
     // The sound sources the window writer holds.
     SourceHold m_vecBorrowed;

@@ -403,8 +403,8 @@ int WebcamHandler::StopRecord(int seconds, const QString& text, bool discard)
     m_vecAudioBorrowed.clear();
     finishStoppedRecording(
         files, seconds, discard,
-        [suffix = files.outputSuffix](const QString& in, const QString& out) {
-            return convertVideo(suffix, in, out, false);
+        [suffix = files.outputSuffix, rate = m_options.a_bit_rate](const QString& in, const QString& out) {
+            return convertVideo(suffix, in, out, false, rate);
         },
         [this, target = files.finalFile](const QString& result) { emit SignalOperateFinished(result, target); },
         [muxer, camera, audioMuxer, holds, audioPath]() mutable {

@@ -1,8 +1,12 @@
 #include "jobs/FFmpegTool.h"
 
+#include "jobs/AudioBitRate.h"
+#include "jobs/ColourMatrix.h"
 #include "jobs/FFmpegExecutable.h"
 #include "jobs/FFmpegMessages.h"
 #include "jobs/FFmpegWorkFile.h"
+#include "jobs/JobOutputCheck.h"
+#include "jobs/MediaContent.h"
 #include "jobs/MediaProbe.h"
 
 #include <QDebug>
@@ -34,32 +38,14 @@ void logOutput(const QByteArray& out, const QByteArray& err)
     qDebug().noquote() << "FFmpeg error:" << QString::fromLocal8Bit(err);
 }
 
-// The picture height from which players take an untagged picture for
-// BT.709 (SDL, mpv, browsers); below it they take BT.601.
-constexpr int kUntaggedBt709FromLines = 720;
-
-// How much shorter than its input a job's output may be and still hold the
-// whole recording: containers round their lengths and encoders pad or trim a
-// frame or two. More lets a file cut short by a few seconds pass; less
-// fails sound-only conversions whose packet lengths round differently.
-const qint64 kDurationSlackUs = 1000000;
-// Of a short recording no more than this share may be missing: a second of
-// a two-second clip is half of it. A fifth still covers a frame or two of a
-// clip of a few frames.
-const int kShortSlackDivisor = 5;
-
-// What a job's output must hold: as long as input (when input is a media
-// file), or limitUs when that is shorter and not negative.
+// What a job's output must hold: its input's streams for as long as it
+// (when it is a media file), or limitUs when that is shorter and not
+// negative.
 struct Expected
 {
     QString input;
     qint64 limitUs = -1;
 };
-
-QString lengthText(qint64 us)
-{
-    return QString::number(us / 1000000.0, 'f', 1) + QStringLiteral(" s");
-}
 
 // The paths a job's command line names (inputs and output), which the
 // program echoes in its messages.
@@ -82,29 +68,20 @@ QString incompleteReason(const QString& output, const Expected& expected, const 
     const QString failure = FFmpegWriteFailure(QString::fromLocal8Bit(errors), paths);
     if (!failure.isEmpty())
         return failure;
-    if (expected.input.isEmpty())
-        return QString();
-    qint64 want = FFmpegTool::MediaDurationUs(expected.input);
-    // An input that is no media file (or none) leaves nothing to compare.
-    if (want < 0)
-        return QString();
-    if (expected.limitUs >= 0)
-        want = std::min(want, expected.limitUs);
-    const qint64 got = FFmpegTool::MediaDurationUs(output);
-    if (got < 0)
-        return QStringLiteral("the output does not open as a media file");
-    const qint64 slack = std::min(kDurationSlackUs, want / kShortSlackDivisor);
-    if (got + slack < want)
-        return QStringLiteral("the output holds %1 of %2").arg(lengthText(got), lengthText(want));
-    return QString();
+    JobOutputExpectation part;
+    part.input = expected.input;
+    part.lengthUs = expected.limitUs;
+    return CheckJobOutput(output, part).Describe();
 }
 
-// Runs the located program with "-nostdin", "-y", "-xerror", the log
-// options and the job's arguments, whose last is the output, and waits for
-// its end without a time-out. The program writes to a work file beside the
-// output, which takes the output's place only on success. Success: a normal
-// exit with code 0, a non-empty output file, no write failure among the
-// program's error lines and an output as long as expected says.
+// Runs the located program with "-nostdin", "-y", the log options and the
+// job's arguments, whose last is the output, and waits for its end without
+// a time-out. The program writes to a work file beside the output, which
+// takes the output's place only on success. Success: a normal exit with
+// code 0, a non-empty output file, no write failure among the program's
+// error lines and an output that holds what expected says. A damaged
+// packet of the input does not end the run: the program goes on without
+// it, and what it wrote is judged.
 bool runJob(const QStringList& jobArguments, const QString& output, const Expected& expected,
             Output mode = Output::Discard)
 {
@@ -113,9 +90,7 @@ bool runJob(const QStringList& jobArguments, const QString& output, const Expect
         qWarning().noquote() << "ffmpeg job: no work file can be made beside" << output;
         return false;
     }
-    // "-xerror": a failed write of the trailer ends the run with an error
-    // instead of the success the program reports for it otherwise.
-    QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-xerror")};
+    QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-y")};
     arguments += FFmpegLogArguments();
     arguments += jobArguments;
     arguments.last() = work;
@@ -175,6 +150,21 @@ QString number(int value)
     return QString::number(value);
 }
 
+// "-b:a" and the rate the encoder for format takes for the input's sound;
+// nothing where the encoder keeps its own.
+QStringList audioRateArguments(const QString& format, const QString& input, int requested)
+{
+    if (requested <= 0)
+        return {};
+    MediaProbeInfo info;
+    if (MediaProbe::Probe(input, info) != MediaProbe::kOk || !info.hasAudio)
+        return {};
+    const int rate = ConversionAudioBitRate(format, info.sampleRate, info.channels, requested);
+    if (rate <= 0)
+        return {};
+    return {QStringLiteral("-b:a"), number(rate)};
+}
+
 } // namespace
 
 FFmpegTool::FFmpegTool(QObject* parent)
@@ -189,9 +179,11 @@ bool FFmpegTool::CutMediaFile(const QString& input, const QString& output, int s
                   output, Expected{input, qint64(seconds) * 1000000});
 }
 
-bool FFmpegTool::AudioChangeFormat(const QString& input, const QString& output)
+bool FFmpegTool::AudioChangeFormat(const QString& input, const QString& output, int audioBitRate)
 {
-    return runJob({QStringLiteral("-i"), input, output}, output, Expected{input});
+    return runJob(QStringList{QStringLiteral("-i"), input}
+                      + audioRateArguments(QFileInfo(output).suffix(), input, audioBitRate) + QStringList{output},
+                  output, Expected{input});
 }
 
 bool FFmpegTool::VideoChangeFormat(const QString& input, const QString& output)
@@ -201,10 +193,11 @@ bool FFmpegTool::VideoChangeFormat(const QString& input, const QString& output)
                   output, Expected{input});
 }
 
-bool FFmpegTool::VideoToASF(const QString& input, const QString& output)
+bool FFmpegTool::VideoToASF(const QString& input, const QString& output, int audioBitRate)
 {
-    return runJob({QStringLiteral("-i"), input, QStringLiteral("-c:v"), QStringLiteral("h264"), QStringLiteral("-c:a"),
-                   QStringLiteral("aac"), output},
+    return runJob(QStringList{QStringLiteral("-i"), input, QStringLiteral("-c:v"), QStringLiteral("h264"),
+                              QStringLiteral("-c:a"), QStringLiteral("aac")}
+                      + audioRateArguments(QStringLiteral("aac"), input, audioBitRate) + QStringList{output},
                   output, Expected{input});
 }
 
@@ -212,27 +205,34 @@ bool FFmpegTool::VideoToAVI(const QString& input, const QString& output)
 {
     QStringList args{QStringLiteral("-i"), input, QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
                      QStringLiteral("-q:v"), QStringLiteral("0"), QStringLiteral("-c:a"), QStringLiteral("copy")};
-    // MPEG-4 in AVI carries no colour tags, and players read an untagged
-    // picture of 720 lines or more as BT.709: such pictures get BT.709's
-    // matrix, smaller ones stay BT.601. Recordings are BT.601 in limited
-    // range from sRGB, tagged or (older ones) not, so the input is named
-    // rather than read from tags. The colorspace filter changes the matrix
-    // alone at the cost of a copy; swscale's exact path costs twenty times
-    // the encode, its fast one takes a level off every sample.
+    // MPEG-4 in AVI carries no colour tags: the pictures get the matrix
+    // players read them with. Recordings are BT.601 in limited range from
+    // sRGB, tagged or (older ones) not, so an untagged input is taken for
+    // BT.601 rather than read by its height.
     MediaProbeInfo info;
-    if (MediaProbe::Probe(input, info) == MediaProbe::kOk && info.height >= kUntaggedBt709FromLines)
-        args << QStringLiteral("-vf")
-             << QStringLiteral("colorspace=space=bt709:ispace=smpte170m:primaries=bt709:iprimaries=bt709:"
-                               "trc=srgb:itrc=srgb:range=tv:irange=tv:fast=1");
+    if (MediaProbe::Probe(input, info) == MediaProbe::kOk) {
+        const ColourMatrix matrix = MatrixOfTag(info.colorSpace);
+        const QString filter = UntaggedOutputFilter(matrix == ColourMatrix::Unknown ? ColourMatrix::Bt601 : matrix,
+                                                    info.height, info.colorRange);
+        if (!filter.isEmpty())
+            args << QStringLiteral("-vf") << filter;
+    }
     args << output;
     return runJob(args, output, Expected{input});
 }
 
-bool FFmpegTool::VideoToMPEG(const QString& input, const QString& output)
+bool FFmpegTool::VideoToMPEG(const QString& input, const QString& output, int audioBitRate)
 {
-    return runJob({QStringLiteral("-i"), input, QStringLiteral("-c:v"), QStringLiteral("mpeg2video"),
-                   QStringLiteral("-q:v"), QStringLiteral("0"), QStringLiteral("-c:a"), QStringLiteral("mp2"), output},
+    return runJob(QStringList{QStringLiteral("-i"), input, QStringLiteral("-c:v"), QStringLiteral("mpeg2video"),
+                              QStringLiteral("-q:v"), QStringLiteral("0"), QStringLiteral("-c:a"),
+                              QStringLiteral("mp2")}
+                      + audioRateArguments(QStringLiteral("mp2"), input, audioBitRate) + QStringList{output},
                   output, Expected{input});
+}
+
+int FFmpegTool::RemoveStaleWorkFiles(const QString& folder)
+{
+    return RemoveStaleFFmpegWorkFiles(folder);
 }
 
 void FFmpegTool::MergeAudioFiles(const QString&, const QString&, const QString&)

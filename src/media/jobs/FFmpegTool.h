@@ -32,16 +32,26 @@ public:
 
     // The first seconds of input, streams copied, into output.
     static bool CutMediaFile(const QString& input, const QString& output, int seconds);
-    // Into the container and audio codec output's suffix names.
-    static bool AudioChangeFormat(const QString& input, const QString& output);
+    // Into the container and audio codec output's suffix names; a lossy
+    // codec at audioBitRate (bits a second, brought within what its encoder
+    // takes) where that is positive, else at the encoder's own.
+    static bool AudioChangeFormat(const QString& input, const QString& output, int audioBitRate = 0);
     // Streams copied into the container output's suffix names.
     static bool VideoChangeFormat(const QString& input, const QString& output);
-    // H.264 and AAC, for "asf" and "wmv" targets.
-    static bool VideoToASF(const QString& input, const QString& output);
+    // H.264 and AAC, for "asf" and "wmv" targets; the sound at audioBitRate
+    // as AudioChangeFormat takes it.
+    static bool VideoToASF(const QString& input, const QString& output, int audioBitRate = 0);
     // MPEG-4 part 2 at best quality, sound copied.
     static bool VideoToAVI(const QString& input, const QString& output);
-    // MPEG-2 video at best quality with MP2 sound.
-    static bool VideoToMPEG(const QString& input, const QString& output);
+    // MPEG-2 video at best quality with MP2 sound at audioBitRate as
+    // AudioChangeFormat takes it.
+    static bool VideoToMPEG(const QString& input, const QString& output, int audioBitRate = 0);
+
+    // Removes the work files of jobs that no longer run from a folder: an
+    // earlier run that crashed or was killed during a job left them. Those
+    // of jobs still running, in this process or another, stay. Gives the
+    // number removed. Any thread.
+    static int RemoveStaleWorkFiles(const QString& folder);
 
     // Does nothing and starts no program.
     static void MergeAudioFiles(const QString& first, const QString& second, const QString& output);

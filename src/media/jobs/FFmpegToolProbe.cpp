@@ -2,6 +2,7 @@
 #include "jobs/FFmpegTool.h"
 
 #include "jobs/FFmpegBase.h"
+#include "jobs/MediaContent.h"
 #include "jobs/MediaProbe.h"
 #include "common/headers_ffmpeg.h"
 
@@ -165,34 +166,13 @@ bool FFmpegTool::getAudioDuration(const QString& path, long long& duration)
 qint64 FFmpegTool::MediaDurationUs(const QString& path)
 {
     FFmpegBase::InitFFmpeg();
-    if (!MediaProbe::IsRegularFile(path))
+    // A raw stream (ADTS, an MP3 without its header frame) has its length
+    // guessed from the first packets' bit rate, which quiet passages throw
+    // off: its packets are read instead.
+    MediaContent content;
+    if (!MediaContent::Read(path, MediaContent::Header, content))
         return -1;
-    AVFormatContext* input = nullptr;
-    const QByteArray name = path.toUtf8();
-    if (avformat_open_input(&input, name.constData(), nullptr, nullptr) < 0)
+    if (content.claimedUs < 0 && !MediaContent::Read(path, MediaContent::AllPackets, content))
         return -1;
-    qint64 duration = -1;
-    if (avformat_find_stream_info(input, nullptr) >= 0) {
-        // A raw stream (ADTS, an MP3 without its header frame) has its length
-        // guessed from the first packets' bit rate, which quiet passages
-        // throw off: its packets are counted instead.
-        if (input->duration != AV_NOPTS_VALUE && input->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) {
-            duration = input->duration;
-        } else {
-            AVPacket* packet = av_packet_alloc();
-            while (packet && av_read_frame(input, packet) >= 0) {
-                const AVStream* stream = input->streams[packet->stream_index];
-                const int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-                if (packet->pts != AV_NOPTS_VALUE) {
-                    const int64_t end = packet->pts - start + std::max<int64_t>(packet->duration, 0);
-                    duration = std::max<qint64>(duration, av_rescale_q(end, stream->time_base, AVRational{1, 1000000}));
-                }
-                av_packet_unref(packet);
-            }
-            av_packet_free(&packet);
-        }
-    }
-    avformat_close_input(&input);
-    return duration;
+    return content.LengthUs();
 }
-

@@ -10,7 +10,9 @@
 // engine and the tools; any thread.
 
 // Creates an empty work file of a name no other file has in the output's
-// folder and gives its path; empty when the folder takes no new file.
+// folder and gives its path; empty when the folder takes no new file. The
+// name holds the id of the process whose job writes it; the stale work
+// files of the folder are removed first.
 #if defined(__GNUC__)
 __attribute__((visibility("hidden")))
 #endif
@@ -23,3 +25,13 @@ QString CreateFFmpegWorkFile(const QString& output);
 __attribute__((visibility("hidden")))
 #endif
 bool CommitFFmpegWorkFile(const QString& workFile, const QString& output);
+
+// Removes the work files of the folder whose job no longer runs: the
+// process named in the name has ended (a crash or a kill during the job
+// left them behind), or, for a name without a process (written by an
+// earlier version), the file has not been written to for a long while.
+// Only regular files of our own names go; gives how many did.
+#if defined(__GNUC__)
+__attribute__((visibility("hidden")))
+#endif
+int RemoveStaleFFmpegWorkFiles(const QString& folder);

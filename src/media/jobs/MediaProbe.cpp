@@ -23,8 +23,12 @@ void describe(const AVFormatContext* input, MediaProbeInfo& info)
             info.videoStream = int(i);
             info.width = par->width;
             info.height = par->height;
-        } else if (par->codec_type == AVMEDIA_TYPE_AUDIO) {
+            info.colorSpace = par->color_space;
+            info.colorRange = par->color_range;
+        } else if (par->codec_type == AVMEDIA_TYPE_AUDIO && !info.hasAudio) {
             info.hasAudio = true;
+            info.sampleRate = par->sample_rate;
+            info.channels = par->ch_layout.nb_channels;
         }
     }
 }

@@ -14,6 +14,10 @@ struct MediaProbeInfo
     bool hasAudio = false;
     int width = 0;            // of the video stream
     int height = 0;
+    int colorSpace = 2;       // of the video stream, an AVColorSpace (2: unspecified)
+    int colorRange = 0;       // an AVColorRange (0: unspecified)
+    int sampleRate = 0;       // of the first sound stream
+    int channels = 0;
     long long durationUs = 0; // the container's, 0 when it gives none
 };
 

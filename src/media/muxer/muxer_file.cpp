@@ -9,10 +9,16 @@
 namespace am {
 
 namespace {
-// Fragments start at key frames (every two seconds), so a killed recorder
-// loses at most the fragment in progress; the index at the front stays
-// empty and every fragment carries its own, which every player reads.
+// Fragments start at key frames, so a killed recorder loses at most the
+// fragment in progress; the index at the front stays empty and every
+// fragment carries its own, which every player reads.
 const char kFragmentFlags[] = "frag_keyframe+empty_moov+default_base_moof";
+// And at least every half second, in microseconds: key frames come every
+// two seconds, and a kill lost up to that much. With the pictures still on
+// their way to the file a kill then loses under a second. A fragment's own
+// index is some hundred bytes beside megabits of pictures; much shorter ones
+// would fill the file with indexes.
+const char kFragmentDuration[] = "500000";
 }
 
 void muxer_file::registe_cb_error(cb_muxer_error cb)
@@ -32,8 +38,10 @@ AVDictionary* muxer_file::header_options(const AVOutputFormat* format)
         return options;
     // "mov" and "mp4" are the muxers of the two suffixes; the others of the
     // family (3gp, ipod, ismv) are never chosen by a recording's name.
-    if (!strcmp(format->name, "mp4") || !strcmp(format->name, "mov"))
+    if (!strcmp(format->name, "mp4") || !strcmp(format->name, "mov")) {
         av_dict_set(&options, "movflags", kFragmentFlags, 0);
+        av_dict_set(&options, "frag_duration", kFragmentDuration, 0);
+    }
     return options;
 }
 

@@ -50,8 +50,9 @@ public:
     void registe_duration(cb_muxer_duration cb);
 
     // The options the header is written with: MP4 and MOV files are
-    // written as keyframe fragments behind an empty index, so a recorder
-    // that dies leaves a file that plays up to its last fragment.
+    // written as fragments of at most a second (and one at each key frame)
+    // behind an empty index, so a recorder that dies leaves a file that
+    // plays up to its last fragment.
     // The caller frees the dictionary.
     static AVDictionary* header_options(const AVOutputFormat* format);
 

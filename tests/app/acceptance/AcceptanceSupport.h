@@ -31,6 +31,21 @@ constexpr int kCountdownMs = 4000;
 // The recording toolbar is a single row of 24-pixel buttons.
 constexpr int kToolbarMinHeight = 30;
 constexpr int kToolbarMaxHeight = 80;
+// The screenshot window's buttons, from its toolbar's left.
+constexpr int kSnapRectangleFromLeft = 154;
+constexpr int kSnapSaveFromLeft = 379;
+constexpr int kSnapCopyFromLeft = 447;
+
+// A button of the screenshot window's toolbar for a selection (global
+// coordinates, right edge 471 or more into its screen, room below): the
+// toolbar lies along the selection's bottom edge, its left 470 left of the
+// selection's right edge; the buttons are in the middle of its height.
+inline QPoint snapToolbarButton(const QRect& selection, int fromLeft)
+{
+    constexpr int kReach = 470;
+    constexpr int kHalfHeight = 20;
+    return QPoint(selection.right() - kReach + fromLeft, selection.bottom() + kHalfHeight);
+}
 
 inline QStringList filesBelow(const QString& folder)
 {
@@ -133,6 +148,19 @@ public:
         return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
     }
 
+    // Whether the user said yes to the camera before this start (in the
+    // permission dialog, or by turning the webcam on once), as the runs
+    // have it unless told otherwise; without it a first start records no
+    // camera and shows the permission dialog.
+    void setCameraAllowed(bool allowed) { m_cameraAllowed = allowed; }
+    bool allowCamera() const
+    {
+        const QString folder = home() + "/.config/VornCapture/VornCapture";
+        QDir().mkpath(folder);
+        QFile f(folder + "/privacy.ini");
+        return f.open(QIODevice::WriteOnly) && f.write("[Camera]\nAllowed=true\n") > 0;
+    }
+
     // Puts a folder first on the recorder's search path (a stand-in ffmpeg).
     void prependPath(const QString& folder) { m_env.insert("PATH", folder + ":" + m_env.value("PATH")); }
 
@@ -142,6 +170,8 @@ public:
     {
         QDir().mkpath(home() + "/Videos");
         if (!writeDataFile("record/game.ini", "[General]\nShowGuid=true\n"))
+            return false;
+        if (m_cameraAllowed && !allowCamera())
             return false;
         m_process = std::make_unique<QProcess>();
         m_process->setProcessEnvironment(m_env);
@@ -187,6 +217,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_home;
+    bool m_cameraAllowed = true;
     QProcessEnvironment m_env = makeEnvironment();
     std::unique_ptr<QProcess> m_process;
 };

@@ -64,18 +64,29 @@ public:
     }
 
     // A tray along the top at the right, keeping its band free of windows
-    // as a panel does; true once it owns the tray selection.
-    bool startTray()
+    // as a panel does (or, without keepsBand, lying over whatever is
+    // there); true once it owns the tray selection.
+    bool startTray(bool keepsBand = true)
     {
         m_tray.start("setpriv", {"--pdeathsig", "KILL", "trayer", "--edge", "top", "--align", "right",
-                                 "--SetPartialStrut", "true", "--widthtype", "pixel", "--width", "120",
-                                 "--heighttype", "pixel", "--height", "28"});
+                                 "--SetPartialStrut", keepsBand ? "true" : "false", "--widthtype", "pixel",
+                                 "--width", "120", "--heighttype", "pixel", "--height", "28"});
         if (!m_tray.waitForStarted(10000))
             return false;
         return waitFor([] {
             const PxTest::ProgramResult r =
                 PxTest::runProgram("xdotool", {"search", "--onlyvisible", "--class", "trayer"}, 5000);
             return !r.out.trimmed().isEmpty();
+        });
+    }
+
+    void stopTray()
+    {
+        stop(m_tray);
+        waitFor([] {
+            const PxTest::ProgramResult r =
+                PxTest::runProgram("xdotool", {"search", "--onlyvisible", "--class", "trayer"}, 5000);
+            return r.out.trimmed().isEmpty();
         });
     }
 

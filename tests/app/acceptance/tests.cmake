@@ -13,6 +13,9 @@ endforeach()
 # desktop they lay out: a window of any other test on the shared display
 # would show in them, so they run alone.
 set_tests_properties(tst_acceptance_regions PROPERTIES RUN_SERIAL TRUE TIMEOUT 900)
+# Eight program starts, each row on both desktops: over three minutes on a
+# loaded machine.
+set_tests_properties(tst_acceptance_regionchoice PROPERTIES TIMEOUT 600)
 # Two monitors on an X server of its own, with a sound server of its own
 # whose system-sound output the test takes away.
 target_sources(tst_acceptance_screens PRIVATE "${CMAKE_SOURCE_DIR}/tests/platform/base/support/PrivateServices.cpp")

@@ -5,6 +5,7 @@
 // recording discarded from its toolbar, and a quit while a stopped
 // recording is still being converted.
 #include "AcceptanceSupport.h"
+#include "PxChildProcess.h"
 
 using namespace Acceptance;
 
@@ -60,8 +61,13 @@ void tst_Acceptance::init()
 {
     m_run = std::make_unique<RecorderRun>();
     QVERIFY(m_run->isValid());
+    // What a conversion of a run that crashed left unfinished in the cache
+    // goes when the program starts.
+    const QString unfinished = "temp/video/.unfinished-" + QString::number(PxTest::endedProcessId()) + "-a1.mp4";
+    QVERIFY(m_run->writeDataFile(unfinished, "cut off"));
     QVERIFY(startRecorder());
     m_recorder = m_run->process();
+    QVERIFY(!QFileInfo::exists(m_run->dataFolder() + "/" + unfinished));
 }
 
 void tst_Acceptance::cleanup()

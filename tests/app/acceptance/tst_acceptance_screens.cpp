@@ -1,9 +1,12 @@
 // Two monitors side by side, as a user with two screens has them: a region
 // chosen on the second is recorded with that monitor's own pixels, the
-// webcam and the toast of lost system sound come up on it, a plan made for
-// it records it with its webcam there, and a start without the second
-// monitor records a screen that exists and keeps the plan's monitor in
-// schedule.xml. Each monitor shows a colour of its own.
+// webcam and the toast of lost system sound come up on it, the recording
+// toolbar's screenshot holds its pixels, a plan made for it records it with
+// its webcam there, and a start without the second monitor records a screen
+// that exists and keeps the plan's monitor in schedule.xml. With the main
+// view on the second monitor the screenshot window, its saved picture and
+// its toasts, and the full-screen screenshot with its toast, are of the
+// second monitor. Each monitor shows a colour of its own.
 //
 // The monitors are those of an X server of this test alone: Xephyr on a
 // hidden Xvfb, its screens joined by Xinerama with RandR off. Qt's xcb then
@@ -29,9 +32,33 @@ constexpr int kSameColour = 24;
 // frame is the recorded monitor, next to nothing the other one.
 constexpr double kMostly = 0.4;
 constexpr double kNextToNothing = 0.01;
+// Without a webcam all of a whole-screen frame is the monitor but for the
+// recording toolbar (0.7 %) and the pointer; the webcam's picture would
+// take 6 %.
+constexpr double kAlmostAll = 0.98;
+// A webcam picture's edge column or row with a mean luma below this is
+// black (not painted to the window's edge); the test camera's picture is
+// red at its left, cyan at its right, and bright along the top and bottom.
+constexpr int kDarkEdge = 30;
 // Places in the main view (880 x 263), from its top left.
 const QPoint kRegionButton(171, 181);
+const QPoint kWebcamButton(312, 113);
+const QPoint kRecButton(764, 128);
+// The "Record Webcam" dialog's REC, from the dialog's bottom right.
+const QPoint kDialogRecFromBottomRight(-58, -36);
+constexpr int kWebcamDialogWidth = 496;
+constexpr int kAuthorizeWidth = 720;
 constexpr int kMainViewWidth = 880;
+// Where the main view is put on the second monitor.
+const QPoint kViewOnTheSecond(2440, 400);
+// The recording toolbar's screenshot button, from the toolbar's left.
+constexpr int kSnapperFromLeft = 64;
+// What is dragged in the screenshot window, in global coordinates.
+const QRect kSnapSelection(QPoint(2200, 200), QPoint(2619, 459));
+// A screenshot of the second monitor is its colour: the window of ours
+// that may be in it (the main view, a quarter of a full screen) aside.
+constexpr double kWholly = 0.99;
+constexpr double kAroundTheMainView = 0.8;
 // A plan is written to start this long after the file is: the program is
 // up well before on a loaded machine, and the plan is still ahead.
 constexpr int kPlanLeadSecs = 50;
@@ -42,6 +69,64 @@ const char kSessionSound[] =
     "load-module module-remap-source source_name=microphone master=mic_feed.monitor\n"
     "set-default-sink system_sound\n"
     "set-default-source microphone\n";
+
+int luma(QRgb p)
+{
+    return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000;
+}
+
+int distance(QRgb a, const QColor& b);
+
+// The block of a frame that is not the desktop's colour: the columns and
+// rows of which that many pixels differ (the webcam's picture, where the
+// frame holds nothing else).
+QRect blockIn(const QImage& picture, const QColor& desktop, int columnCount, int rowCount)
+{
+    auto differs = [&](int x, int y) { return distance(picture.pixel(x, y), desktop) > kSameColour; };
+    int left = -1, right = -1, top = -1, bottom = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        int other = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            other += differs(x, y);
+        if (other >= columnCount) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        int other = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            other += differs(x, y);
+        if (other >= rowCount) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return left < 0 || top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The darkest of a block's two outer columns and rows on each side, as
+// mean luma: the encoder's colour planes blur the picture's edge into the
+// desktop's first column, so the block may reach one past the picture.
+int darkestEdge(const QImage& picture, const QRect& block)
+{
+    auto meanOf = [&](const QRect& line) {
+        qint64 sum = 0;
+        int n = 0;
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            for (int x = line.left(); x <= line.right(); ++x, ++n)
+                sum += luma(picture.pixel(x, y));
+        return n ? int(sum / n) : 255;
+    };
+    int darkest = 255;
+    for (int i = 0; i < 2; ++i) {
+        darkest = qMin(darkest, meanOf(QRect(block.left() + i, block.top(), 1, block.height())));
+        darkest = qMin(darkest, meanOf(QRect(block.right() - i, block.top(), 1, block.height())));
+        darkest = qMin(darkest, meanOf(QRect(block.left(), block.top() + i, block.width(), 1)));
+        darkest = qMin(darkest, meanOf(QRect(block.left(), block.bottom() - i, block.width(), 1)));
+    }
+    return darkest;
+}
 
 int distance(QRgb a, const QColor& b)
 {
@@ -221,23 +306,41 @@ private slots:
     void initTestCase();
     void cleanup();
     void regionOnTheSecondMonitor();
+    void screenshotsOfTheSecondMonitor();
     void planOnTheSecondMonitor();
     void planKeptWithoutTheSecondMonitor();
+    void firstStartRecordsNoCamera();
+    void webcamOnlyOnTheMainViewsMonitor();
 
 private:
-    // The recorder on the desktop, with the session's sound of its own.
-    bool startRecorder(int monitors, const QString& plans = QString());
+    // The recorder on the desktop, with the session's sound of its own,
+    // for a user who has allowed the camera before unless told otherwise.
+    bool startRecorder(int monitors, const QString& plans = QString(), bool cameraAllowed = true);
     QString scheduleFile() const { return m_run->dataFolder() + "/cache/schedule/schedule.xml"; }
     QMap<QString, QRect> windows() const { return windowsOf(m_run->pid()); }
     QRect mainView() const;
+    // Moves the main view onto the second monitor.
+    void mainViewToTheSecond();
+    // The pictures in the screenshot folder.
+    QStringList screenshots() const { return filesBelow(m_run->outputFolder() + "/screenshot"); }
+    // The screenshot window on the second monitor with kSnapSelection
+    // dragged on it; false when the window did not come there.
+    bool snapOnTheSecond();
+    // A window of ours of that width, once it shows.
+    QRect windowOfWidth(int width, int waitMs) const;
+    // Stops the recording with the hot key; the file it leaves.
+    QString stopAndTakeFile(int before);
     // The recording frame: the window covering the recorded monitor.
     bool frameOn(const QRect& monitor) const;
     // The recorder's windows other than the frame, the toolbar and the
     // main view: the webcam's, and a toast while one shows.
     QMap<QString, QRect> overlays(const QRect& monitor) const;
     // Decodes the first frames and then every tenth of a file and checks
-    // their size and that they show the monitor of that colour.
-    void checkFrames(const QString& file, const QSize& size, const QColor& shown, const QColor& notShown);
+    // their size and that they show the monitor of that colour (at least
+    // that share of each); with webcam, that the one other thing in them,
+    // the webcam's picture, has no black column or row at its edges.
+    void checkFrames(const QString& file, const QSize& size, const QColor& shown, const QColor& notShown,
+                     double mostly = kMostly, const QSize& webcam = QSize());
 
     std::unique_ptr<MonitorDesktop> m_desktop;
     std::unique_ptr<PrivatePulse> m_pulse;
@@ -259,7 +362,7 @@ void tst_AcceptanceScreens::cleanup()
     m_desktop.reset();
 }
 
-bool tst_AcceptanceScreens::startRecorder(int monitors, const QString& plans)
+bool tst_AcceptanceScreens::startRecorder(int monitors, const QString& plans, bool cameraAllowed)
 {
     m_desktop = std::make_unique<MonitorDesktop>();
     m_pulse = std::make_unique<PrivatePulse>();
@@ -269,6 +372,7 @@ bool tst_AcceptanceScreens::startRecorder(int monitors, const QString& plans)
     m_run->environment().insert("DISPLAY", QString::fromLocal8Bit(qgetenv("DISPLAY")));
     m_run->environment().insert("PULSE_SERVER", m_pulse->Server());
     m_run->environment().insert("PX_TEST_CAMERA", "1");
+    m_run->setCameraAllowed(cameraAllowed);
     if (!m_run->isValid() || !m_run->writeDataFile("cache/record/game.ini", "[General]\nShowGuid=true\n")
         || !m_run->writeDataFile("cache/setting/setting.ini", "[General]\nDisable_Countdown=true\n"))
         return false;
@@ -286,6 +390,38 @@ QRect tst_AcceptanceScreens::mainView() const
         if (r.width() == kMainViewWidth)
             return r;
     return QRect();
+}
+
+void tst_AcceptanceScreens::mainViewToTheSecond()
+{
+    QRect view;
+    QTRY_VERIFY_WITH_TIMEOUT((view = mainView()).isValid(), 10000);
+    const QString viewId = windows().key(view);
+    PxTest::runProgram("xdotool", {"windowmove", "--sync", viewId, QString::number(kViewOnTheSecond.x()),
+                                   QString::number(kViewOnTheSecond.y())});
+    QTRY_VERIFY_WITH_TIMEOUT(kSecond.contains(mainView()), 10000);
+    QTest::qWait(500);
+}
+
+bool tst_AcceptanceScreens::snapOnTheSecond()
+{
+    key("alt+s");
+    // The screenshot window covers the monitor the main view was on.
+    if (!QTest::qWaitFor([this] { return frameOn(kSecond); }, 10000))
+        return false;
+    QTest::qWait(800);
+    const QRect& selection = kSnapSelection;
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", QString::number(selection.left()),
+                                   QString::number(selection.top())});
+    QTest::qWait(300);
+    PxTest::runProgram("xdotool", {"mousedown", "1"});
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", "2400", "300"});
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", QString::number(selection.right() + 1),
+                                   QString::number(selection.bottom() + 1)});
+    QTest::qWait(300);
+    PxTest::runProgram("xdotool", {"mouseup", "1"});
+    QTest::qWait(500);
+    return true;
 }
 
 bool tst_AcceptanceScreens::frameOn(const QRect& monitor) const
@@ -311,7 +447,7 @@ QMap<QString, QRect> tst_AcceptanceScreens::overlays(const QRect& monitor) const
 }
 
 void tst_AcceptanceScreens::checkFrames(const QString& file, const QSize& size, const QColor& shown,
-                                        const QColor& notShown)
+                                        const QColor& notShown, double mostly, const QSize& webcam)
 {
     const QString prefix = QString::fromLatin1(QTest::currentTestFunction());
     const PxTest::ProgramResult decoded = PxTest::runProgram(
@@ -320,14 +456,28 @@ void tst_AcceptanceScreens::checkFrames(const QString& file, const QSize& size, 
     QCOMPARE(decoded.exitCode, 0);
     const QStringList frames = QDir(m_frames.path()).entryList({prefix + "_*.png"}, QDir::Files);
     QVERIFY2(frames.size() >= 4, qPrintable(QString::number(frames.size())));
+    int withWebcam = 0;
     for (const QString& name : frames) {
         const QImage frame = QImage(m_frames.filePath(name)).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(frame.size(), size);
         const double own = shareOf(frame, shown);
         const double other = shareOf(frame, notShown);
-        QVERIFY2(own > kMostly && other < kNextToNothing,
+        QVERIFY2(own > mostly && other < kNextToNothing,
                  qPrintable(QStringLiteral("%1: %2 of the recorded monitor, %3 of the other").arg(name).arg(own).arg(other)));
+        // The first frames may come before the webcam's window.
+        const QRect picture =
+            webcam.isEmpty() ? QRect() : blockIn(frame, shown, webcam.height() * 2 / 3, webcam.width() * 2 / 3);
+        if (picture.isNull())
+            continue;
+        ++withWebcam;
+        QVERIFY2(qAbs(picture.width() - webcam.width()) <= 2 && qAbs(picture.height() - webcam.height()) <= 2,
+                 qPrintable(QStringLiteral("%1: the webcam's picture is %2x%3").arg(name).arg(picture.width())
+                                .arg(picture.height())));
+        const int edge = darkestEdge(frame, picture);
+        QVERIFY2(edge >= kDarkEdge, qPrintable(QStringLiteral("%1: a black edge (luma %2)").arg(name).arg(edge)));
     }
+    if (!webcam.isEmpty())
+        QVERIFY2(withWebcam >= frames.size() / 2, qPrintable(QString::number(withWebcam)));
 }
 
 void tst_AcceptanceScreens::regionOnTheSecondMonitor()
@@ -335,12 +485,8 @@ void tst_AcceptanceScreens::regionOnTheSecondMonitor()
     QVERIFY(startRecorder(2));
     // The main view goes to the second monitor: a region is chosen on the
     // screen the view is on.
-    QRect view;
-    QTRY_VERIFY_WITH_TIMEOUT((view = mainView()).isValid(), 10000);
-    const QString viewId = windows().key(view);
-    PxTest::runProgram("xdotool", {"windowmove", "--sync", viewId, "2440", "400"});
-    QTRY_VERIFY_WITH_TIMEOUT(kSecond.contains(view = mainView()), 10000);
-    QTest::qWait(500);
+    mainViewToTheSecond();
+    const QRect view = mainView();
 
     // Region menu, Fixed Size, "Standard 720 x 480": after the two screens'
     // entries and "Select Region".
@@ -382,14 +528,84 @@ void tst_AcceptanceScreens::regionOnTheSecondMonitor()
     for (const QRect& r : toast)
         QVERIFY2(kSecond.contains(r), qPrintable(QStringLiteral("toast at %1,%2").arg(r.x()).arg(r.y())));
 
-    QTest::qWait(2000);
+    // The toolbar's screenshot: the recorded region of that monitor.
+    const QRect toolbar = toolbarOf(windows());
+    QVERIFY(toolbar.isValid());
+    click(QPoint(toolbar.left() + kSnapperFromLeft, toolbar.center().y()));
+    QTRY_VERIFY_WITH_TIMEOUT(screenshots().size() == 1, 10000);
+    QTest::qWait(500);
+    const QImage shot = QImage(screenshots().first()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), QSize(720, 480));
+    QVERIFY2(shareOf(shot, kSecondColour) > kMostly && shareOf(shot, kFirstColour) < kNextToNothing,
+             qPrintable(QStringLiteral("%1 of the recorded monitor").arg(shareOf(shot, kSecondColour))));
+
+    QTest::qWait(1000);
     key(kStartStop);
     QStringList files;
     QTRY_VERIFY_WITH_TIMEOUT(!(files = filesBelow(m_run->outputFolder() + "/video")).isEmpty(), 60000);
     QTest::qWait(1000);
     files = filesBelow(m_run->outputFolder() + "/video");
     QCOMPARE(files.size(), 1);
-    checkFrames(files.first(), QSize(720, 480), kSecondColour, kFirstColour);
+    // The webcam window is its smallest there: 120 x 67, a picture a
+    // little wider than the window's ratio.
+    checkFrames(files.first(), QSize(720, 480), kSecondColour, kFirstColour, kMostly, QSize(120, 67));
+}
+
+void tst_AcceptanceScreens::screenshotsOfTheSecondMonitor()
+{
+    QVERIFY(startRecorder(2));
+    mainViewToTheSecond();
+    const QRect view = mainView();
+
+    // A selection of the second monitor saved from the screenshot window,
+    // the file dialog's proposed name taken.
+    QVERIFY2(snapOnTheSecond(), describe(windows()).constData());
+    click(snapToolbarButton(kSnapSelection, kSnapSaveFromLeft));
+    QTest::qWait(1500);
+    key("Return");
+    QTRY_VERIFY_WITH_TIMEOUT(screenshots().size() == 1, 10000);
+    QTest::qWait(500);
+    QImage shot = QImage(screenshots().first()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), kSnapSelection.size());
+    QVERIFY2(shareOf(shot, kSecondColour) > kWholly, qPrintable(QString::number(shareOf(shot, kSecondColour))));
+    QTRY_COMPARE_WITH_TIMEOUT(mainView(), view, 10000);
+
+    // Copied to the clipboard: the toast that says so is on that monitor.
+    // The windows there were before are not it, nor the region overlay
+    // that comes back once the screenshot window goes.
+    QMap<QString, QRect> before = windows();
+    QVERIFY2(snapOnTheSecond(), describe(windows()).constData());
+    click(snapToolbarButton(kSnapSelection, kSnapCopyFromLeft));
+    const auto newWindows = [&]() {
+        QMap<QString, QRect> now = windows();
+        for (auto it = now.begin(); it != now.end();)
+            it = before.contains(it.key()) || it.value() == kFirst || it.value() == kSecond ? now.erase(it) : ++it;
+        return now;
+    };
+    QMap<QString, QRect> toast;
+    QTRY_VERIFY_WITH_TIMEOUT(!(toast = newWindows()).isEmpty(), 10000);
+    for (const QRect& r : toast)
+        QVERIFY2(kSecond.contains(r), qPrintable(QStringLiteral("toast at %1,%2").arg(r.x()).arg(r.y())));
+    QTRY_COMPARE_WITH_TIMEOUT(mainView(), view, 10000);
+
+    // The full-screen screenshot: the second monitor whole, the main view
+    // in it, and its toast there too.
+    QTest::qWait(3000);
+    before = windows();
+    key("ctrl+alt+s");
+    QTRY_VERIFY_WITH_TIMEOUT(screenshots().size() == 2, 10000);
+    QTest::qWait(500);
+    QString full;
+    for (const QString& file : screenshots())
+        if (QImage(file).size() == kSecond.size())
+            full = file;
+    QVERIFY2(!full.isEmpty(), qPrintable(screenshots().join(' ')));
+    shot = QImage(full).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(shareOf(shot, kSecondColour) > kAroundTheMainView && shareOf(shot, kFirstColour) < kNextToNothing,
+             qPrintable(QString::number(shareOf(shot, kSecondColour))));
+    QTRY_VERIFY_WITH_TIMEOUT(!(toast = newWindows()).isEmpty(), 10000);
+    for (const QRect& r : toast)
+        QVERIFY2(kSecond.contains(r), qPrintable(QStringLiteral("toast at %1,%2").arg(r.x()).arg(r.y())));
 }
 
 void tst_AcceptanceScreens::planOnTheSecondMonitor()
@@ -432,6 +648,146 @@ void tst_AcceptanceScreens::planKeptWithoutTheSecondMonitor()
     QCOMPARE(later.value("index"), QString("1"));
     QCOMPARE(later.value("rect"), QString("100,100,640,480"));
     QCOMPARE(storedPlan(scheduleFile(), "20250101000003").value("index"), QString("1"));
+}
+
+QRect tst_AcceptanceScreens::windowOfWidth(int width, int waitMs) const
+{
+    QRect found;
+    QTest::qWaitFor(
+        [&] {
+            for (const QRect& r : windows())
+                if (r.width() == width)
+                    found = r;
+            return found.isValid();
+        },
+        waitMs);
+    return found;
+}
+
+QString tst_AcceptanceScreens::stopAndTakeFile(int before)
+{
+    key(kStartStop);
+    QStringList files;
+    QTest::qWaitFor([&] { return (files = filesBelow(m_run->outputFolder() + "/video")).size() > before; }, 60000);
+    QTest::qWait(1000);
+    files = filesBelow(m_run->outputFolder() + "/video");
+    return files.size() == before + 1 ? files.last() : QString();
+}
+
+// A first start, with a camera there: the webcam switch reads off and the
+// recording holds the screen alone, until the user turns the webcam on by
+// hand; from then on, at this start and the next, the camera is recorded.
+void tst_AcceptanceScreens::firstStartRecordsNoCamera()
+{
+    QVERIFY(startRecorder(1, QString(), false));
+    QRect view;
+    QTRY_VERIFY_WITH_TIMEOUT((view = mainView()).isValid(), 10000);
+    // The permission dialog offers the camera; left with Escape.
+    QVERIFY2(windowOfWidth(kAuthorizeWidth, 15000).isValid(), describe(windows()).constData());
+    QTest::qWait(500);
+    PxTest::runProgram("xdotool", {"key", "Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(!windowOfWidth(kAuthorizeWidth, 0).isValid(), 10000);
+    QVERIFY(!QFile::exists(m_run->home() + "/.config/VornCapture/VornCapture/privacy.ini"));
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", "5", "5"});
+    key(kStartStop);
+    QTRY_VERIFY2_WITH_TIMEOUT(frameOn(kFirst), describe(windows()).constData(), 30000);
+    QTest::qWait(3000);
+    QVERIFY2(overlays(kFirst).isEmpty(), describe(overlays(kFirst)).constData());
+    const QString file = stopAndTakeFile(0);
+    QVERIFY(!file.isEmpty());
+    checkFrames(file, kFirst.size(), kFirstColour, kSecondColour, kAlmostAll);
+
+    // The webcam tile, clicked: the camera is the user's choice now.
+    QTRY_VERIFY_WITH_TIMEOUT((view = mainView()).isValid(), 10000);
+    click(view.topLeft() + kWebcamButton);
+    QTest::qWait(1000);
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", "5", "5"});
+    key(kStartStop);
+    QMap<QString, QRect> shown;
+    QTRY_VERIFY_WITH_TIMEOUT(!(shown = overlays(kFirst)).isEmpty(), 30000);
+    const QString withCamera = stopAndTakeFile(1);
+    QVERIFY(!withCamera.isEmpty());
+    m_run->stop();
+    QVERIFY(m_run->start());
+    key(kStartStop);
+    QTRY_VERIFY_WITH_TIMEOUT(!overlays(kFirst).isEmpty(), 30000);
+    QVERIFY(!stopAndTakeFile(2).isEmpty());
+}
+
+// With the main view on the second monitor, "Record without Screen": the
+// dialog, the camera's window and the recording toolbar come up there; the
+// window the user drags stays where it was put, the toolbar with it; a
+// second recording in a row opens there again, and Escape in the dialog
+// starts nothing.
+void tst_AcceptanceScreens::webcamOnlyOnTheMainViewsMonitor()
+{
+    QVERIFY(startRecorder(2));
+    mainViewToTheSecond();
+    QRect view = mainView();
+    QVERIFY(kSecond.contains(view));
+    const auto openDialog = [&] {
+        click(view.topLeft() + kRegionButton);
+        QTest::qWait(800);
+        // Past the two screens' entries, "Select Region" and "Fixed Size".
+        for (const char* name : { "Down", "Down", "Down", "Down", "Down", "Return" }) {
+            PxTest::runProgram("xdotool", {"key", name});
+            QTest::qWait(250);
+        }
+        return windowOfWidth(kWebcamDialogWidth, 15000);
+    };
+    QRect dialog = openDialog();
+    QVERIFY2(kSecond.contains(dialog), describe(windows()).constData());
+    // Wait for its preview: REC is offered once the camera delivers.
+    QTest::qWait(2500);
+    click(dialog.bottomRight() + kDialogRecFromBottomRight);
+
+    QRect webcam;
+    QTRY_VERIFY2_WITH_TIMEOUT((webcam = windowOfWidth(600, 0)).isValid(), describe(windows()).constData(), 30000);
+    QRect toolbar;
+    QTRY_VERIFY_WITH_TIMEOUT((toolbar = toolbarOf(windows())).isValid(), 10000);
+    QVERIFY2(kSecond.contains(webcam) && kSecond.contains(toolbar), describe(windows()).constData());
+    QCOMPARE(webcam.center().x() / 10, kSecond.center().x() / 10);
+    QVERIFY(toolbar.top() > webcam.bottom());
+
+    // Dragged by its inside: it stays there, the toolbar under it.
+    const QPoint by(380, 240);
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", QString::number(webcam.center().x()),
+                                   QString::number(webcam.center().y())});
+    QTest::qWait(300);
+    PxTest::runProgram("xdotool", {"mousedown", "1"});
+    for (int step = 1; step <= 10; ++step) {
+        const QPoint at = webcam.center() + by * step / 10;
+        PxTest::runProgram("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(30);
+    }
+    QTest::qWait(300);
+    PxTest::runProgram("xdotool", {"mouseup", "1"});
+    PxTest::runProgram("xdotool", {"mousemove", "--sync", "5", "5"});
+    QTest::qWait(2000);
+    const QRect moved = windowOfWidth(600, 0);
+    QCOMPARE(moved.topLeft(), webcam.topLeft() + by);
+    toolbar = toolbarOf(windows());
+    QVERIFY2(toolbar.top() > moved.bottom() && moved.contains(QPoint(toolbar.center().x(), moved.center().y())),
+             describe(windows()).constData());
+    QVERIFY(!stopAndTakeFile(0).isEmpty());
+
+    // Again, from REC: "Record without Screen" stays chosen.
+    QTRY_VERIFY_WITH_TIMEOUT(kSecond.contains(view = mainView()), 10000);
+    click(view.topLeft() + kRecButton);
+    QTRY_VERIFY_WITH_TIMEOUT((webcam = windowOfWidth(600, 0)).isValid(), 30000);
+    QVERIFY2(kSecond.contains(webcam) && kSecond.contains(toolbarOf(windows())), describe(windows()).constData());
+    QVERIFY(!stopAndTakeFile(1).isEmpty());
+
+    // The dialog once more, left with Escape: nothing records.
+    QTRY_VERIFY_WITH_TIMEOUT(kSecond.contains(view = mainView()), 10000);
+    dialog = openDialog();
+    QVERIFY(kSecond.contains(dialog));
+    PxTest::runProgram("xdotool", {"key", "Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(!windowOfWidth(kWebcamDialogWidth, 0).isValid(), 10000);
+    QTest::qWait(2000);
+    QVERIFY(!windowOfWidth(600, 0).isValid());
+    QVERIFY(kSecond.contains(mainView()));
+    QCOMPARE(filesBelow(m_run->outputFolder() + "/video").size(), 2);
 }
 
 QTEST_MAIN(tst_AcceptanceScreens)

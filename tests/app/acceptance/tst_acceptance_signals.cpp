@@ -90,6 +90,8 @@ void tst_AcceptanceSignals::aKilledRecordingIsSavedAtTheNextStart()
     startRecording(run, player);
     if (QTest::currentTestFailed())
         return;
+    QElapsedTimer recording;
+    recording.start();
 
     // A second start during the recording hands over and ends: it takes
     // nothing out of the running one's cache.
@@ -103,7 +105,32 @@ void tst_AcceptanceSignals::aKilledRecordingIsSavedAtTheNextStart()
     QCOMPARE(cached.size(), 1);
     QVERIFY(filesBelow(run.outputFolder() + "/video").isEmpty());
 
-    QTest::qWait(4000);
+    // One that does not see the first (another runtime folder, as a second
+    // login's) runs, but leaves the live recording in the cache, however
+    // long ago that run took the cache.
+    QFile lock(run.dataFolder() + "/record-cache.lock");
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    lock.close();
+    QTemporaryDir otherRuntime;
+    QProcessEnvironment otherEnvironment = run.environment();
+    otherEnvironment.insert("XDG_RUNTIME_DIR", otherRuntime.path());
+    QProcess other;
+    other.setProcessEnvironment(otherEnvironment);
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start(PxTest::treeDir() + "/bin/recorder", QStringList());
+    QVERIFY(other.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(other.processId()).isEmpty(), 30000);
+    QCOMPARE(filesBelow(run.cacheFolder() + "/video"), cached);
+    QVERIFY(filesBelow(run.outputFolder() + "/video").isEmpty());
+    other.terminate();
+    if (!other.waitForFinished(10000))
+        other.kill();
+    other.waitForFinished(10000);
+
+    // Killed 9 s into the recording: it loses at most about a second.
+    QTest::qWait(int(qMax<qint64>(0, 9000 - recording.elapsed())));
+    const qint64 killedAt = recording.elapsed();
     QCOMPARE(::kill(pid_t(run.pid()), SIGKILL), 0);
     QVERIFY(run.process()->waitForFinished(30000));
     QCOMPARE(run.process()->exitStatus(), QProcess::CrashExit);
@@ -118,7 +145,7 @@ void tst_AcceptanceSignals::aKilledRecordingIsSavedAtTheNextStart()
     const QJsonObject probe = PxTest::probe(saved);
     QVERIFY(PxTest::probeCodecs(probe).contains("h264"));
     const double video = streamDuration(probe, "video");
-    QVERIFY2(video > 2.0, qPrintable(QString::number(video)));
+    QVERIFY2(video >= 8.0, qPrintable(QStringLiteral("%1 s kept of %2 s").arg(video).arg(killedAt / 1000.0)));
     // Decodes to its end.
     const PxTest::ProgramResult decoded =
         PxTest::runProgram("ffmpeg", {"-nostdin", "-v", "error", "-i", saved, "-f", "null", "-"}, 60000);

@@ -18,17 +18,22 @@
 #include "AppTestEnv.h"
 #include "FirstStartSeen.h"
 #include "PXApplication.h"
+#include "PXEvent.h"
 #include "PXMessageBox.h"
 #include "PrivateDesktop.h"
 #include "SoundQuestionAnswerer.h"
+#include "authorize/CameraConsent.h"
 #include "record/ScreenRecordPanel.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
+#include "schedule/page/SchedulePanel.h"
 #include "screenshot/FreeSnapBox.h"
 #include "settings/CSettingManager.h"
 #include "settings/dialog/UISettingOption.h"
 #include "shell/RecordManager.h"
 #include "shell/mainview/MainView.h"
+#include "record/toolbar/WebcamToolbar.h"
+#include "webcam/background/PopupWidget.h"
 #include "webcam/panel/WebcamPanel.h"
 #include "webcam/preview/WebcamPreview.h"
 
@@ -188,6 +193,19 @@ private:
     QProcess m_process;
 };
 
+// The main view up as the program's main window for one case, which it
+// stops being with the case.
+struct MainViewOfCase
+{
+    MainView view;
+    MainViewOfCase()
+    {
+        qobject_cast<PXApplication*>(qApp)->m_pMainWindow = &view;
+        view.show();
+    }
+    ~MainViewOfCase() { qobject_cast<PXApplication*>(qApp)->m_pMainWindow = nullptr; }
+};
+
 FreeSnapBox* openSnapBox()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -223,13 +241,21 @@ private slots:
     void webcamOnlyToolbarStaysAbove();
     void screenshotOpensAboveTheMainView_data() { addRows(true); }
     void screenshotOpensAboveTheMainView();
+    void noticeStaysAboveTheDimmedMainView_data() { addRows(true); }
+    void noticeStaysAboveTheDimmedMainView();
     void trayRightClickOpensTheMenu_data() { addRows(false); }
     void trayRightClickOpensTheMenu();
     void recordingLeavesTheKeysWithTheUser_data() { addRows(false); }
     void recordingLeavesTheKeysWithTheUser();
+    void webcamToolsDuringARecording_data() { addRows(false); }
+    void webcamToolsDuringARecording();
     void cleanupTestCase();
 
 private:
+    // Runs a row without a window manager in a process of its own (Qt keeps
+    // what a manager once said it supports); true when this process is to
+    // run the row itself.
+    bool runsHere();
     // Sets up the desktop a row names; false when it could not.
     bool desktopOfRow();
     // Picks the session's generated camera; false when there is none.
@@ -273,7 +299,8 @@ bool tst_AcceptanceWindows::selectTestCamera()
     if (cameras.isEmpty())
         return false;
     m_pManager->SelectWebcam(cameras.last());
-    return true;
+    // The user has turned the webcam on by hand before.
+    return CameraConsent::AllowByHand();
 }
 
 bool tst_AcceptanceWindows::desktopOfRow()
@@ -387,25 +414,32 @@ void tst_AcceptanceWindows::webcamOnlyToolbarStaysAbove()
     QTRY_VERIFY_WITH_TIMEOUT(!panel.RecordWidget(), 20000);
 }
 
-void tst_AcceptanceWindows::screenshotOpensAboveTheMainView()
+bool tst_AcceptanceWindows::runsHere()
 {
     QFETCH(bool, manager);
-    if (!manager && !qEnvironmentVariableIsSet(kBareServer)) {
-        QProcess bare;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kBareServer, "1");
-        bare.setProcessEnvironment(env);
-        bare.setProcessChannelMode(QProcess::ForwardedChannels);
-        bare.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("screenshotOpensAboveTheMainView:%1").arg(QTest::currentDataTag())});
+    if (manager || qEnvironmentVariableIsSet(kBareServer))
+        return true;
+    QProcess bare;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kBareServer, "1");
+    bare.setProcessEnvironment(env);
+    bare.setProcessChannelMode(QProcess::ForwardedChannels);
+    bare.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag())});
+    [&bare] {
         QVERIFY(bare.waitForFinished(200000));
         QCOMPARE(bare.exitCode(), 0);
+    }();
+    return false;
+}
+
+void tst_AcceptanceWindows::screenshotOpensAboveTheMainView()
+{
+    if (!runsHere())
         return;
-    }
     QVERIFY(desktopOfRow());
-    MainView view;
-    qobject_cast<PXApplication*>(qApp)->m_pMainWindow = &view;
-    view.show();
+    MainViewOfCase up;
+    MainView& view = up.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     // The hot keys are registered a moment after the view shows.
     QTest::qWait(2500);
@@ -429,7 +463,33 @@ void tst_AcceptanceWindows::screenshotOpensAboveTheMainView()
     key("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!FreeSnapBox::m_bOpen, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(view.isVisible(), 10000);
-    qobject_cast<PXApplication*>(qApp)->m_pMainWindow = nullptr;
+}
+
+// A notice over the dimmed main view at start (the schedule list set
+// aside): the view raising itself, as it does over its region overlay and
+// when it is called up, leaves the notice on top, where it can be answered.
+void tst_AcceptanceWindows::noticeStaysAboveTheDimmedMainView()
+{
+    if (!runsHere())
+        return;
+    QVERIFY(desktopOfRow());
+    MainViewOfCase up;
+    MainView& view = up.view;
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QPointer<PXMessageBox> box = SchedulePanel::NewSetAsideBox(&view, QStringLiteral("/tmp/schedule-unreadable.xml"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->ShowMask(&view);
+    box->setModal(true);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    for (int round = 0; round < 2; ++round) {
+        // Shows the region overlay of the screen page, and raises itself over it.
+        view.ShowMainWindow();
+        QTest::qWait(1000);
+        QVERIFY2(above(box, &view), "the notice lies under the main view");
+    }
+    clickAt(realRect(box->findChild<QPushButton*>(QStringLiteral("button_ok"))).center());
+    QTRY_VERIFY_WITH_TIMEOUT(!box, 10000);
 }
 
 void tst_AcceptanceWindows::trayRightClickOpensTheMenu()
@@ -438,9 +498,8 @@ void tst_AcceptanceWindows::trayRightClickOpensTheMenu()
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         QVERIFY(g_desktop->startTray());
     QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 20000);
-    MainView view;
-    qobject_cast<PXApplication*>(qApp)->m_pMainWindow = &view;
-    view.show();
+    MainViewOfCase up;
+    MainView& view = up.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QWidget* icon = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -475,12 +534,12 @@ void tst_AcceptanceWindows::trayRightClickOpensTheMenu()
         WebcamPanel::PlacePreview(false, QSize(1280, 720), QRect(QPoint(0, 0), screen->size()), 0, 1);
     QVERIFY2(place.top() >= screen->availableGeometry().top(), qPrintable(QString::number(place.top())));
     QVERIFY(!place.intersects(realRect(icon)));
-    qobject_cast<PXApplication*>(qApp)->m_pMainWindow = nullptr;
 }
 
 // A recording with the webcam, started while another program has the keys:
 // the frame, its toolbar and the webcam window come up over it, and what
-// the user types still goes to that program.
+// the user types still goes to that program, also once the webcam window
+// was clicked and dragged.
 void tst_AcceptanceWindows::recordingLeavesTheKeysWithTheUser()
 {
     QVERIFY(desktopOfRow());
@@ -515,6 +574,145 @@ void tst_AcceptanceWindows::recordingLeavesTheKeysWithTheUser()
     QWidget* active = QApplication::activeWindow();
     QVERIFY2(!active, active ? active->metaObject()->className() : "");
     QCOMPARE(focusedWindow(), focus);
+
+    // Clicked, then dragged aside: the picture moves, the keys stay.
+    clickAt(realRect(webcam).center());
+    QTest::qWait(500);
+    active = QApplication::activeWindow();
+    QVERIFY2(!active, active ? active->metaObject()->className() : "");
+    QCOMPARE(focusedWindow(), focus);
+    const QPoint before = realOrigin(webcam);
+    dragBy(realRect(webcam).center(), QPoint(-160, -90));
+    QTRY_VERIFY_WITH_TIMEOUT((realOrigin(webcam) - before).manhattanLength() > 100, 10000);
+    QTest::qWait(500);
+    active = QApplication::activeWindow();
+    QVERIFY2(!active, active ? active->metaObject()->className() : "");
+    QCOMPARE(focusedWindow(), focus);
+}
+
+namespace {
+
+WebcamPanel* shownWebcam()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* panel = qobject_cast<WebcamPanel*>(w))
+            if (panel->isVisible())
+                return panel;
+    return nullptr;
+}
+
+PXMessageBox* shownBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<PXMessageBox*>(w))
+            if (box->isVisible())
+                return box;
+    return nullptr;
+}
+
+// Its hover toolbar: shown while the pointer is over the webcam window.
+WebcamToolbar* hoverToolbar(WebcamPanel* webcam)
+{
+    pointerTo(realRect(webcam).center() + QPoint(0, 40));
+    QTest::qWait(100);
+    pointerTo(realRect(webcam).center());
+    QTest::qWaitFor([webcam] { return webcam->Toolbar()->isVisible(); }, 10000);
+    QTest::qWaitForWindowExposed(webcam->Toolbar());
+    QTest::qWait(300);
+    return webcam->Toolbar()->isVisible() ? webcam->Toolbar() : nullptr;
+}
+
+// The tray's window as the X server places it.
+QRect trayOnServer()
+{
+    const PxTest::ProgramResult r = PxTest::runProgram("xdotool", {"search", "--onlyvisible", "--class", "trayer"}, 5000);
+    const QString id = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts).value(0);
+    return id.isEmpty() ? QRect() : PxTest::windowOnServer(id.toULongLong());
+}
+
+} // namespace
+
+// A screen recording with the webcam on a desktop whose tray at the top
+// right keeps no band free: the webcam's corner window keeps clear of it;
+// the box its hover toolbar opens for AI recognition lies above it (twice,
+// closed with Escape); with its background picker open the hot keys act.
+void tst_AcceptanceWindows::webcamToolsDuringARecording()
+{
+    QVERIFY(desktopOfRow());
+    g_desktop->stopTray();
+    QVERIFY(g_desktop->startTray(false));
+    const auto tray = qScopeGuard([] { g_desktop->stopTray(); });
+    QRect trayRect;
+    QTRY_VERIFY_WITH_TIMEOUT((trayRect = trayOnServer()).isValid(), 10000);
+    CSettingManager* settings = CSettingManager::getInstance();
+    QVERIFY2(selectTestCamera(), "no test camera");
+    settings->SwitchWebcamOn(true);
+    settings->SetWebcamSetting(QStringLiteral("Position"), 1);
+    settings->SetWebcamSetting(QStringLiteral("Recognize_Switch"), false);
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    panel.InitRecordManager(m_pManager);
+    panel.findChild<QPushButton*>("button_micro")->setChecked(true);
+    panel.findChild<QPushButton*>("button_speaker")->setChecked(true);
+    // Answers the question on a recording without sound, and only that:
+    // the boxes looked at below stay for the user.
+    auto answer = std::make_unique<PxAppTest::SoundQuestionAnswerer>();
+    const auto stop = qScopeGuard([this, &panel, settings] {
+        if (panel.RecordWidget())
+            panel.StopRecord();
+        QTest::qWaitFor([this] { return m_pManager->m_nState == int(MediaManager::kStateIdle); }, 20000);
+        settings->SwitchWebcamOn(false);
+    });
+    panel.findChild<QPushButton*>("button_rec")->click();
+    WebcamPanel* webcam = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((webcam = shownWebcam()) && QTest::qWaitForWindowExposed(webcam), 20000);
+    answer.reset();
+    QTest::qWait(500);
+    const QRect corner = realRect(webcam);
+    QVERIFY2(!corner.intersects(trayRect), qPrintable(QStringLiteral("webcam %1,%2 %3x%4, tray %5,%6 %7x%8")
+                                                          .arg(corner.x()).arg(corner.y()).arg(corner.width())
+                                                          .arg(corner.height()).arg(trayRect.x()).arg(trayRect.y())
+                                                          .arg(trayRect.width()).arg(trayRect.height())));
+    QVERIFY(corner.top() > trayRect.bottom());
+
+    if (!MediaManager::IsPersonMattingAvailable()) {
+        for (int time = 0; time < 2; ++time) {
+            WebcamToolbar* tools = hoverToolbar(webcam);
+            QVERIFY2(tools, "no hover toolbar");
+            clickAt(realRect(tools->findChild<QPushButton*>("button_ai")).center());
+            PXMessageBox* box = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((box = shownBox()) && QTest::qWaitForWindowExposed(box), 10000);
+            // Where it lies over the webcam window once the window manager
+            // placed it, which a loaded machine takes its time for.
+            QTRY_VERIFY_WITH_TIMEOUT(realRect(box).intersects(realRect(webcam)), 10000);
+            QTest::qWait(700);
+            QVERIFY2(above(box, webcam), "the box lies under the webcam window");
+            QTRY_VERIFY_WITH_TIMEOUT(focusedWindow() == box->winId(), 10000);
+            key("Escape");
+            QTRY_VERIFY_WITH_TIMEOUT(!shownBox(), 10000);
+            QVERIFY(!tools->findChild<QPushButton*>("button_ai")->isChecked());
+        }
+    }
+
+    // The background picker open: the hot keys still reach the main window
+    // (a stand-in here, which notes what it is sent), twice in a row.
+    PxAppTest::CommandSink sink;
+    auto* app = qobject_cast<PXApplication*>(qApp);
+    app->m_pMainWindow = &sink;
+    const auto noSink = qScopeGuard([app] { app->m_pMainWindow = nullptr; });
+    QCOMPARE(settings->RegisterShortcuts(), 0);
+    WebcamToolbar* tools = hoverToolbar(webcam);
+    QVERIFY2(tools, "no hover toolbar");
+    clickAt(realRect(tools->findChild<QPushButton*>("button_bk")).center());
+    QTRY_VERIFY_WITH_TIMEOUT(webcam->SelectBox()->isVisible(), 10000);
+    QTest::qWait(500);
+    QVERIFY(QApplication::activePopupWidget());
+    for (int press = 1; press <= 2; ++press) {
+        key(kPause);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.commands.count(PXCommand::HotKeyBase + CShortcutManager::Pause), press, 10000);
+        QVERIFY(webcam->SelectBox()->isVisible());
+    }
+    key("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(!webcam->SelectBox()->isVisible(), 10000);
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 // A recording from the main view's audio mode on the real engine: a tone
 // into the system-sound sink and another into the microphone feed, mixed
-// into one file in the output folder.
+// into one file in the output folder, at the bit rate the audio settings
+// choose.
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -59,6 +60,8 @@ private slots:
         QVERIFY(PxTest::makeTone(microTone, 1500, 0.5, 30));
 
         CSettingManager* settings = CSettingManager::getInstance();
+        // Not the MP3 encoder's own 128 kbps.
+        settings->m_audioMap.insert("Bit_Rate", 192000);
         settings->SwitchMicroOn(true);
         settings->SwitchSpeakerOn(true);
         AudioToolbar::SetFactoryForTests([] { return new FakeAudioToolbar(); });
@@ -103,6 +106,7 @@ private slots:
         QVERIFY(QDir(CSettingManager::GetRecordCachePath() + "/audio").entryList(QDir::Files).isEmpty());
         const QJsonObject probe = PxTest::probe(file);
         QCOMPARE(PxTest::probeCodecs(probe), QStringList{"mp3"});
+        QCOMPARE(probe.value("streams").toArray().first().toObject().value("bit_rate").toString(), QString("192000"));
         QVERIFY(PxTest::probeDuration(probe) > 1.5);
         // Both tones are in the one file, well above what leaks between bands.
         const double speakerPeak = bandPeak(file, 440);

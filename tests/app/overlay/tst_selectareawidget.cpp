@@ -38,6 +38,7 @@ private slots:
     void clickCommitsAndEscapeIsIgnored();
     void dragCommitsTheDraggedRectangle();
     void rightReleaseCommitsTheHoveredRectangle();
+    void escapeBringsBackTheRegionBefore();
     void fixedSizeIsShrunkAndCentred();
     void clicksFallThroughOutsideTheGrips();
     void wholeScreenLeavesItsEdgesToTheDesktop();
@@ -71,6 +72,8 @@ void tst_SelectAreaWidget::freeChoice()
 {
     m_pOverlay = new SelectAreaWidget;
     m_pOverlay->SetSelectRegion(0, 0, false, -1, 0);
+    // It shows itself once it has its picture of the desktop.
+    QTRY_VERIFY(m_pOverlay->isVisible());
     QVERIFY(showAndWait(m_pOverlay));
 }
 
@@ -156,6 +159,48 @@ void tst_SelectAreaWidget::rightReleaseCommitsTheHoveredRectangle()
     QVERIFY(PxX::click(QPoint(1700, 1000), 3));
     QTRY_COMPARE(finished.count(), 1);
     QVERIFY(m_pOverlay->IsDesktop());
+}
+
+void tst_SelectAreaWidget::escapeBringsBackTheRegionBefore()
+{
+    m_pOverlay = new SelectAreaWidget;
+    QSignalSpy cancelled(m_pOverlay, &SelectAreaWidget::SignalSelectCancelled);
+    QSignalSpy finished(m_pOverlay, &SelectAreaWidget::SignalSelectFinished);
+    m_pOverlay->SetSelectRegion(800, 600, true, -1, 0);
+    QVERIFY(showAndWait(m_pOverlay));
+    const QRect before = m_pOverlay->m_rectSelect;
+    // Twice in a row, the second after the pointer went over the screen.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        m_pOverlay->SetSelectRegion(0, 0, false, -1, 0);
+        QVERIFY(m_pOverlay->IsSelecting());
+        QTRY_VERIFY(m_pOverlay->isVisible());
+        QVERIFY(PxX::movePointer(QPoint(300 * attempt, 200)));
+        QTRY_VERIFY(m_pOverlay->m_rectSelect.isValid());
+        QTest::keyClick(m_pOverlay, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), attempt);
+        QVERIFY(!m_pOverlay->IsSelecting());
+        QVERIFY(m_pOverlay->HasChoice());
+        QVERIFY(m_pOverlay->isVisible());
+        QCOMPARE(m_pOverlay->m_rectSelect, before);
+        QCOMPARE(m_pOverlay->Frame()->geometry(), before);
+        QVERIFY(m_pOverlay->Frame()->isMoveHandleVisible());
+        QVERIFY(m_pOverlay->Form().toolbar->isVisible());
+        QCOMPARE(m_pOverlay->Form().label_toolbar_size->text(), QStringLiteral("800 x 600"));
+        // The clicks reach the desktop again away from the grips.
+        QTRY_COMPARE(CWindowShape::NativeInputRegion(m_pOverlay),
+                     SnapGeometry::ActiveRegion(before, m_pOverlay->rect(), true,
+                                                m_pOverlay->Form().toolbar->geometry()));
+    }
+    QCOMPARE(finished.count(), 0);
+    // Without a region before it, the overlay goes.
+    delete m_pOverlay;
+    freeChoice();
+    QSignalSpy gone(m_pOverlay, &SelectAreaWidget::SignalSelectCancelled);
+    QTest::keyClick(m_pOverlay, Qt::Key_Escape);
+    QCOMPARE(gone.count(), 1);
+    QVERIFY(!m_pOverlay->HasChoice());
+    QVERIFY(!m_pOverlay->isVisible());
+    QVERIFY(!m_pOverlay->IsSelecting());
 }
 
 void tst_SelectAreaWidget::fixedSizeIsShrunkAndCentred()
@@ -296,6 +341,7 @@ void tst_SelectAreaWidget::desktopShowsThroughTheOverlay()
     // Choosing: the desktop, dimmed by black at alpha 100, under the overlay.
     m_pOverlay = new SelectAreaWidget;
     m_pOverlay->SetSelectRegion(0, 0, false, 0, 0);
+    QTRY_VERIFY(m_pOverlay->isVisible());
     QVERIFY(showAndWait(m_pOverlay, 300));
     QVERIFY(CWindowShape::NativeInputRegion(m_pOverlay).contains(QPoint(900, 700)));
     const QColor dimmed(desktop.red() * 155 / 255, desktop.green() * 155 / 255, desktop.blue() * 155 / 255);
@@ -335,6 +381,26 @@ void tst_SelectAreaWidget::desktopShowsThroughTheOverlay()
         QTRY_VERIFY2(near(shownAt(p), desktop), qPrintable(QStringLiteral("%1 at %2,%3").arg(shownAt(p).name()).arg(p.x()).arg(p.y())));
     if (!composited)
         QTRY_VERIFY(near(shownAt(c + QPoint(8, 0)), QColor(0x0E, 0xED, 0xAF)));
+
+    // Three free selections in a row, each made by a click: each shows the
+    // desktop, dimmed or not, and nothing of what was there of ours (the
+    // toolbar, the frame's line, the cross), nor black.
+    QVERIFY(PxX::movePointer(QPoint(5, 5)));
+    for (int choice = 1; choice <= 3; ++choice) {
+        const QRect toolbar = m_pOverlay->Form().toolbar->geometry();
+        const QRect frame = m_pOverlay->m_rectSelect;
+        m_pOverlay->SetSelectRegion(0, 0, false, 0, 0);
+        QTRY_VERIFY(m_pOverlay->isVisible());
+        QVERIFY(showAndWait(m_pOverlay, 300));
+        for (const QPoint& p : { toolbar.center(), QPoint(frame.left() + 1, frame.center().y()), frame.center(),
+                                 QPoint(1500, 900) })
+            QTRY_VERIFY2(near(shownAt(p), dimmed) || near(shownAt(p), desktop),
+                         qPrintable(QStringLiteral("choice %1: %2 at %3,%4")
+                                        .arg(choice).arg(shownAt(p).name()).arg(p.x()).arg(p.y())));
+        QVERIFY(PxX::click(QPoint(400 + 100 * choice, 300)));
+        QTRY_VERIFY(m_pOverlay->HasChoice());
+        QTest::qWait(300);
+    }
 }
 
 void tst_SelectAreaWidget::screenshotOfTheSelection()

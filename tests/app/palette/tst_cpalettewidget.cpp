@@ -5,6 +5,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <climits>
+
 #include "palette/CPaletteWidget.h"
 
 namespace {
@@ -17,6 +19,25 @@ QAbstractButton* button(CPaletteWidget& palette, const QString& name)
 QLabel* sizeLabel(CPaletteWidget& palette)
 {
     return palette.findChild<QLabel*>(QStringLiteral("label_size"));
+}
+
+// The pen-size dot the size label's text stands under: the one whose
+// centre is nearest to the text's.
+QString dotUnderLabel(CPaletteWidget& palette)
+{
+    QLabel* label = sizeLabel(palette);
+    const int text = label->fontMetrics().horizontalAdvance(label->text());
+    const int centre = label->x() + label->indent() + text / 2;
+    QString nearest;
+    int best = INT_MAX;
+    for (const char* name : {"button_small", "button_middle", "button_larg"}) {
+        const int distance = qAbs(button(palette, QLatin1String(name))->geometry().center().x() - centre);
+        if (distance < best) {
+            best = distance;
+            nearest = QLatin1String(name);
+        }
+    }
+    return nearest;
 }
 
 QComboBox* fontBox(CPaletteWidget& palette)
@@ -65,6 +86,9 @@ void TestPaletteWidget::choicesOutliveThePalette()
         QCOMPARE(sizeLabel(palette)->text(), QStringLiteral("3px"));
     }
     CPaletteWidget next;
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QCOMPARE(dotUnderLabel(next), QStringLiteral("button_small"));
     QVERIFY(button(next, QStringLiteral("button_small"))->isChecked());
     QVERIFY(button(next, QStringLiteral("button_color_6"))->isChecked());
     QVERIFY(!button(next, QStringLiteral("button_color_1"))->isChecked());
@@ -94,6 +118,7 @@ void TestPaletteWidget::penWidthBySize()
     QTest::mouseClick(button(palette, name), Qt::LeftButton);
     QCOMPARE(palette.GetPalettePen().width(), width);
     QCOMPARE(sizeLabel(palette)->text(), label);
+    QCOMPARE(dotUnderLabel(palette), name);
 }
 
 void TestPaletteWidget::textStyleSetsSizeAndWeightOnly()

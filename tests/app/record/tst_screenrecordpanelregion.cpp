@@ -50,6 +50,13 @@ struct StartSpy
     }
 };
 
+// The page records the screen, without the microphone.
+void RecordTheScreen(ScreenRecordPanel& panel)
+{
+    Button(&panel, "button_micro")->setChecked(false);
+    CSettingManager::getInstance()->SwitchScreenOn(true);
+}
+
 } // namespace
 
 class tst_ScreenRecordPanelRegion : public QObject
@@ -58,6 +65,7 @@ class tst_ScreenRecordPanelRegion : public QObject
 
 private Q_SLOTS:
     void draggedRegionIsRecorded();
+    void escapeKeepsTheRegionBefore();
     void customSizeShownAsTyped();
     void recDuringTheGameWaitStartsNothing();
     void streamCancelKeepsTheChoice();
@@ -69,8 +77,7 @@ void tst_ScreenRecordPanelRegion::draggedRegionIsRecorded()
     if (!PXBase::CPublicFunction::IsScreenRecordAuthorized())
         QSKIP("screen recording not authorized");
     ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
-    Button(&panel, "button_micro")->setChecked(false);
-    CSettingManager::getInstance()->SwitchScreenOn(true);
+    RecordTheScreen(panel);
     StartSpy start(panel);
     QSignalSpy selectStart(&panel, &ScreenRecordPanel::SignalSelectStart);
     QSignalSpy finished(&panel, &ScreenRecordPanel::SignalSelectFinished);
@@ -80,6 +87,7 @@ void tst_ScreenRecordPanelRegion::draggedRegionIsRecorded()
     QCOMPARE(selectStart.count(), 1);
     SelectAreaWidget* overlay = panel.SelectArea();
     QVERIFY(overlay);
+    QTRY_VERIFY(overlay->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(overlay));
     QTRY_VERIFY(PxX::isViewable(overlay));
     QVERIFY(PxX::movePointer(QPoint(1300, 700)));
@@ -102,6 +110,51 @@ void tst_ScreenRecordPanelRegion::draggedRegionIsRecorded()
     QCOMPARE(start.rect, QRect(QPoint(0, 0), QGuiApplication::screens().first()->geometry().size()));
     panel.SetRegionVisible(false);
     QVERIFY(!overlay->isVisible());
+}
+
+void tst_ScreenRecordPanelRegion::escapeKeepsTheRegionBefore()
+{
+    if (!PXBase::CPublicFunction::IsScreenRecordAuthorized())
+        QSKIP("screen recording not authorized");
+    ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
+    RecordTheScreen(panel);
+    StartSpy start(panel);
+    QSignalSpy finished(&panel, &ScreenRecordPanel::SignalSelectFinished);
+    QPushButton* region = panel.findChild<QWidget*>("widget_panel")->findChild<QPushButton*>("button_select");
+    QVERIFY(region);
+
+    // Escape at the first choice of all: the first screen, whole.
+    panel.RegionMenu()->SelectRegionAction()->trigger();
+    SelectAreaWidget* overlay = panel.SelectArea();
+    QTRY_VERIFY(overlay->isVisible());
+    QTest::keyClick(overlay, Qt::Key_Escape);
+    QCOMPARE(finished.count(), 1);
+    Button(&panel, "button_rec")->click();
+    QCOMPARE(start.rect, QRect(QPoint(0, 0), QGuiApplication::screens().first()->geometry().size()));
+
+    // A size from the menu, then two free selections given up in a row.
+    QAction* standard = nullptr;
+    for (QAction* entry : panel.RegionMenu()->PresetActions())
+        if (entry->text().contains(QStringLiteral("720 x 480")))
+            standard = entry;
+    QVERIFY(standard);
+    panel.SlotSelectRegion(standard);
+    const QString text = region->text();
+    const QRect chosen = overlay->m_rectSelect;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        panel.RegionMenu()->SelectRegionAction()->trigger();
+        QTRY_VERIFY(overlay->isVisible() && overlay->IsSelecting());
+        QVERIFY(PxX::movePointer(QPoint(200 * attempt, 300)));
+        QTRY_VERIFY(region->text() != text);
+        QTest::keyClick(overlay, Qt::Key_Escape);
+        QCOMPARE(finished.count(), 1 + attempt);
+        QCOMPARE(region->text(), text);
+        QCOMPARE(region->toolTip(), standard->text().trimmed());
+        QCOMPARE(overlay->m_rectSelect, chosen);
+        Button(&panel, "button_rec")->click();
+        QCOMPARE(start.rect, chosen);
+    }
+    overlay->hide();
 }
 
 void tst_ScreenRecordPanelRegion::customSizeShownAsTyped()

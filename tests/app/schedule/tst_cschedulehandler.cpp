@@ -191,12 +191,21 @@ void tst_CScheduleHandler::unreadableFileSetAside_data()
         << head + QByteArray("<p>").repeated(100000) + QByteArray("</p>").repeated(100000) + "\n</Resourse>\n"
         << QStringList({ "a", "b" });
     QTest::newRow("not XML") << QByteArray("\x7f" "ELF\x02\x01\x01", 7) << QStringList();
+    // One bad plan costs that plan alone.
+    const QByteArray third = "    <schedule id=\"c\" task_name=\"third\" duration=\"30\"/>\n</Resourse>\n";
+    QTest::newRow("invalid UTF-8 in the second plan")
+        << head.left(head.indexOf("    <schedule id=\"b\"")) + "    <schedule id=\"b\" task_name=\"s\xff\xfe\"/>\n" + third
+        << QStringList({ "a", "c" });
+    QTest::newRow("a malformed plan") << head + "    <schedule id=\"x\" task_name=\"&\" <>\n" + third
+                                      << QStringList({ "a", "b", "c" });
+    QTest::newRow("a plan with a bad child")
+        << head + "    <plan id=\"y\"><q a=\"1\" a=\"2\"/></plan>\n" + third << QStringList({ "a", "b", "c" });
     QTest::newRow("too large") << head + "<!--" + QByteArray(9 * 1024 * 1024, 'x') + "-->\n</Resourse>\n"
                                << QStringList();
 }
 
 // The file is renamed aside before any write, with its bytes, and the plans
-// that could be read are kept and written again with the next change.
+// that could be read are kept and written again at once.
 void tst_CScheduleHandler::unreadableFileSetAside()
 {
     QFETCH(QByteArray, content);
@@ -217,7 +226,9 @@ void tst_CScheduleHandler::unreadableFileSetAside()
         QVERIFY2(keptName.match(QFileInfo(aside).fileName()).hasMatch(), qPrintable(aside));
         QVERIFY(!kept.contains(aside));
         kept << aside;
-        QVERIFY(!QFile::exists(scheduleFile()));
+        // What could be read is the list now, also for a start that
+        // changes nothing.
+        QCOMPARE(idsOf(CScheduleHandler()), readable);
 
         store.AddSchedule(makePlan("new", 1, QDateTime::currentDateTime().addDays(1)));
         for (const QString& path : kept)

@@ -69,6 +69,7 @@ private slots:
     void toolBarPlacement();
     void clickOnAWindowSavesItsPixels();
     void copyPutsThePictureOnTheClipboard();
+    void marksGoOnTheSelectedPixels();
     void saveElsewhereIsNotAnnounced();
     void cancelledSaveWritesNothing();
     void saveDialogComesAboveTheMainView();
@@ -177,6 +178,40 @@ void tst_FreeSnapBox::copyPutsThePictureOnTheClipboard()
     for (QLabel* label : toast->findChildren<QLabel*>())
         said = said || label->text() == QStringLiteral("The screenshot has been copied to the clipboard.");
     QVERIFY(said);
+}
+
+void tst_FreeSnapBox::marksGoOnTheSelectedPixels()
+{
+    // A rectangle drawn on the picked window: the copy holds the window's
+    // pixels one to one with the mark over them, not the canvas (which lies
+    // inside the frame) stretched to the selection's size.
+    openAndPickPattern();
+    QTest::mouseClick(m_pBox->Form().button_rect, Qt::LeftButton);
+    QWidget* viewport = m_pBox->Canvas()->findChild<QGraphicsView*>()->viewport();
+    send(viewport, QEvent::MouseButtonPress, QPoint(60, 40), Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 6; ++i)
+        send(viewport, QEvent::MouseMove, QPoint(60 + 15 * i, 40 + 10 * i), Qt::NoButton, Qt::LeftButton);
+    send(viewport, QEvent::MouseButtonRelease, QPoint(150, 100), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(m_pBox->Canvas()->Items().size(), 1);
+    const QRect mark = m_pBox->Canvas()->Items().first()->sceneBoundingRect().toAlignedRect()
+                           .translated(m_pBox->Canvas()->geometry().topLeft() - m_pBox->SelectRect().topLeft())
+                           .adjusted(-2, -2, 2, 2);
+    QTest::mouseClick(m_pBox->Form().button_done, Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
+    const QImage copied = rgb(QApplication::clipboard()->image());
+    QCOMPARE(copied.size(), m_pPattern->m_image.size());
+    int marked = 0;
+    for (int y = 0; y < copied.height(); ++y)
+        for (int x = 0; x < copied.width(); ++x) {
+            const bool same = copied.pixel(x, y) == m_pPattern->m_image.pixel(x, y);
+            if (mark.contains(x, y))
+                marked += !same;
+            else
+                QVERIFY2(same, qPrintable(QStringLiteral("%1,%2 outside the mark at %3,%4 %5x%6")
+                                              .arg(x).arg(y).arg(mark.x()).arg(mark.y())
+                                              .arg(mark.width()).arg(mark.height())));
+        }
+    QVERIFY2(marked > mark.width(), qPrintable(QString::number(marked)));
 }
 
 void tst_FreeSnapBox::saveElsewhereIsNotAnnounced()

@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "CPublicFunction.h"
+
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "AppTestEnv.h"
+#include "CPublicFunction.h"
 #include "settings/CSettingManager.h"
 #include "settings/CSettingsFile.h"
 #include "ConfigManager.h"
@@ -123,6 +126,8 @@ private Q_SLOTS:
     void smallGetters();
 
     void outputFolderAndSubFolders();
+    void unusableOutputFolderFallsBack_data();
+    void unusableOutputFolderFallsBack();
     void recentlyUsedSizes();
     void redDots_data();
     void redDots();
@@ -494,6 +499,12 @@ void tst_CSettingManager::permissionsSwitchSourcesOff()
 {
     auto store = freshStore();
     QVERIFY(store->IsMicroOn());
+    // A first start records no camera: its stored switch is on, but the
+    // user has not said yes to it yet.
+    QVERIFY(!store->IsWebcamOn());
+    QCOMPARE(store->m_recordMap.value("Webcam_Switch_On").toBool(), true);
+    QCOMPARE(store->GetRecordFlag() & 2, 0);
+    QVERIFY(PXBase::CPublicFunction::RequestWebcamAccess());
     QVERIFY(store->IsWebcamOn());
     CPrivacyPermissions::setForTests(EPrivacyPermission::Microphone, EPermissionStatus::Denied);
     CPrivacyPermissions::setForTests(EPrivacyPermission::Camera, EPermissionStatus::NotDetermined);
@@ -539,6 +550,7 @@ void tst_CSettingManager::recordFlag()
     if (!PxTest::hasPulse())
         QSKIP("no sound server in this session");
     auto store = freshStore();
+    PXBase::CPublicFunction::RequestWebcamAccess();
     QCOMPARE(store->GetRecordFlag(), 15);
     store->SwitchWebcamOn(false);
     store->SwitchMicroOn(false);
@@ -607,6 +619,45 @@ void tst_CSettingManager::outputFolderAndSubFolders()
     QCOMPARE(valueOf(store->RecordFilePath(), "Output_Path").toString(), target);
     CSettingManager again;
     QCOMPARE(again.GetOutputPath(), target);
+}
+
+void tst_CSettingManager::unusableOutputFolderFallsBack_data()
+{
+    QTest::addColumn<QByteArray>("stored");   // {dir}: a folder of the test's own
+    QTest::addColumn<QString>("told");        // what the notice names, empty: kept
+    QTest::newRow("absolute, writable") << QByteArray("{dir}/Recordings") << QString();
+    QTest::newRow("relative") << QByteArray("relative/../../x") << "relative/../../x";
+    QTest::newRow("dot") << QByteArray("./Recordings") << "./Recordings";
+    QTest::newRow("byte array") << QByteArray("@ByteArray(\\xff/x)") << QString::fromUtf8("\xEF\xBF\xBD/x");
+    // A folder that cannot be made: a file lies where its parent would be.
+    QTest::newRow("below a file") << QByteArray("{dir}/file/Recordings") << "{dir}/file/Recordings";
+}
+
+// A stored output folder that cannot take recordings is refused at load:
+// the default folder stands in the file and in memory, and the user is told
+// once, at that start only.
+void tst_CSettingManager::unusableOutputFolderFallsBack()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, told);
+    const QString home = PxAppTest::freshUser();
+    QTemporaryDir dir;
+    writeText(dir.filePath("file"), "not a folder");
+    stored.replace("{dir}", dir.path().toUtf8());
+    told.replace("{dir}", dir.path());
+    writeText(settingDir() + "record.ini", "[General]\nOutput_Path=" + stored + "\n");
+    const QString fallback = home + "/Videos/Vorn Screen Recorder/Recording";
+    {
+        CSettingManager store;
+        QCOMPARE(store.TakeRefusedOutputPath(), told);
+        QCOMPARE(store.TakeRefusedOutputPath(), QString());
+        const QString output = told.isEmpty() ? QString::fromUtf8(stored) : fallback;
+        QCOMPARE(store.GetOutputPath(), output);
+        QVERIFY(QFileInfo(output + "/video").isDir());
+        QCOMPARE(valueOf(store.RecordFilePath(), "Output_Path").toString(), output);
+    }
+    CSettingManager again;
+    QVERIFY(again.TakeRefusedOutputPath().isEmpty());
 }
 
 void tst_CSettingManager::recentlyUsedSizes()

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void annotationKeysNeedAReceiver();
     void newerReceiverStays();
     void nativeTexts();
+    void unreadableTexts_data();
+    void unreadableTexts();
 
 private:
     CountingBackend* m_backend = nullptr;
@@ -94,6 +96,28 @@ void tst_CShortcutManager::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+}
+
+void tst_CShortcutManager::unreadableTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("cleared") << "" << false;
+    QTest::newRow("a combination") << "Meta+Ctrl+Z" << false;
+    QTest::newRow("a key alone") << "F13" << false;
+    QTest::newRow("plus as the key") << "Ctrl++" << false;
+    QTest::newRow("unknown key") << "Ctrl+Foo" << true;
+    QTest::newRow("a word") << "garbage" << true;
+    QTest::newRow("modifier alone") << "Ctrl+" << true;
+    QTest::newRow("a stored byte array") << "@ByteArray(x)" << true;
+    QTest::newRow("second of two unknown") << "Ctrl+Z, Ctrl+Foo" << true;
+}
+
+void tst_CShortcutManager::unreadableTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, unreadable);
+    QCOMPARE(CShortcutManager::IsUnreadable(text), unreadable);
 }
 
 void tst_CShortcutManager::keysAndLabels()
@@ -166,9 +190,17 @@ void tst_CShortcutManager::sameSequenceIsNotAskedAgain()
     QCOMPARE(manager.Shortcut(CShortcutManager::StartStop), object);
     QCOMPARE(m_backend->grabs, 2);
     // A text that names no key fails and leaves the type unregistered.
-    QVERIFY(!manager.RegisterOneShortcuts(CShortcutManager::StartStop, ""));
+    QVERIFY(!manager.RegisterOneShortcuts(CShortcutManager::StartStop, "not a key"));
     QVERIFY(!manager.IsRegistered(CShortcutManager::StartStop));
-    QCOMPARE(manager.RegisterShortcuts({}), 0x1fff);
+    QCOMPARE(manager.RegisterShortcuts({{"Start_Stop", "not a key"}}) & 1, 1);
+    // An empty one is a hot key the user cleared: its combination is given
+    // back, and nothing counts as refused.
+    QVERIFY(manager.RegisterOneShortcuts(CShortcutManager::StartStop, "Ctrl+Alt+F9"));
+    QVERIFY(manager.RegisterOneShortcuts(CShortcutManager::StartStop, ""));
+    QVERIFY(!manager.IsRegistered(CShortcutManager::StartStop));
+    CGlobalShortcut other;
+    QVERIFY(other.setShortcut(QKeySequence("Ctrl+Alt+F9")));
+    QCOMPARE(manager.RegisterShortcuts({}), 0);
 }
 
 void tst_CShortcutManager::keyboardTypeIsRegistered()

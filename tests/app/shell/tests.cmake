@@ -13,7 +13,8 @@ set_tests_properties(tst_shellwindows PROPERTIES RESOURCE_LOCK "x_pointer;px_com
 # clicks of the tests that drive the pointer).
 target_sources(tst_startup PRIVATE
   "${CMAKE_SOURCE_DIR}/tests/platform/base/support/PrivateServices.cpp"
-  "${CMAKE_SOURCE_DIR}/tests/base/support/CaptureHttpServer.cpp")
+  "${CMAKE_SOURCE_DIR}/tests/base/support/CaptureHttpServer.cpp"
+  "${CMAKE_SOURCE_DIR}/tests/base/support/LocalHttpServer.cpp")
 target_include_directories(tst_startup PRIVATE
   "${CMAKE_SOURCE_DIR}/tests/platform/base/support" "${CMAKE_SOURCE_DIR}/tests/base/support")
 set_tests_properties(tst_startup PROPERTIES RESOURCE_LOCK x_pointer)

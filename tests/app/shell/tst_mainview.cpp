@@ -8,7 +8,10 @@
 #include <QDesktopServices>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -34,6 +37,7 @@
 #include "guide/BubbleGuidWidget.h"
 #include "guide/GuidWidget.h"
 #include "settings/dialog/UISettingOption.h"
+#include "shell/ShortcutsTipBox.h"
 #include "shell/mainview/MainView.h"
 #include "widgets/CountDownWidget.h"
 #include "record/ScreenRecordPanel.h"
@@ -112,6 +116,7 @@ private slots:
     void fullRecordingChoosesTheFirstScreen();
     void keyboardHotKeyTurnsTheSwitch_data();
     void keyboardHotKeyTurnsTheSwitch();
+    void unreadableHotKeyIsToldAsSuch();
     // Last: without a status item the close quits the event loops, and no
     // nested one (the countdown's) runs in this process after it.
     void closeButton_data();
@@ -469,6 +474,35 @@ void tst_MainView::fullRecordingChoosesTheFirstScreen()
     QVERIFY(overlay->IsDesktop());
     QCOMPARE(overlay->m_nScreen, 0);
     QCOMPARE(regionButton(panel)->text(), RegionChoices::ButtonText(panel->RegionMenu()->ScreenActions().first()->text()));
+}
+
+// A start key the settings hold that names no key combination (a hand edit)
+// is not another program's: the notice names its row and says so.
+void tst_MainView::unreadableHotKeyIsToldAsSuch()
+{
+    CSettingManager* settings = CSettingManager::getInstance();
+    const QVariant stored = settings->m_shortcutsMap.value(QStringLiteral("Start_Stop"));
+    settings->m_shortcutsMap.insert(QStringLiteral("Start_Stop"), QStringLiteral("Ctrl+Foo"));
+    QString heading;
+    QString rows;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<ShortcutsTipBox*>(w);
+            if (!box || !box->isVisible())
+                continue;
+            heading = box->findChildren<QLabel*>(QStringLiteral("label_gray")).value(0)->text();
+            rows = box->findChild<QPlainTextEdit*>()->toPlainText();
+            box->findChild<QPushButton*>(QStringLiteral("button_cancel"))->click();
+        }
+    });
+    m_view->SlotRegisterShortcuts();
+    settings->m_shortcutsMap.insert(QStringLiteral("Start_Stop"), stored);
+    m_view->SlotRegisterShortcuts();
+    QVERIFY2(rows.split('\n').contains(QStringLiteral("Start/Stop: the key combination could not be read")),
+             qPrintable(rows));
+    QVERIFY2(!rows.contains(QStringLiteral("Start/Stop (")), qPrintable(rows));
+    if (!rows.contains(QLatin1Char('(')))
+        QCOMPARE(heading, QStringLiteral("The following shortcuts could not be set up:"));
 }
 
 void tst_MainView::keyboardHotKeyTurnsTheSwitch_data()

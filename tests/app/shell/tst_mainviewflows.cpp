@@ -18,6 +18,7 @@
 using namespace PXBase;
 #include "services/review/CReviewHandler.h"
 #include "settings/CSettingManager.h"
+#include "settings/cache/NotMovedRecordings.h"
 #include "shell/mainview/MainView.h"
 #include "screenshot/FreeSnapBox.h"
 #include "widgets/CountDownWidget.h"
@@ -262,10 +263,13 @@ void tst_MainViewFlows::failedMoveKeepsTheRecordingAndSaysWhere()
     CSettingManager::getInstance()->m_recordMap.insert(QStringLiteral("Output_Path"), QStringLiteral("/proc/none"));
     QCOMPARE(MoveIntoFolder(root.filePath("cache/take.mp4"), QStringLiteral("/proc/none/video")), QString());
     QCOMPARE(readFile(root.filePath("cache/take.mp4")), QByteArray("recording"));
+    NotMovedRecordings::Take();
     m_view->SlotVideoOperateFinished(root.filePath("cache/take.mp4"), root.filePath("cache/take.mp4"));
     QVERIFY(QFile::exists(root.filePath("cache/take.mp4")));
     QVERIFY(m_view->ErrorToast());
     QTRY_VERIFY(m_view->ErrorToast()->isVisible());
+    // Noted as finished: the next start tells it so, not as one cut off.
+    QCOMPARE(NotMovedRecordings::Take(), QStringList{root.filePath("cache/take.mp4")});
 }
 
 void tst_MainViewFlows::unconvertedRecordingIsListedAndSaysWhere_data()

@@ -15,6 +15,8 @@ class tst_ShortcutsTipBox : public QObject
 
 private Q_SLOTS:
     void listsOnePerLine();
+    void unreadableOnesAreNotBlamedOnAnotherProgram_data();
+    void unreadableOnesAreNotBlamedOnAnotherProgram();
     void yesAcceptsLaterRejects_data();
     void yesAcceptsLaterRejects();
 };
@@ -27,6 +29,26 @@ void tst_ShortcutsTipBox::listsOnePerLine()
     QVERIFY(list && list->isReadOnly());
     QCOMPARE(list->toPlainText(), QString("Screenshot\nPause"));
     QCOMPARE(list->document()->blockCount(), 2);
+}
+
+void tst_ShortcutsTipBox::unreadableOnesAreNotBlamedOnAnotherProgram_data()
+{
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("heading");
+    const QString inUse = "The following shortcuts may be in use by another application:";
+    QTest::newRow("unreadable alone") << QStringList() << "The following shortcuts could not be set up:";
+    QTest::newRow("with a taken one") << QStringList{"Pause/Resume (Ctrl+Space)"} << inUse;
+}
+
+void tst_ShortcutsTipBox::unreadableOnesAreNotBlamedOnAnotherProgram()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, heading);
+    ShortcutsTipBox box;
+    box.SetShortcuts(taken, {ShortcutsTipBox::UnreadableRow("Start/Stop")});
+    QCOMPARE(box.findChildren<QLabel*>("label_gray").value(0)->text(), heading);
+    QCOMPARE(box.findChild<QPlainTextEdit*>()->toPlainText(),
+             (taken + QStringList{"Start/Stop: the key combination could not be read"}).join('\n'));
 }
 
 void tst_ShortcutsTipBox::yesAcceptsLaterRejects_data()

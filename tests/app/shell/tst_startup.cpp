@@ -10,11 +10,14 @@
 
 #include <csignal>
 
+#include "CGaReportManager.h"
 #include "CaptureHttpServer.h"
+#include "LocalHttpServer.h"
 #include "PXApplication.h"
 #include "PXEvent.h"
 #include "PrivateServices.h"
 #include "PxTestEnv.h"
+#include "shell/startup/ParserCmd.h"
 #include "shell/startup/SingleAppControl.h"
 #include "shell/startup/callback_SleepWake.h"
 #include "sleepwake/CLogindSleepWakeSource.h"
@@ -66,6 +69,8 @@ private slots:
     void secondStartRaisesFirst();
     void installerCalls_data();
     void installerCalls();
+    void installerReports_data();
+    void installerReports();
     void wakeFromLoginManager();
 
 private:
@@ -168,27 +173,39 @@ void tst_Startup::secondStartRaisesFirst()
 void tst_Startup::installerCalls_data()
 {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<bool>("settings");
-    QTest::addColumn<QByteArray>("report");   // the action sent, empty: none
-    QTest::newRow("install 3") << QStringList{"--install", "3"} << true << QByteArray("install");
-    QTest::newRow("install 1") << QStringList{"--install", "1"} << true << QByteArray();
-    QTest::newRow("install not a number") << QStringList{"--install", "x"} << true << QByteArray();
-    QTest::newRow("uninstall") << QStringList{"--uninstall"} << true << QByteArray("uninstall");
-    QTest::newRow("install wins") << QStringList{"--uninstall", "--install", "3", "--language", "German"} << true
-                                  << QByteArray("install");
-    QTest::newRow("no report settings") << QStringList{"--install", "3"} << false << QByteArray();
+    QTest::addColumn<QString>("scheme");     // of the report server; empty: none set
+    QTest::addColumn<bool>("report");        // whether a report goes out
+    QTest::newRow("install 3") << QStringList{"--install", "3"} << "https" << true;
+    QTest::newRow("install 1") << QStringList{"--install", "1"} << "https" << false;
+    QTest::newRow("install not a number") << QStringList{"--install", "x"} << "https" << false;
+    QTest::newRow("uninstall") << QStringList{"--uninstall"} << "https" << true;
+    QTest::newRow("install wins") << QStringList{"--uninstall", "--install", "3", "--language", "German"} << "https"
+                                  << true;
+    QTest::newRow("no report settings") << QStringList{"--install", "3"} << "" << false;
+    // The device id in the clear: a plain listener gets no connection.
+    QTest::newRow("install 3, http") << QStringList{"--install", "3"} << "http" << false;
+    QTest::newRow("uninstall, http") << QStringList{"--uninstall"} << "http" << false;
 }
 
+// The program as the installer starts it. It cannot trust the test's
+// certificate authority, so a report to the https:// server ends in the
+// handshake: the connection is what shows that it was sent, and where
+// (installerReports reads what it holds).
 void tst_Startup::installerCalls()
 {
     QFETCH(QStringList, args);
-    QFETCH(bool, settings);
-    QFETCH(QByteArray, report);
+    QFETCH(QString, scheme);
+    QFETCH(bool, report);
+    QTemporaryDir certificatesDir;
+    const TestCertificates certificates = TestCertificates::create(certificatesDir.path());
+    QVERIFY(certificates.ok);
     CaptureHttpServer server;
+    if (scheme == QLatin1String("https"))
+        QVERIFY(server.UseTls(certificates.serverCert, certificates.serverKey));
     QVERIFY(server.Listen());
     server.Answer(200, "{}");
     QString ini;
-    if (settings) {
+    if (!scheme.isEmpty()) {
         ini = m_runtime->filePath(QStringLiteral("build.ini"));
         QFile file(ini);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -198,18 +215,57 @@ void tst_Startup::installerCalls()
     recorder.setProcessEnvironment(childEnvironment(ini));
     recorder.start(recorderPath(), args);
     QVERIFY(recorder.waitForStarted());
-    // The event loop must run: the report is answered by this process.
+    // The event loop must run: the connection is answered by this process.
     QTRY_VERIFY_WITH_TIMEOUT(recorder.state() == QProcess::NotRunning, 30000);
     QCOMPARE(recorder.exitStatus(), QProcess::NormalExit);
     QCOMPARE(recorder.exitCode(), 0);
+    QTest::qWait(100);
+    if (report)
+        QVERIFY(server.Connections() > 0);
+    else
+        QCOMPARE(server.Connections(), 0);
+}
+
+void tst_Startup::installerReports_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QByteArray>("status");
+    QTest::newRow("install 3") << QStringList{"--install", "3"} << QByteArray("install") << QByteArray("end");
+    QTest::newRow("uninstall") << QStringList{"--uninstall"} << QByteArray("uninstall") << QByteArray("none");
+    QTest::newRow("install wins") << QStringList{"--uninstall", "--install", "3"} << QByteArray("install")
+                                  << QByteArray("end");
+}
+
+// What the installer's calls send, read by a server this process trusts.
+void tst_Startup::installerReports()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, action);
+    QFETCH(QByteArray, status);
+    QTemporaryDir dir;
+    const TestCertificates certificates = TestCertificates::create(dir.path());
+    QVERIFY(certificates.ok && certificates.trustInDefaultConfiguration());
+    CaptureHttpServer server;
+    QVERIFY(server.UseTls(certificates.serverCert, certificates.serverKey));
+    QVERIFY(server.Listen());
+    server.Answer(200, "{}");
+    const QString ini = dir.filePath(QStringLiteral("build.ini"));
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[report]\nsigning_key=test-key\n");
+    file.close();
+    qputenv("PX_BUILD_SETTINGS", ini.toLocal8Bit());
+    PXBase::CGaReportManager::getInstance()->InitKpData(server.BaseUrl() + QStringLiteral("/log/v1/api/report"),
+                                                        QStringLiteral("device"), QStringLiteral("product"),
+                                                        QStringLiteral("1.0"), QStringLiteral("home"));
+    QVERIFY(ParserCmd(QStringList{recorderPath()} + args));
+    qunsetenv("PX_BUILD_SETTINGS");
     const auto requests = server.Requests();
-    if (report.isEmpty()) {
-        QCOMPARE(requests.size(), 0);
-        return;
-    }
     QCOMPARE(requests.size(), 1);
     QVERIFY(requests.first().target.startsWith("/log/v1/api/report?sign="));
-    QVERIFY2(requests.first().body.contains("\"" + report + "\""), requests.first().body.constData());
+    QVERIFY2(requests.first().body.contains("\"action\":\"" + action + "\""), requests.first().body.constData());
+    QVERIFY2(requests.first().body.contains("\"status\":\"" + status + "\""), requests.first().body.constData());
 }
 
 void tst_Startup::wakeFromLoginManager()

@@ -48,6 +48,8 @@ class TestYuvWidgetMac : public QObject
 private Q_SLOTS:
     void blackUntilFirstFrame();
     void letterboxedInTheView();
+    void fillsAViewOfItsShape_data();
+    void fillsAViewOfItsShape();
     void maskIsAlphaInModeOne();
     void oddFrameIsCropped();
     void frameFromAnotherThreadRepaints();
@@ -72,6 +74,41 @@ void TestYuvWidgetMac::blackUntilFirstFrame()
     // A dropped frame keeps the last picture.
     view.slotShowYuv(nullptr, nullptr, 64, 48);
     QVERIFY(isGray(grab(view).pixel(32, 24)));
+}
+
+void TestYuvWidgetMac::fillsAViewOfItsShape_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("view");
+    // The webcam window's sizes: the centred one, the smallest corner one,
+    // a quarter of full HD, and one the user resized.
+    QTest::newRow("centred 600 x 337") << QSize(1920, 1080) << QSize(600, 337);
+    QTest::newRow("smallest 120 x 67") << QSize(1920, 1080) << QSize(120, 67);
+    QTest::newRow("quarter 480 x 270") << QSize(1280, 720) << QSize(480, 270);
+    QTest::newRow("resized 333 x 187") << QSize(1280, 720) << QSize(333, 187);
+    QTest::newRow("4:3 at 161 x 120") << QSize(640, 480) << QSize(161, 120);
+}
+
+// A view of the picture's shape but for rounding shows the picture to its
+// edges: no black column or row, which a recording would keep.
+void TestYuvWidgetMac::fillsAViewOfItsShape()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QSize, view);
+    YuvWidgetMac widget;
+    widget.resize(view);
+    std::vector<uchar> data = grayFrame(uint(frame.width()), uint(frame.height()), 200);
+    widget.slotShowYuv(data.data(), nullptr, uint(frame.width()), uint(frame.height()));
+    const QImage out = grab(widget);
+    QCOMPARE(out.size(), view);
+    for (int y : {0, view.height() / 2, view.height() - 1}) {
+        QVERIFY2(isGray(out.pixel(0, y)), qPrintable(QString::number(y)));
+        QVERIFY2(isGray(out.pixel(view.width() - 1, y)), qPrintable(QString::number(y)));
+    }
+    for (int x : {0, view.width() / 2, view.width() - 1}) {
+        QVERIFY2(isGray(out.pixel(x, 0)), qPrintable(QString::number(x)));
+        QVERIFY2(isGray(out.pixel(x, view.height() - 1)), qPrintable(QString::number(x)));
+    }
 }
 
 void TestYuvWidgetMac::letterboxedInTheView()

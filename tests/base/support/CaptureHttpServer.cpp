@@ -30,6 +30,7 @@ bool CaptureHttpServer::UseTls(const QString& certFile, const QString& keyFile)
 
 void CaptureHttpServer::TcpServer::incomingConnection(qintptr descriptor)
 {
+    ++connections;
     if (certificate.isNull()) {
         QTcpServer::incomingConnection(descriptor);
         return;

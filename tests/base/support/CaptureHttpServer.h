@@ -40,7 +40,13 @@ public:
     void Hold();
 
     QList<Request> Requests() const { return m_requests; }
-    void Clear() { m_requests.clear(); }
+    // Every connection a client opened, whether or not a request came.
+    int Connections() const { return m_server.connections; }
+    void Clear()
+    {
+        m_requests.clear();
+        m_server.connections = 0;
+    }
 
 Q_SIGNALS:
     void RequestReceived();
@@ -54,6 +60,7 @@ private:
     public:
         QSslCertificate certificate;
         QSslKey key;
+        int connections = 0;
 
     protected:
         void incomingConnection(qintptr descriptor) override;

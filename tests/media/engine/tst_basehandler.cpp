@@ -200,7 +200,7 @@ private slots:
         const double length = PxTest::probeDuration(PxTest::probe(source));
         const auto convert = [&](const QString& in, const QString& out) {
             return recorded == QLatin1String("aac") ? FFmpegTool::AudioChangeFormat(in, out)
-                                                    : StepsHandler::convertVideo(wanted, in, out, true);
+                                                    : StepsHandler::convertVideo(wanted, in, out, true, 0);
         };
 
         // With room enough, the step goes through.

@@ -3,14 +3,17 @@
 #include "jobs/FFmpegTool.h"
 #include "jobs/MediaProbe.h"
 
+#include "PxChildProcess.h"
 #include "PxCraftedMedia.h"
 #include "PxTestEnv.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QDir>
+#include <QProcess>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -147,6 +150,172 @@ private slots:
         QVERIFY2(d > 2.0 && d < 4.0, qPrintable(QString::number(d)));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  QStringList({"Error writing trailer.mp4", "File too large.ts"}));
+    }
+
+    // A recording a bad disk damaged, or cut off in the middle of a
+    // fragment, converts to what it holds: the program skips what it
+    // cannot read, and the output is measured against the recording's last
+    // packet where its container claims more.
+    void damagedRecordingsConvert_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("name");
+        for (const char* damage : {"flipped", "cut"}) {
+            QTest::addRow("%s, streams copied", damage) << damage << 0 << "damaged.mkv";
+            QTest::addRow("%s, to MPEG", damage) << damage << 3 << "damaged.mpeg";
+            QTest::addRow("%s, cut to a length", damage) << damage << 5 << "damaged_.mp4";
+        }
+    }
+
+    void damagedRecordingsConvert()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, job);
+        QFETCH(QString, name);
+        // Fragmented at key frames, as the recorder writes (four seconds
+        // apart).
+        const QString recording = path(QStringLiteral("fragmented.mp4"));
+        if (!QFileInfo::exists(recording))
+            QVERIFY(makeClip(recording, QStringLiteral("testsrc2=size=320x240:rate=25"), 8, true,
+                             kH264 + QStringList{"-g", "100", "-c:a", "aac", "-movflags", "frag_keyframe+empty_moov"}));
+        QFile file(recording);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (damage == QLatin1String("cut")) {
+            bytes.truncate(bytes.size() * 60 / 100);
+        } else {
+            for (const int at : {bytes.size() / 3, bytes.size() / 2, 2 * bytes.size() / 3})
+                for (int i = 0; i < 8; ++i)
+                    bytes[at + i] = char(~bytes.at(at + i));
+        }
+        const QString in = path(damage + QStringLiteral(".mp4"));
+        QFile damaged(in);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(bytes);
+        damaged.close();
+        const double held = FFmpegTool::MediaDurationUs(in) / 1e6;
+        const QString out = path(name);
+        QVERIFY(bounded([&] {
+            switch (job) {
+            case 0: return FFmpegTool::VideoChangeFormat(in, out);
+            case 3: return FFmpegTool::VideoToMPEG(in, out);
+            default: return FFmpegTool::CutMediaFile(in, out, 7);
+            }
+        }));
+        const QJsonObject probe = PxTest::probe(out);
+        QCOMPARE(PxTest::probeCodecs(probe).size(), 2);
+        const double d = PxTest::probeDuration(probe);
+        // The cut file holds about 4.8 s of the 8 s its container claims.
+        const double want = damage == QLatin1String("cut") ? 4.8 : qMin(held, job == 5 ? 7.0 : 8.0);
+        QVERIFY2(qAbs(d - want) < 0.6, qPrintable(QString("%1 s of %2 s").arg(d).arg(want)));
+    }
+
+    // The chosen bit rate of the sound reaches a conversion that encodes it
+    // again, brought within what the format's encoder takes (which refuses
+    // a rate outside and fails the conversion); a lossless format keeps
+    // its own.
+    void soundTakesTheChosenBitRate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("sampleRate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("probed");
+        QTest::newRow("MP3 at 192 kbps") << "out.mp3" << 48000 << 2 << 192000 << 192000;
+        QTest::newRow("MP3 at 320 kbps") << "out.mp3" << 44100 << 2 << 320000 << 320000;
+        QTest::newRow("OGG below what Vorbis takes") << "out.ogg" << 48000 << 2 << 8000 << 45000;
+        QTest::newRow("OGG above what Vorbis takes") << "out.ogg" << 8000 << 1 << 320000 << 42000;
+        QTest::newRow("OGG at 192 kbps") << "out.ogg" << 48000 << 2 << 192000 << 192000;
+        QTest::newRow("MP2 between its rates") << "out.mp2" << 48000 << 2 << 144000 << 128000;
+        QTest::newRow("MP2 at half rate") << "out.mp2" << 22050 << 2 << 320000 << 160000;
+        QTest::newRow("WMA below its least") << "out.wma" << 48000 << 2 << 8000 << 24000;
+        QTest::newRow("AC3 at 256 kbps") << "out.ac3" << 48000 << 2 << 256000 << 256000;
+        QTest::newRow("WAV, lossless") << "out.wav" << 48000 << 2 << 64000 << 48000 * 2 * 16;
+        QTest::newRow("MPEG video, its MP2 sound") << "out.mpeg" << 48000 << 2 << 224000 << 224000;
+    }
+
+    void soundTakesTheChosenBitRate()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, sampleRate);
+        QFETCH(int, channels);
+        QFETCH(int, chosen);
+        QFETCH(int, probed);
+        const bool video = name.endsWith(QLatin1String(".mpeg"));
+        // Noise, which no encoder writes below the rate asked of it.
+        const QString in = path(QStringLiteral("noise %1 %2.%3").arg(sampleRate).arg(channels).arg(video ? "mp4" : "aac"));
+        if (!QFileInfo::exists(in)) {
+            const QString noise = QStringLiteral("anoisesrc=c=pink:r=%1,aformat=channel_layouts=%2")
+                                      .arg(sampleRate)
+                                      .arg(channels == 1 ? "mono" : "stereo");
+            QStringList args{"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", noise};
+            if (video)
+                args << "-f" << "lavfi" << "-i" << "testsrc=size=320x240:rate=25" << kH264;
+            args << "-t" << "3" << "-c:a" << "aac" << "-b:a" << "320k" << in;
+            QCOMPARE(PxTest::runProgram("ffmpeg", args).exitCode, 0);
+        }
+        const QString out = path(name);
+        QFile::remove(out);
+        QVERIFY(bounded([&] {
+            return video ? FFmpegTool::VideoToMPEG(in, out, chosen) : FFmpegTool::AudioChangeFormat(in, out, chosen);
+        }));
+        const QJsonObject probe = PxTest::probe(out);
+        int got = 0;
+        for (const QJsonValue& stream : probe.value("streams").toArray()) {
+            if (stream.toObject().value("codec_type").toString() == QLatin1String("audio"))
+                got = stream.toObject().value("bit_rate").toString().toInt();
+        }
+        QCOMPARE(got, probed);
+    }
+
+    // A job's work file names the process whose job writes it: one whose
+    // process has ended (a crash or a kill during the job) goes; one of a
+    // process still there stays, whoever it is. Names of an earlier version
+    // without a process go once nothing wrote them for a day. Nothing else
+    // is touched, whatever its name.
+    void staleWorkFilesGo()
+    {
+        const QString folder = path(QStringLiteral("work files"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString ended = QString::number(PxTest::endedProcessId());
+        QProcess live;
+        live.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(live.waitForStarted());
+        const auto make = [&](const QString& name) {
+            QFile f(folder + QLatin1Char('/') + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("partial");
+        };
+        const QStringList gone{".unfinished-" + ended + "-k3j2.mp4", ".unfinished-9q8w.avi"};
+        const QStringList kept{".unfinished-" + QString::number(QCoreApplication::applicationPid()) + "-a1.mkv",
+                               ".unfinished-" + QString::number(live.processId()) + "-b2.mp4", ".unfinished-x7.wmv",
+                               ".unfinishedness.mp4", "clip.mp4"};
+        for (const QString& name : gone + kept)
+            make(name);
+        // An earlier version's, untouched for two days; a fresh one is
+        // still being written.
+        QFile old(folder + QStringLiteral("/.unfinished-9q8w.avi"));
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+        old.close();
+        // A link or a folder of such a name is no work file of ours.
+        const QString target = path(QStringLiteral("linked.mp4"));
+        make(QStringLiteral("../linked.mp4"));
+        QVERIFY(QFile::link(target, folder + "/.unfinished-" + ended + "-c3.mp4"));
+        QVERIFY(QDir().mkpath(folder + "/.unfinished-" + ended + "-d4.mp4"));
+
+        QCOMPARE(FFmpegTool::RemoveStaleWorkFiles(folder), 2);
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList want = kept;
+        want << ".unfinished-" + ended + "-c3.mp4" << ".unfinished-" + ended + "-d4.mp4";
+        left.sort();
+        want.sort();
+        QCOMPARE(left, want);
+        QVERIFY(QFileInfo::exists(target));
+        live.kill();
+        live.waitForFinished();
     }
 
     void failedJobsLeaveTheInput()

@@ -232,7 +232,7 @@ private slots:
         const QString in = m_in;
         const QString out = path(QStringLiteral("out.mkv"));
         const QString second = path(QStringLiteral("second.mp4"));
-        const QStringList head{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-xerror"),
+        const QStringList head{QStringLiteral("-nostdin"), QStringLiteral("-y"),
                                QStringLiteral("-loglevel"), QStringLiteral("level+info")};
         QTest::newRow("cut") << 0 << head + QStringList{"-i", in, "-c", "copy", "-t", "30", "-copyts", out};
         QTest::newRow("audio format") << 1 << head + QStringList{"-i", in, out};

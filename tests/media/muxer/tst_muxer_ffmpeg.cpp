@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <csignal>
@@ -109,7 +110,24 @@ QByteArray utf8(const QString& s)
     return s.toUtf8();
 }
 
+// Records the camera alone into path for ms milliseconds: the first
+// failing step's number, 0 when every step went well.
+int recordCameraAlone(const QString& path, record_desktop* camera, int ms)
+{
+    muxer_ffmpeg muxer;
+    // A count of 0 builds no sound part, whatever the array holds.
+    record_audio* none[] = {nullptr};
+    if (const int e = muxer.init(path.toUtf8().constData(), camera, none, 0, settingFor(camera, 30)))
+        return e;
+    if (const int e = muxer.start())
+        return e;
+    QTest::qWait(ms);
+    return muxer.stop();
+}
+
 const int kChildFps = 30;
+// A fragment of half a second, and the pictures on their way to the file.
+const double kMaxSecondsLostToAKill = 1.25;
 
 // The body of the recorder that the crash test kills: records the test
 // camera into path until it is killed.
@@ -139,6 +157,7 @@ private slots:
     void screenWithSystemSoundAndMicrophone();
     void pauseLeavesOutThePausedTime();
     void noSoundSourceGivesNoSoundStream();
+    void colourTagsInTheStreamAndTheContainer();
     void badSuffixTouchesNoFile();
     void fullDiskStopsAtOnce();
     void repeatedStampIsDropped();
@@ -283,15 +302,7 @@ void TestMuxerFfmpeg::noSoundSourceGivesNoSoundStream()
     DesktopPtr camera = openCamera();
     QVERIFY(camera);
     const QString path = dir.filePath("silent.mp4");
-    {
-        muxer_ffmpeg muxer;
-        // A count of 0 builds no sound part, whatever the array holds.
-        record_audio* none[] = {nullptr};
-        QCOMPARE(muxer.init(utf8(path).constData(), camera.get(), none, 0, settingFor(camera.get(), 30)), 0);
-        QCOMPARE(muxer.start(), 0);
-        QTest::qWait(1500);
-        QCOMPARE(muxer.stop(), 0);
-    }
+    QCOMPARE(recordCameraAlone(path, camera.get(), 1500), 0);
     QCOMPARE(PxTest::probeCodecs(PxTest::probe(path)), QStringList{"h264"});
     QVERIFY(PxTest::decodedPictures(path) > 10);
 
@@ -301,6 +312,66 @@ void TestMuxerFfmpeg::noSoundSourceGivesNoSoundStream()
                         settingFor(camera.get(), 30)),
              int(AE_INVALID_CONTEXT));
     QVERIFY(!QFileInfo::exists(dir.filePath("x.mp4")));
+}
+
+namespace {
+
+// The colour tags of the H.264 stream's VUI, as the bitstream tracer reads
+// them from the first parameter set: name -> value.
+QMap<QString, int> streamColourTags(const QString& path)
+{
+    const PxTest::ProgramResult r = PxTest::runProgram(
+        "ffmpeg", {"-nostdin", "-hide_banner", "-i", path, "-map", "0:v", "-c", "copy", "-bsf:v", "trace_headers",
+                   "-frames:v", "1", "-f", "null", "-"});
+    QMap<QString, int> tags;
+    static const QRegularExpression line(
+        QStringLiteral("\\b(colour_description_present_flag|colour_primaries|transfer_characteristics|"
+                       "matrix_coefficients|video_full_range_flag)\\s+[01]+ = (\\d+)"));
+    for (auto it = line.globalMatch(QString::fromUtf8(r.err)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!tags.contains(m.captured(1)))
+            tags.insert(m.captured(1), m.captured(2).toInt());
+    }
+    return tags;
+}
+
+// The MP4 sample entry's colour box ("colr", "nclx"): primaries, transfer,
+// matrix and the full-range bit; empty when the file has none. The index
+// lies at the front of a fragmented file.
+QList<int> containerColourTags(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(1 << 16);
+    const int at = head.indexOf("colrnclx");
+    if (at < 0 || at + 15 > head.size())
+        return {};
+    const auto u16 = [&head](int i) { return (uchar(head.at(i)) << 8) | uchar(head.at(i + 1)); };
+    return {u16(at + 8), u16(at + 10), u16(at + 12), uchar(head.at(at + 14)) >> 7};
+}
+
+} // namespace
+
+// Players that find no tag guess the matrix from the picture size: the
+// stream says what it is, and the container too, each on its own (a player
+// may read only one, and a stream copied into another container keeps its
+// VUI alone).
+void TestMuxerFfmpeg::colourTagsInTheStreamAndTheContainer()
+{
+    QTemporaryDir dir;
+    DesktopPtr camera = openCamera();
+    QVERIFY(camera);
+    const QString path = dir.filePath("tagged.mp4");
+    QCOMPARE(recordCameraAlone(path, camera.get(), 1000), 0);
+    // BT.709 primaries (1), the sRGB curve (13), BT.601's matrix (6), limited range.
+    const QMap<QString, int> stream = streamColourTags(path);
+    QCOMPARE(stream.value("colour_description_present_flag", -1), 1);
+    QCOMPARE(stream.value("colour_primaries", -1), 1);
+    QCOMPARE(stream.value("transfer_characteristics", -1), 13);
+    QCOMPARE(stream.value("matrix_coefficients", -1), 6);
+    QCOMPARE(stream.value("video_full_range_flag", -1), 0);
+    QCOMPARE(containerColourTags(path), (QList<int>{1, 13, 6, 0}));
 }
 
 void TestMuxerFfmpeg::fullDiskStopsAtOnce()
@@ -478,14 +549,22 @@ void TestMuxerFfmpeg::killedRecorderLeavesAPlayableFile()
     QVERIFY(child.waitForStarted(10000));
     QVERIFY2(child.waitForReadyRead(30000), child.readAllStandardError().constData());
     QVERIFY(child.readAllStandardOutput().contains("recording"));
-    QTest::qWait(5000);
+    QElapsedTimer recording;
+    recording.start();
+    // Late in a key-frame interval (two seconds): a file written a key-frame
+    // fragment at a time lost the last 1.7 s here.
+    QTest::qWait(5700);
+    const double killedAt = recording.elapsed() / 1000.0;
     ::kill(pid_t(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished(10000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     QCOMPARE(PxTest::probeCodecs(PxTest::probe(path)), QStringList{"h264"});
     const int pictures = PxTest::decodedPictures(path);
-    QVERIFY2(pictures >= 3 * kChildFps, qPrintable(QString::number(pictures)));
+    // At most about a second is lost: the fragment being written.
+    const double kept = double(pictures) / kChildFps;
+    QVERIFY2(kept >= killedAt - kMaxSecondsLostToAKill,
+             qPrintable(QStringLiteral("%1 s of %2 s").arg(kept).arg(killedAt)));
 }
 
 void TestMuxerFfmpeg::volumeScaling_data()

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void oneOwnerPerCombinationInTheProcess();
     void newSequenceGivesTheOldOneBack();
     void pressActivatesOnceOnTheGuiThread();
+    void pressWhileOurPopupHoldsTheKeyboard();
     void nullBackendRefusesEveryKey();
 };
 
@@ -186,6 +188,50 @@ void tst_GlobalShortcut::pressActivatesOnceOnTheGuiThread()
     QVERIFY(press("alt+F9"));
     QTRY_COMPARE_WITH_TIMEOUT(otherSpy.count(), 1, 10000);
     QCOMPARE(spy.count(), 2);
+}
+
+// An open popup of ours (a menu, the background picker) takes the keyboard
+// and the server then leaves the grabs on the root out: the hot key still
+// answers, other keys still reach the popup, and suspended hot keys (a
+// shortcut field being typed into) take nothing.
+void tst_GlobalShortcut::pressWhileOurPopupHoldsTheKeyboard()
+{
+    CGlobalShortcut shortcut;
+    QVERIFY(shortcut.setShortcut(QKeySequence("Alt+Shift+F10")));
+    QSignalSpy spy(&shortcut, &CGlobalShortcut::activated);
+    QWidget popup(nullptr, Qt::Popup);
+    popup.setGeometry(200, 200, 240, 120);
+    QList<int> typed;
+    struct Typed : QObject
+    {
+        QList<int>* keys;
+        explicit Typed(QList<int>* k) : keys(k) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                keys->append(static_cast<QKeyEvent*>(event)->key());
+            return false;
+        }
+    } typing(&typed);
+    popup.installEventFilter(&typing);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QTRY_COMPARE(QApplication::activePopupWidget(), &popup);
+    QTest::qWait(300);
+
+    QVERIFY(press("alt+shift+F10"));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+    QVERIFY(popup.isVisible());
+    QVERIFY(press("F11"));
+    QTRY_VERIFY_WITH_TIMEOUT(typed.contains(Qt::Key_F11), 10000);
+    QVERIFY(!typed.contains(Qt::Key_F10));
+
+    CGlobalShortcutRegistry::Instance()->Suspend();
+    QVERIFY(press("alt+shift+F10"));
+    QTRY_VERIFY_WITH_TIMEOUT(typed.contains(Qt::Key_F10), 10000);
+    CGlobalShortcutRegistry::Instance()->Resume();
+    QCOMPARE(spy.count(), 1);
+    popup.close();
 }
 
 void tst_GlobalShortcut::nullBackendRefusesEveryKey()

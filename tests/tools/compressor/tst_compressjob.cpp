@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <unistd.h>
 
+#include "PxChildProcess.h"
 #include "PxFakeFFmpeg.h"
 #include "PxTestDisk.h"
 #include "PxTestEnv.h"
@@ -76,7 +79,7 @@ private Q_SLOTS:
         // The program writes a work file beside the output, which then takes
         // the output's name.
         const QString work = calls.first().takeLast();
-        QCOMPARE(calls.first(), QStringList({"-y", "-nostdin", "-xerror", "-loglevel", "level+info",
+        QCOMPARE(calls.first(), QStringList({"-y", "-nostdin", "-loglevel", "level+info",
                                              "-protocol_whitelist", "file", "-i", m_in, "-preset", "veryfast", "-crf",
                                              "31"}));
         QCOMPARE(QFileInfo(work).absolutePath(), m_dir.path());
@@ -159,6 +162,21 @@ private Q_SLOTS:
         QVERIFY(job.StartCompress(m_in, out, 26));
         QVERIFY(finished.wait(30000));
         QCOMPARE(finished.last().at(0).toBool(), true);
+    }
+
+    // What a job of a program that crashed or was killed left in the
+    // output's folder goes when the next job starts there.
+    void staleWorkFilesGoWhenAJobStarts()
+    {
+        qputenv("FAKE_FFMPEG_MODE", "ok");
+        const QString stale = m_dir.filePath(".unfinished-" + QString::number(PxTest::endedProcessId()) + "-z9.mp4");
+        touch(stale, "cut off");
+        VideoCompressor job;
+        QSignalSpy finished(&job, &VideoCompressor::SignalCompressFinished);
+        QVERIFY(job.StartCompress(m_in, m_dir.filePath("out.mp4"), 31));
+        QVERIFY(!QFileInfo::exists(stale));
+        QVERIFY(waitForEnd(finished));
+        QCOMPARE(PxTest::allFilesIn(m_dir.path()).filter(".unfinished-"), QStringList());
     }
 
     void stopWithoutJobDoesNothing()
@@ -287,6 +305,73 @@ private Q_SLOTS:
         reference.close();
         QCOMPARE(QFileInfo(out).permissions(), QFileInfo(reference.fileName()).permissions());
         QCOMPARE(PxTest::allFilesIn(dir.path()), QStringList({"clip.mp4", "clip_Compress_H.mp4", "reference"}));
+    }
+
+    // The encoders the program uses for FLV, WMV, ASF, AVI and MPEG write
+    // no colour tags, and players read an untagged picture of 720 lines by
+    // BT.709: a BT.601 recording comes out converted to that, an untagged
+    // HD one (read by BT.709 already) as it was. Each band of red, green
+    // and blue reads back as it went in.
+    void untaggedOutputsShowTheInputsColours_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("tagged601");
+        for (const char* suffix : {"flv", "wmv", "asf", "avi", "mpeg", "mpg"})
+            QTest::addRow("%s of a BT.601 recording", suffix) << suffix << true;
+        QTest::newRow("mp4, which carries the tag") << "mp4" << true;
+        QTest::newRow("wmv of an untagged HD video") << "wmv" << false;
+    }
+
+    void untaggedOutputsShowTheInputsColours()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, tagged601);
+        QTemporaryDir dir;
+        const QList<QColor> bands{Qt::red, Qt::green, Qt::blue};
+        const QString in = dir.filePath("bands.mp4");
+        QStringList args{"-nostdin", "-v", "error", "-filter_complex",
+                         QString("color=c=red:s=1280x240:r=25:d=1[a];color=c=lime:s=1280x240:r=25:d=1[b];"
+                                 "color=c=blue:s=1280x240:r=25:d=1[c];[a][b][c]vstack=inputs=3,format=rgb24,"
+                                 "scale=out_color_matrix=%1:out_range=tv,format=yuv420p")
+                             .arg(tagged601 ? "bt601" : "bt709"),
+                         "-c:v", "libx264", "-preset", "ultrafast", "-qp", "10"};
+        if (tagged601)
+            args << "-colorspace" << "smpte170m" << "-color_primaries" << "bt709" << "-color_trc" << "iec61966-2-1"
+                 << "-color_range" << "tv";
+        QCOMPARE(PxTest::runProgram("ffmpeg", args << in).exitCode, 0);
+        const QString out = dir.filePath("bands_Compress_L." + suffix);
+        VideoCompressor job;
+        QSignalSpy finished(&job, &VideoCompressor::SignalCompressFinished);
+        QVERIFY(job.StartCompress(in, out, CompressLevelCrf(CompressLevel::Low)));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.first(), QList<QVariant>({true, false}));
+
+        // Read as a player does: by the tag, or by the height without one.
+        QString space;
+        for (const QJsonValue& s : PxTest::probe(out).value("streams").toArray())
+            if (s.toObject().value("codec_type").toString() == QLatin1String("video"))
+                space = s.toObject().value("color_space").toString();
+        const QString matrix = space == QLatin1String("smpte170m") || space == QLatin1String("bt470bg")
+            ? QStringLiteral("bt601")
+            : QStringLiteral("bt709");
+        const QString picture = dir.filePath("picture.png");
+        QCOMPARE(PxTest::runProgram("ffmpeg", {"-nostdin", "-v", "error", "-i", out, "-frames:v", "1", "-vf",
+                                               QString("scale=in_color_matrix=%1:in_range=tv,format=rgb24").arg(matrix),
+                                               "-y", picture})
+                     .exitCode,
+                 0);
+        const QImage frame(picture);
+        QCOMPARE(frame.size(), QSize(1280, 720));
+        QStringList report;
+        int worst = 0;
+        for (int i = 0; i < bands.size(); ++i) {
+            const QColor got = frame.pixelColor(640, 120 + 240 * i);
+            worst = qMax(worst, qMax(qAbs(got.red() - bands[i].red()),
+                                     qMax(qAbs(got.green() - bands[i].green()), qAbs(got.blue() - bands[i].blue()))));
+            report << QString("%1 as (%2,%3,%4)").arg(bands[i].name()).arg(got.red()).arg(got.green()).arg(got.blue());
+        }
+        // A wrong matrix moves a saturated band by 20 levels and more.
+        QVERIFY2(worst <= 10, qPrintable(report.join(", ")));
     }
 
     void againstTheStandIn()

@@ -250,6 +250,25 @@ private Q_SLOTS:
         QVERIFY(w.InputPath().isEmpty());
     }
 
+    // Sound alone under a video's name has no picture to compress: it is
+    // refused on open, instead of a "success" that copies the sound into a
+    // larger file.
+    void soundAloneIsRefused()
+    {
+        const QString path = m_dir.filePath("interview.mp4");
+        QCOMPARE(PxTest::runProgram("ffmpeg", {"-nostdin", "-y", "-v", "error", "-f", "lavfi", "-i", "sine", "-t", "1",
+                                               "-c:a", "aac", path})
+                     .exitCode,
+                 0);
+        CompWindow w;
+        w.show();
+        std::shared_ptr<QString> box = answerNextBox();
+        w.OpenTargetFile(path);
+        QCOMPARE(*box, QString("This file has no video to compress."));
+        QCOMPARE(parts(&w).stack->currentIndex(), 0);
+        QVERIFY(w.InputPath().isEmpty());
+    }
+
     // The disk fills while the real program writes (another program took
     // the room after the window's check): the user learns why, and no
     // partial file stays.

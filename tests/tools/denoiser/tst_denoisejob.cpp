@@ -64,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(calls.size(), 1);
         const QString work = calls.first().takeLast();
         QCOMPARE(calls.first(),
-                 QStringList({"-y", "-nostdin", "-xerror", "-loglevel", "level+info", "-protocol_whitelist", "file",
+                 QStringList({"-y", "-nostdin", "-loglevel", "level+info", "-protocol_whitelist", "file",
                               "-i", in, "-af", "highpass=f=200, lowpass=f=3000, afftdn=nr=60:nf=-60:nt=w"}));
         QCOMPARE(QFileInfo(work).absolutePath(), dir.path());
         QVERIFY2(QFileInfo(work).fileName().startsWith(".") && work.endsWith(".mp3"), qPrintable(work));
@@ -128,6 +128,26 @@ private Q_SLOTS:
         QVERIFY2(aboveOut < aboveIn - 20, levels.constData());
         QVERIFY2(pauseOut < pauseIn - 5, levels.constData());
         QVERIFY2(qAbs(toneOut - toneIn) < 3, levels.constData());
+    }
+
+    // A video's picture is encoded again: into a container whose encoder
+    // writes no colour tags, an HD BT.601 picture gets the matrix players
+    // read it with there.
+    void untaggedOutputsTakeTheMatrixPlayersRead()
+    {
+        QTemporaryDir dir;
+        const QString hd = dir.filePath("hd601.mp4");
+        QCOMPARE(PxTest::runProgram("ffmpeg", {"-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                               "testsrc2=size=1280x720:rate=25", "-f", "lavfi", "-i", "sine", "-t",
+                                               "1", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                                               "-colorspace", "smpte170m", hd})
+                     .exitCode,
+                 0);
+        const QStringList avi = VideoDenoiser::DenoiseArguments(hd, dir.filePath("hd601_Denoised.avi"));
+        QVERIFY(avi.indexOf("-vf") > 0);
+        QVERIFY2(avi.at(avi.indexOf("-vf") + 1).startsWith("colorspace=space=bt709:ispace=smpte170m:"),
+                 qPrintable(avi.join(' ')));
+        QVERIFY(!VideoDenoiser::DenoiseArguments(hd, dir.filePath("hd601_Denoised.mkv")).contains("-vf"));
     }
 
     void againstTheStandIn()

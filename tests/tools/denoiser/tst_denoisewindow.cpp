@@ -212,27 +212,43 @@ private Q_SLOTS:
         QVERIFY(w.InputPath().isEmpty());
     }
 
-    // The room asked for on the output's volume is the input's size and a
-    // spare: on a volume without it nothing starts, on one with it the job
-    // runs to its end.
+    // The room asked for on the output's volume is what the output takes:
+    // for a video the input's size and a spare, for sound what its encoder
+    // writes (a WAV's is its own size, not 4 MiB more). On a volume without
+    // it nothing starts, on one with it the job runs to its end.
     void spaceIsCheckedOnTheOutputsVolume_data()
     {
+        QTest::addColumn<QString>("input");
         QTest::addColumn<qint64>("volumeBytes");
         QTest::addColumn<bool>("starts");
-        QTest::newRow("less than the spare") << qint64(3 * 1024 * 1024) << false;
-        QTest::newRow("the input and the spare") << qint64(8 * 1024 * 1024) << true;
+        QTest::newRow("a video, less than the spare") << "hum.mp4" << qint64(3 * 1024 * 1024) << false;
+        QTest::newRow("a video, the input and the spare") << "hum.mp4" << qint64(8 * 1024 * 1024) << true;
+        QTest::newRow("a 1.37 MiB WAV, 3 MiB free") << "talk.wav" << qint64(3 * 1024 * 1024) << true;
+        QTest::newRow("a 1.37 MiB WAV, 1 MiB free") << "talk.wav" << qint64(1024 * 1024) << false;
     }
 
     void spaceIsCheckedOnTheOutputsVolume()
     {
+        QFETCH(QString, input);
         QFETCH(qint64, volumeBytes);
         QFETCH(bool, starts);
         PxTest::ScopedTmpfs volume(volumeBytes);
         if (!volume.ok())
             QSKIP(qPrintable("No tmpfs can be mounted here: " + volume.error()));
-        const QString in = m_dir.filePath("hum.mp4");
-        touch(in);
-        QVERIFY(QFileInfo(in).size() + 4 * 1024 * 1024 < 8 * 1024 * 1024);
+        const QString in = m_dir.filePath(input);
+        if (input.endsWith(".wav")) {
+            // 7.5 s of 48 kHz stereo PCM.
+            if (!QFileInfo::exists(in))
+                QCOMPARE(PxTest::runProgram("ffmpeg", {"-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                                       "anoisesrc=d=7.5:r=48000:a=0.1,aformat=channel_layouts=stereo",
+                                                       "-c:a", "pcm_s16le", in})
+                             .exitCode,
+                         0);
+            QVERIFY(qAbs(QFileInfo(in).size() - qint64(1.37 * 1024 * 1024)) < 20 * 1024);
+        } else {
+            touch(in);
+            QVERIFY(QFileInfo(in).size() + 4 * 1024 * 1024 < 8 * 1024 * 1024);
+        }
         DenoiseWindow w;
         openShown(&w, in);
         w.findChildren<QLineEdit*>("edit_path").value(1)->setText(volume.path());
@@ -248,7 +264,8 @@ private Q_SLOTS:
         CExportWidget* panel = w.ExportWidget();
         QVERIFY(panel);
         QTRY_COMPARE_WITH_TIMEOUT(panel->CurrentPage(), int(CExportWidget::SuccessPage), 60000);
-        QCOMPARE(PxTest::allFilesIn(volume.path()), QStringList{"hum_Denoised.mp4"});
+        QCOMPARE(PxTest::allFilesIn(volume.path()), QStringList{QFileInfo(in).completeBaseName() + "_Denoised."
+                                                                + QFileInfo(in).suffix()});
         QVERIFY(box->isEmpty());
     }
 

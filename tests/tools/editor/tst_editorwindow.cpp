@@ -502,7 +502,12 @@ void TestEditorWindow::export_with_a_blank_out_area_and_gallery()
     w->ExportWidget()->SetFailureCause(JobFailure::NoSpace);
     w->ExportWidget()->SetExportFailed();
     saveShot(w.get(), "editor-export-failed-de.png");
+    // The longest cause: a range past what the file holds.
+    w->ExportWidget()->SetFailureCause(JobFailure::NothingInRange);
+    saveShot(w.get(), "editor-export-failed-range-de.png");
     QCoreApplication::removeTranslator(&german);
+    w->ExportWidget()->SetFailureCause(JobFailure::NothingInRange);
+    saveShot(w.get(), "editor-export-failed-range.png");
 }
 
 void TestEditorWindow::volume_slider_mutes_and_unmutes()

@@ -70,7 +70,7 @@ void FakeVideoEditor::arguments()
     QDir::setCurrent(before);
     QCOMPARE(job.LengthMs(), qint64(3000));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
-    QStringList expected{"-y", "-nostdin", "-xerror", "-loglevel", "level+info", "-protocol_whitelist", "file",
+    QStringList expected{"-y", "-nostdin", "-loglevel", "level+info", "-protocol_whitelist", "file",
                          "-i", in, "-ss", "00:00:02", "-to", "00:00:05"};
     expected << filter;
     const QList<QStringList> calls = PxTest::fakeFFmpegCalls(m_log);
@@ -114,6 +114,7 @@ private slots:
     void held_export_writes_nothing_until_it_goes_on();
     void failing_program_reports_failure();
     void stop_without_a_run_does_nothing();
+    void untagged_outputs_take_the_matrix_players_read();
     void against_the_stand_in();
 
 private:
@@ -195,6 +196,8 @@ void TestVideoEditor::cancel_reports_the_end_with_delete()
     QVERIFY(job.StartEdit(big, out, {{"start_time", "00:00:00"}, {"end_time", "00:00:20"}}));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(PxTest::workFileBeside(out)).size() > 0, 30000);
     QCOMPARE(QFileInfo(out).size(), qint64(5));
+    // The stop is traced once.
+    QTest::ignoreMessage(QtDebugMsg, "Compress Stoped.");
     job.StopEdit();
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
     QCOMPARE(finished.first().at(0).toBool(), false);
@@ -266,10 +269,36 @@ void TestVideoEditor::stop_without_a_run_does_nothing()
 {
     VideoEditor job;
     QSignalSpy finished(&job, SIGNAL(SignalEditFinished(bool, bool)));
+    static QStringList traced;
+    traced.clear();
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { traced << text; });
     job.StopEdit();
+    qInstallMessageHandler(before);
+    QCOMPARE(traced, QStringList());
     QVERIFY(job.IsEditFinished());
     QTest::qWait(50);
     QCOMPARE(finished.count(), 0);
+}
+
+// An HD BT.601 video exported into a container whose encoder writes no
+// colour tags gets BT.709's matrix after the blanking, as players read it
+// there; one that carries tags keeps its own.
+void TestVideoEditor::untagged_outputs_take_the_matrix_players_read()
+{
+    const QString hd = m_dir.filePath("hd601.mp4");
+    QVERIFY(EditorTest::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25", "-t", "1", "-c:v", "libx264",
+                                "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-colorspace", "smpte170m", hd}));
+    const QVariantList area{QRect(10, 20, 100, 50)};
+    const QStringList wmv =
+        VideoEditor::EditArguments(hd, m_dir.filePath("out.wmv"), "00:00:00", "00:00:01", area);
+    const int vf = wmv.indexOf("-vf");
+    QVERIFY(vf > 0);
+    QVERIFY2(wmv.at(vf + 1).startsWith("delogo=x=11:y=21:w=97:h=47:show=0,colorspace=space=bt709:ispace=smpte170m:"),
+             qPrintable(wmv.at(vf + 1)));
+    const QStringList mp4 =
+        VideoEditor::EditArguments(hd, m_dir.filePath("out.mp4"), "00:00:00", "00:00:01", area);
+    QCOMPARE(mp4.at(mp4.indexOf("-vf") + 1), QString("delogo=x=11:y=21:w=97:h=47:show=0"));
 }
 
 void TestVideoEditor::against_the_stand_in()

@@ -263,6 +263,11 @@ QRect RecordScreenWidget::GetGlobalRECRegion() const
     return m_rectRegion.translated(covered.topLeft());
 }
 
+QRect RecordScreenWidget::GetRecordedRegion() const
+{
+    return m_bFull || m_rectRegion.isEmpty() ? m_rectRegion : m_rectRegion.adjusted(1, 1, -1, -1);
+}
+
 void RecordScreenWidget::StartCapWindow(WId window)
 {
     m_capturedWindow = window;

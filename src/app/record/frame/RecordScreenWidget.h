@@ -55,6 +55,9 @@ public:
     void StartCapWindow(WId window);
     void AdjustWebcamToolBar(const QRect& webcam);
     QRect GetRECRegion() const { return m_rectRegion; }
+    // What the engine records of it: the frame's line runs one pixel
+    // outside a region (or window), a whole screen has none.
+    QRect GetRecordedRegion() const;
     // The region in global (desktop) coordinates, as other windows of ours
     // are placed.
     QRect GetGlobalRECRegion() const;

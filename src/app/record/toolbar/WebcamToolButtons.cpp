@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 
+#include "engine/MediaManager.h"
 #include "webcam/setting/WebcamSetting.h"
 
 void WebcamToolButtons::Init(QObject* owner, QAbstractButton* shape, QAbstractButton* flipx,
@@ -51,6 +52,9 @@ void WebcamToolButtons::InitSetting(const QMap<QString, QVariant>& map)
     int code = 0;
     if (map.value(QStringLiteral("Recognize_Switch")).toBool())
         code = map.value(QStringLiteral("Recognize")).toInt();
+    // Stored matting that cannot run matts nothing: nothing is shown lit.
+    if (code == kPersonMatting && !MediaManager::IsPersonMattingAvailable())
+        code = 0;
     SetRecognize(code);
 }
 

@@ -106,6 +106,16 @@ void ShortcutLineEdit::keyPressEvent(QKeyEvent* event)
     case Qt::Key_VolumeUp:
     case Qt::Key_unknown:
         break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        // Alone they clear the field: a hot key of its own would take them
+        // from every program's typing.
+        if (modifiers == Qt::NoModifier) {
+            m_sequence = QKeySequence();
+            setText(QString());
+            break;
+        }
+        [[fallthrough]];
     default:
         if (modifiers == Qt::NoModifier) {
             setText(nativeText(QKeySequence(key)));

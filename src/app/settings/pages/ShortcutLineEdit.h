@@ -6,7 +6,8 @@
 // A read-only edit that captures one key combination as the user presses
 // it. While keys are held it shows what they form; at the first release the
 // shown combination becomes the captured one, unless it is modifiers alone,
-// in which case the previous combination shows again. Texts are shown in
+// in which case the previous combination shows again; Backspace or Delete
+// alone clears it (no hot key). Texts are shown in
 // the native form and handed out in the portable one. While it has the
 // focus the program's hot keys are suspended, so that a combination they
 // hold reaches the edit instead of acting.

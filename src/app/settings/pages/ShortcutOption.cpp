@@ -11,8 +11,6 @@
 
 namespace {
 
-// The keyboard overlay's hot key keeps its stored text but is not offered.
-constexpr int kHiddenRow = CShortcutManager::Keyboard;
 // The edits are this wide unless a text needs more; then all of them grow
 // alike, so the column stays straight and no combination is cut.
 constexpr int kEditWidth = 160;
@@ -53,10 +51,6 @@ ShortcutOption::ShortcutOption(QWidget* parent)
 
         m_edits[type] = edit;
         m_tips[type] = tip;
-        if (type == kHiddenRow) {
-            label->hide();
-            edit->hide();
-        }
     }
 }
 

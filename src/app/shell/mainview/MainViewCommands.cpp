@@ -153,26 +153,26 @@ void MainView::StartFullRecord()
 
 void MainView::SlotRegisterShortcuts()
 {
-    int failed = m_pSettingManager->RegisterShortcuts();
-    // The keystroke key has no row on the hot-key page to change it on: a
-    // notice would send the user to nothing. It is only logged.
-    if (failed > 0 && (failed & (1 << CShortcutManager::Keyboard))) {
-        logInfo("Keyboard hot key not registered");
-        failed &= ~(1 << CShortcutManager::Keyboard);
-    }
+    const int failed = m_pSettingManager->RegisterShortcuts();
     if (failed <= 0)
         return;
     QStringList names;
-    for (int bit = 0; bit < int(sizeof(kShortcutNames) / sizeof(kShortcutNames[0])); ++bit)
-        if (failed & (1 << bit))
-            names << QStringLiteral("%1 (%2)").arg(QObject::tr(kShortcutNames[bit].label),
-                                                   m_pSettingManager->GetShortcutsNativeText(
-                                                       QLatin1String(kShortcutNames[bit].key)));
+    QStringList unreadable;
+    for (int bit = 0; bit < int(sizeof(kShortcutNames) / sizeof(kShortcutNames[0])); ++bit) {
+        if (!(failed & (1 << bit)))
+            continue;
+        const QString key = QLatin1String(kShortcutNames[bit].key);
+        const QString label = QObject::tr(kShortcutNames[bit].label);
+        if (CShortcutManager::IsUnreadable(m_pSettingManager->m_shortcutsMap.value(key).toString()))
+            unreadable << ShortcutsTipBox::UnreadableRow(label);
+        else
+            names << QStringLiteral("%1 (%2)").arg(label, m_pSettingManager->GetShortcutsNativeText(key));
+    }
     if (IsEngineBusy() || CountDownWidget::m_bOpen)
         return;
     ShowMainWindow();
     ShortcutsTipBox box(this);
-    box.SetShortcuts(names);
+    box.SetShortcuts(names, unreadable);
     box.ShowMask(this);
     if (box.exec() == QDialog::Accepted)
         SlotSettings(kShortcutPage);

@@ -23,6 +23,7 @@
 #include "common/RecordingNotices.h"
 #include "recordings/RecordListPanel.h"
 #include "settings/CSettingManager.h"
+#include "settings/cache/NotMovedRecordings.h"
 #include "keys/FullKeyPanel.h"
 #include "keys/GameKeyPanel.h"
 #include "keys/KeyOverlayManager.h"
@@ -299,6 +300,8 @@ void MainView::FileFinished(const QString& path, int type, const QString& target
     QTimer::singleShot(kStopLoadDelayMs, this, &MainView::SlotStopLoadList);
     const QString kept = type == 0 ? CopyVideoFile(path) : CopyAudioFile(path);
     if (kept.isEmpty()) {
+        // Finished: the next start moves it, and tells it as what it is.
+        NotMovedRecordings::Note(path);
         SlotShowErrWidget(RecordingNotices::NotMovedText(QDir::toNativeSeparators(path)));
         return;
     }

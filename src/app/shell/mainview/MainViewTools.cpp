@@ -266,7 +266,9 @@ void MainView::TakeFullScreenShot()
 
 void MainView::SaveFullScreenShot()
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    // The screen the user works on, where the main view is: with two
+    // monitors the primary one may be the other.
+    QScreen* screen = QGuiApplication::screens().value(IndexOfScreen(), QGuiApplication::primaryScreen());
     if (!screen)
         return;
     const QPixmap picture = screen->grabWindow(0);

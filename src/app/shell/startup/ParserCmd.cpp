@@ -14,6 +14,11 @@ constexpr int kInstallFinished = 3;
 
 bool ParserCmd(const QApplication& app)
 {
+    return ParserCmd(app.arguments());
+}
+
+bool ParserCmd(const QStringList& arguments)
+{
     QCommandLineParser parser;
     const QCommandLineOption install(QStringLiteral("install"), QStringLiteral("install mode"),
                                      QStringLiteral("install value"));
@@ -24,7 +29,7 @@ bool ParserCmd(const QApplication& app)
     parser.addOption(uninstall);
     parser.addOption(language);
     // parse(), not process(): a wrong option must never end the recorder.
-    parser.parse(app.arguments());
+    parser.parse(arguments);
 
     if (parser.isSet(language)) {
         PXBase::LoggerObject::info("language option");

@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QStringList;
 
 // Reads the installer's options from the command line: "language" switches
 // the interface language and start-up goes on; "install" (a maker report
@@ -8,3 +9,5 @@ class QApplication;
 // process ends. Returns true when this run only served an installer call.
 // Unknown options and parse errors are ignored. GUI thread.
 bool ParserCmd(const QApplication& app);
+// The same for an argument list, the program's path first.
+bool ParserCmd(const QStringList& arguments);

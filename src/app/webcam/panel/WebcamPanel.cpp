@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "record/toolbar/WebcamToolbar.h"
+#include "windowlist/CWindowList.h"
 #include "webcam/YuvWidgetMac.h"
 #include "webcam/background/PopupWidget.h"
 
@@ -243,8 +244,8 @@ QRect WebcamPanel::PlacePreview(bool bCenter, const QSize& frame, const QRect& r
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (bCenter) {
         const QSize p = frame.scaled(kCentredMaxSide, kCentredMaxSide, Qt::KeepAspectRatio);
-        QScreen* primary = QGuiApplication::primaryScreen();
-        const QPoint centre = primary ? primary->availableGeometry().center() : QPoint(0, 0);
+        QScreen* shown = screen >= 0 && screen < screens.size() ? screens.at(screen) : QGuiApplication::primaryScreen();
+        const QPoint centre = shown ? shown->availableGeometry().center() : QPoint(0, 0);
         return QRect(centre - QPoint(p.width() / 2, p.height() / 2), p);
     }
     const QSize quarter(region.width() / 4, region.height() / 4);
@@ -256,7 +257,9 @@ QRect WebcamPanel::PlacePreview(bool bCenter, const QSize& frame, const QRect& r
     if (screen < 0 || screen >= screens.size())
         screen = 0;
     const QRect area = screen < screens.size()
-        ? CornerArea(region, p, screens.at(screen)->geometry(), screens.at(screen)->availableGeometry())
+        ? CornerArea(region, p, screens.at(screen)->geometry(),
+                     FreeArea(screens.at(screen)->geometry(), screens.at(screen)->availableGeometry(),
+                              CWindowList::docks()))
         : region;
     const int right = area.left() + area.width() - 1;
     const int bottom = area.top() + area.height() - 1;
@@ -271,6 +274,31 @@ QRect WebcamPanel::PlacePreview(bool bCenter, const QSize& frame, const QRect& r
     if (screen < screens.size())
         at += screens.at(screen)->geometry().topLeft();
     return QRect(at, p);
+}
+
+QRect WebcamPanel::FreeArea(const QRect& screen, const QRect& available, const QList<QRect>& docks)
+{
+    QRect free = available;
+    for (const QRect& dock : docks) {
+        const QRect on = dock.intersected(screen);
+        if (on.isEmpty())
+            continue;
+        // A dock lies along the edge it touches with its long side: a tray
+        // or panel across the top takes the band of its height there, one
+        // down a side the column of its width. One touching no edge floats
+        // over the desktop and keeps no band.
+        if (on.width() >= on.height()) {
+            if (on.top() <= screen.top())
+                free.setTop(qMax(free.top(), on.bottom() + 1));
+            else if (on.bottom() >= screen.bottom())
+                free.setBottom(qMin(free.bottom(), on.top() - 1));
+        } else if (on.left() <= screen.left()) {
+            free.setLeft(qMax(free.left(), on.right() + 1));
+        } else if (on.right() >= screen.right()) {
+            free.setRight(qMin(free.right(), on.left() - 1));
+        }
+    }
+    return free;
 }
 
 QRect WebcamPanel::CornerArea(const QRect& region, const QSize& preview, const QRect& screen,

@@ -66,13 +66,18 @@ public:
     static qint64 I420Size(int width, int height);
 
     // Where the recording panel puts the preview for frames of that size:
-    // centred on the primary screen (at most 600 x 600), or in corner
-    // location (0 top-left .. 3 bottom-right) of region, a rectangle
-    // relative to screen's top-left (an index past the last screen means
-    // screen 0), a quarter of the region at most and at least 120 wide and
-    // high. Logical pixels, global. The corner stays clear of the bands the
-    // desktop keeps for its panels and tray (the screen's available area).
+    // centred on screen (at most 600 x 600; the primary screen for an index
+    // past the last), or in corner location (0 top-left .. 3 bottom-right)
+    // of region, a rectangle relative to screen's top-left (an index past
+    // the last screen means screen 0), a quarter of the region at most and
+    // at least 120 wide and high. Logical pixels, global. The corner stays
+    // clear of the desktop's panels and trays (FreeArea).
     static QRect PlacePreview(bool bCenter, const QSize& frame, const QRect& region, int screen, int location);
+    // The part of a screen's available area (both global) that none of the
+    // docks (global frames) lies over: a dock touching an edge of the screen
+    // takes the band along it, whether or not it asked the window manager
+    // to keep that band free.
+    static QRect FreeArea(const QRect& screen, const QRect& available, const QList<QRect>& docks);
     // The part of region (relative to the screen's top-left) whose corners
     // take a preview of that size: region without the bands along the
     // screen's edges that lie outside available (both global), or region

@@ -112,7 +112,7 @@ void WebcamPreview::SlotSampleStarted(int code, QSize frame)
     ShowWindow(pending.options, frame, pending.bCenter, pending.region, pending.screen, true);
 }
 
-int WebcamPreview::StartRecordWebcam(const QString& outputName)
+int WebcamPreview::StartRecordWebcam(const QString& outputName, int screen)
 {
     if (!m_pRecordManager)
         return -1;
@@ -128,7 +128,7 @@ int WebcamPreview::StartRecordWebcam(const QString& outputName)
     }
     InitWebCam(false);
     m_holder.Panel()->EnableToolbar(false);
-    ShowWindow(options, frame, true, QRect(), 0, false);
+    ShowWindow(options, frame, true, QRect(), screen, false);
     return 0;
 }
 

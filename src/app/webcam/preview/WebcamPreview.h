@@ -34,12 +34,12 @@ public:
     // top-left. End before then drops the start.
     int Start(bool bCenter, bool bOnTop, bool bTip, const QRect& region, int screen);
     // The webcam-only recording: the engine records the camera alone into
-    // outputName (without suffix) and the window, centred and not kept on
-    // top and without its hover toolbar (the recording toolbar carries the
-    // webcam tools), shows what is recorded. 0, or the engine's code
-    // (logged) with no recording and no window. The owner stops the
+    // outputName (without suffix) and the window, centred on screen and not
+    // kept on top and without its hover toolbar (the recording toolbar
+    // carries the webcam tools), shows what is recorded. 0, or the engine's
+    // code (logged) with no recording and no window. The owner stops the
     // recording before End.
-    int StartRecordWebcam(const QString& outputName);
+    int StartRecordWebcam(const QString& outputName, int screen);
     void End();
     // The running preview on the camera selected now, its window kept
     // where it is and sized to the new frames (at most 600 x 600) once the

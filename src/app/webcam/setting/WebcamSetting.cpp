@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include "ConfigManager.h"
 #include "LoggerObject.h"
 #include "PXMessageBox.h"
+#include "authorize/CameraConsent.h"
 #include "engine/MediaManager.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
@@ -87,11 +89,15 @@ void WebcamSetting::InitSetting()
     const int flip = map.value(QStringLiteral("Flip")).toInt();
     ui.button_flipx->setChecked(flip == 1 || flip == -1);
     ui.button_flipy->setChecked(flip == 0 || flip == -1);
-    const bool on = map.value(QStringLiteral("Recognize_Switch")).toBool();
+    const bool green = map.value(QStringLiteral("Recognize")).toInt() == 2;
+    // Matting chosen where it cannot run matts nothing: the switch shows
+    // what runs, and is stored so by Apply.
+    const bool on = map.value(QStringLiteral("Recognize_Switch")).toBool()
+        && (green || MediaManager::IsPersonMattingAvailable());
     ui.chk_switch->setChecked(on);
     SetBackgroundEnable(on);
     ui.radio_ai->setChecked(true);
-    if (map.value(QStringLiteral("Recognize")).toInt() == 2)
+    if (green)
         ui.radio_green->setChecked(true);
     ui.select_box->SelectBk(map.value(QStringLiteral("Background")).toString());
 }
@@ -499,15 +505,27 @@ void WebcamSetting::SlotFlipChanged()
         m_pRecordManager->SetWebcamFlip(GetFlipCode());
 }
 
+bool WebcamSetting::RefuseUnavailableAi()
+{
+    if (!ui.radio_ai->isChecked() || !PopupAiUnavailable(this))
+        return false;
+    // Not taken, and so not stored by Apply: the green screen, which runs,
+    // is the method chosen.
+    const QSignalBlocker quiet(ui.radio_ai);
+    ui.radio_green->setChecked(true);
+    return true;
+}
+
 void WebcamSetting::SlotAiToggled(bool checked)
 {
     if (!m_pRecordManager)
         return;
-    m_pRecordManager->SetWebcamRecognize(checked ? 1 : 2);
     // The tip on what matting asks of the machine is no use where it
-    // cannot run at all.
-    if (!checked || !PopupAiUnavailable(this))
-        PopupAiTips(this, true);
+    // cannot run at all; the engine keeps the green screen then.
+    if (checked && RefuseUnavailableAi())
+        return;
+    m_pRecordManager->SetWebcamRecognize(checked ? 1 : 2);
+    PopupAiTips(this, true);
 }
 
 void WebcamSetting::SlotClickedSwitch()
@@ -515,10 +533,11 @@ void WebcamSetting::SlotClickedSwitch()
     if (!m_pRecordManager)
         return;
     if (ui.chk_switch->isChecked()) {
+        const bool refused = RefuseUnavailableAi();
         m_pRecordManager->SetWebcamRecognize(ui.radio_ai->isChecked() ? 1 : 2);
         m_pRecordManager->SetWebcamBackground(GetBkPath());
         SetBackgroundEnable(true);
-        if (!ui.radio_ai->isChecked() || !PopupAiUnavailable(this))
+        if (!refused)
             PopupAiTips(this, true);
     } else {
         m_pRecordManager->SetWebcamRecognize(0);
@@ -591,6 +610,8 @@ void WebcamSetting::SlotClickedREC()
     settings->SwitchMicroOn(m_bMicroOn);
     if (m_bMicroOn && m_pRecordManager)
         m_pRecordManager->SelectMicro(m_mapMicro);
+    // REC of the camera is the user's yes to it.
+    CameraConsent::AllowByHand();
     settings->SwitchWebcamOn(true);
     accept();
 }

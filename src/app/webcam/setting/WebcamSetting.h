@@ -105,6 +105,9 @@ private:
     // Fills one audio list; microphone when micro is true.
     void UpdateAudioInfo(bool micro);
     void RestartSample();
+    // With person matting chosen where it cannot run: says so, chooses the
+    // green screen instead and answers true.
+    bool RefuseUnavailableAi();
 
     UIWebcamSetting ui;
     QButtonGroup m_tabGroup;

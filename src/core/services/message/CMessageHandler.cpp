@@ -6,15 +6,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
-#include <QSettings>
 #include <QTimer>
+
+#include <thread>
 
 #include "CHttpPostRequest.h"
 #include "CWholeFile.h"
 #include "ConfigManager.h"
 #include "CoreLog.h"
 #include "PXApplication.h"
+#include "services/message/MessageRecordFile.h"
 #include "services/message/STMessageInfo.h"
 #include "services/server/CServiceServer.h"
 
@@ -25,37 +26,6 @@ constexpr int kPageSize = 10;
 constexpr int kSuccessCode = 2000;
 
 QDate s_testToday;
-
-const QString kReadGroup = QStringLiteral("read");
-const QString kPopupGroup = QStringLiteral("popup");
-
-// One group of the records in the settings file's INI form. The keys are
-// message ids and the values dates or "date#count", as this program writes
-// them; a key of another form was not written here and is left out, and a
-// value of other characters is quoted as the INI reader expects.
-QByteArray iniSection(const QString& group, const QMap<QString, QString>& records)
-{
-    static const QRegularExpression plainKey(QStringLiteral("^[A-Za-z0-9_]+$"));
-    static const QRegularExpression plainValue(QStringLiteral("^[A-Za-z0-9#._:/-]*$"));
-    QByteArray text = "[" + group.toUtf8() + "]\n";
-    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
-        if (!plainKey.match(it.key()).hasMatch())
-            continue;
-        QString value = it.value();
-        if (!plainValue.match(value).hasMatch()) {
-            value.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-            value = QLatin1Char('"') + value + QLatin1Char('"');
-        }
-        text += it.key().toUtf8() + "=" + value.toUtf8() + "\n";
-    }
-    return text + "\n";
-}
-
-bool IsCurrent(const QString& endDate)
-{
-    const QDate end = QDate::fromString(endDate, STMessageInfo::kDateFormat);
-    return end.isValid() && end >= CMessageHandler::Today();
-}
 
 } // namespace
 
@@ -82,28 +52,78 @@ QString CMessageHandler::RecordFilePath() const
 
 void CMessageHandler::InitData()
 {
-    ParseLocalRecord();
+    if (m_loader.joinable())
+        return;
+    // Read while the main window is built and shown: a file that grew large
+    // (or a slow home folder) must not hold the start. What needs the
+    // records, a reply and a save, waits for them.
+    auto loaded = std::make_shared<MessageRecordFile::Records>();
+    m_loading = true;
+    m_loader = std::thread([this, loaded, path = RecordFilePath(), today = Today()] {
+        *loaded = MessageRecordFile::Read(path, today);
+        QMetaObject::invokeMethod(this, [this] { FinishLoading(); }, Qt::QueuedConnection);
+    });
+    m_loaded = loaded;
+    // At exit the reader is waited for; the handler itself is never
+    // destroyed, so a reader that ends then touches nothing gone.
+    static bool joinAtExit = false;
+    if (!joinAtExit) {
+        joinAtExit = true;
+        qAddPostRoutine([] {
+            CMessageHandler* handler = CMessageHandler::getInstance();
+            if (handler->m_loader.joinable())
+                handler->m_loader.join();
+        });
+    }
+}
+
+void CMessageHandler::WaitForRecords()
+{
+    if (m_loader.joinable())
+        m_loader.join();
+    if (!m_loaded)
+        return;
+    MergeRecords(*m_loaded);
+    m_loaded.reset();
+}
+
+void CMessageHandler::FinishLoading()
+{
+    if (!m_loading)
+        return;
+    WaitForRecords();
+    m_loading = false;
+    // The replies that came meanwhile, in the order they came.
+    const QList<std::function<void()>> waiting = m_waitingReplies;
+    m_waitingReplies.clear();
+    for (const std::function<void()>& reply : waiting)
+        reply();
+}
+
+void CMessageHandler::AfterLoading(const std::function<void()>& reply)
+{
+    if (m_loading)
+        m_waitingReplies << reply;
+    else
+        reply();
+}
+
+void CMessageHandler::MergeRecords(const MessageRecordFile::Records& records)
+{
+    for (auto it = records.read.constBegin(); it != records.read.constEnd(); ++it)
+        m_mapRead.insert(it.key(), it.value());
+    for (auto it = records.popup.constBegin(); it != records.popup.constEnd(); ++it)
+        m_mapPopup.insert(it.key(), it.value());
 }
 
 void CMessageHandler::ParseLocalRecord()
 {
-    QSettings file(RecordFilePath(), QSettings::IniFormat);
-    file.beginGroup(kReadGroup);
-    for (const QString& key : file.childKeys()) {
-        const QString value = file.value(key).toString();
-        if (IsCurrent(value))
-            m_mapRead.insert(key, value);
-    }
-    file.endGroup();
-    file.beginGroup(kPopupGroup);
-    for (const QString& key : file.childKeys()) {
-        const QString value = file.value(key).toString();
-        // A value without "#" was never written by the program: dropped.
-        const QStringList parts = value.split(QLatin1Char('#'));
-        if (parts.size() >= 2 && IsCurrent(parts.at(1)))
-            m_mapPopup.insert(key, value);
-    }
-    file.endGroup();
+    MergeRecords(MessageRecordFile::Read(RecordFilePath(), Today()));
+}
+
+bool CMessageHandler::IsLoadingRecords() const
+{
+    return m_loading;
 }
 
 void CMessageHandler::SlotRequestMessage(QString strVip, int nPage)
@@ -113,8 +133,9 @@ void CMessageHandler::SlotRequestMessage(QString strVip, int nPage)
     const QUrl url = CServiceServer::ApiUrl(QStringLiteral("/app/message"));
     if (!url.isValid()) {
         // As late as a reply, so the windows leave their loading page the same way.
-        QTimer::singleShot(0, this,
-                           [this, lang, strVip]() { Q_EMIT SignalRequestMessageResult(kNoServerInBuild, lang, strVip); });
+        QTimer::singleShot(0, this, [this, lang, strVip]() {
+            AfterLoading([this, lang, strVip] { Q_EMIT SignalRequestMessageResult(kNoServerInBuild, lang, strVip); });
+        });
         return;
     }
     QJsonObject body;
@@ -127,19 +148,25 @@ void CMessageHandler::SlotRequestMessage(QString strVip, int nPage)
     auto* request = new PXBase::CHttpPostRequest(this);
     auto failed = [this, request, lang, strVip]() {
         request->deleteLater();
-        Q_EMIT SignalRequestMessageResult(-1, lang, strVip);
+        AfterLoading([this, lang, strVip] { Q_EMIT SignalRequestMessageResult(-1, lang, strVip); });
     };
     connect(request, &PXBase::CHttpPostRequest::SignalRequestTimeout, this, failed);
     connect(request, &PXBase::CHttpPostRequest::SignalRequestCancel, this, failed);
     connect(request, &PXBase::CHttpPostRequest::SignalRequestResult, this,
             [this, request, lang, strVip](QByteArray data, int status) {
                 request->deleteLater();
-                int result = -1;
-                if (CServiceServer::IsAcceptableReply(data, status))
-                    result = ParseResult(data);
-                else
-                    PX_CORE_INFO(QStringLiteral("message request failed, status %1, %2 bytes").arg(status).arg(data.size()));
-                Q_EMIT SignalRequestMessageResult(result, lang, strVip);
+                // Whether a message was read or popped up is answered from
+                // the records: the reply waits for them.
+                AfterLoading([this, data, status, lang, strVip] {
+                    int result = -1;
+                    if (CServiceServer::IsAcceptableReply(data, status))
+                        result = ParseResult(data);
+                    else
+                        PX_CORE_INFO(QStringLiteral("message request failed, status %1, %2 bytes")
+                                         .arg(status)
+                                         .arg(data.size()));
+                    Q_EMIT SignalRequestMessageResult(result, lang, strVip);
+                });
             });
     request->StartRequestAsync(url, body);
 }
@@ -192,9 +219,11 @@ bool CMessageHandler::IsNeedPopup(int id, int autoValue) const
 
 bool CMessageHandler::SaveRecordToFile()
 {
+    // Never over the records not read yet: they would be lost.
+    WaitForRecords();
     const QString path = RecordFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray text = iniSection(kReadGroup, m_mapRead) + iniSection(kPopupGroup, m_mapPopup);
+    const QByteArray text = MessageRecordFile::Text({m_mapRead, m_mapPopup});
     // Not through the settings writer: it takes a short write (a full disk)
     // for success and would rename a cut file over the whole one.
     QString error;

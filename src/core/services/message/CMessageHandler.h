@@ -7,6 +7,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "services/message/MessageRecordFile.h"
 #include "services/server/CServiceServer.h"
 
 // The client of the maker's message service and the store of what the user
@@ -22,10 +27,14 @@ public:
 
     static constexpr int kNoServerInBuild = CServiceServer::kNoServerInBuild;
 
-    // Loads the record file; called once by the message manager.
+    // Starts reading the record file off the GUI thread; called once by the
+    // message manager. Replies that arrive before the records are in wait
+    // for them, and a save waits for them.
     void InitData();
-    // Adds the file's records whose end date is today or later.
+    // Adds the file's records whose end date is today or later, at once.
     void ParseLocalRecord();
+    // Between InitData and the records being in.
+    bool IsLoadingRecords() const;
 
     // Parses a reply body; on code 2000 its "list" becomes the current
     // items. Returns the code, or -1 for a body that is not a JSON object.
@@ -63,6 +72,18 @@ Q_SIGNALS:
 
 private:
     CMessageHandler() = default;
+    // The records read by InitData become the handler's, once read.
+    void WaitForRecords();
+    // Then the replies that waited for them are given.
+    void FinishLoading();
+    // Runs a reply now, or once the records are in.
+    void AfterLoading(const std::function<void()>& reply);
+    void MergeRecords(const MessageRecordFile::Records& records);
+
+    std::thread m_loader;
+    std::shared_ptr<MessageRecordFile::Records> m_loaded;
+    bool m_loading = false;
+    QList<std::function<void()>> m_waitingReplies;
 
     QList<QVariant> m_listItems;
     QMap<QString, QString> m_mapRead;

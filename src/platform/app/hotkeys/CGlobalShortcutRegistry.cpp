@@ -100,6 +100,10 @@ void CGlobalShortcutRegistry::Resume()
 
 bool CGlobalShortcutRegistry::Activate(const NativeHotKey& key)
 {
+    // Suspended, the grabs are given back: a press of a held combination is
+    // the user typing it into one of our windows.
+    if (IsSuspended())
+        return false;
     CGlobalShortcut* owner = m_held.value(key);
     if (!owner)
         return false;

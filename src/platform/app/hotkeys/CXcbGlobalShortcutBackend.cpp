@@ -241,9 +241,13 @@ bool CXcbGlobalShortcutBackend::nativeEventFilter(const QByteArray& eventType, v
     if ((event->response_type & ~0x80) != XCB_KEY_PRESS)
         return false;
     auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
-    // Presses of our grabs are reported on the root; a press delivered to
-    // one of our own windows is ordinary typing.
-    if (press->event != m_root || !m_handler)
+    // Presses of our grabs are reported on the root. While one of our own
+    // windows holds the keyboard (a popup, an open menu) the server leaves
+    // the grabs on the root out and gives every press to that window: one
+    // of our combinations arriving there is still meant as the hot key.
+    // (Typing a combination into a shortcut field suspends the hot keys,
+    // and the registry then takes none.)
+    if (!m_handler)
         return false;
     // The press is the user's latest act: the windows a hot key opens ask
     // for the focus with its time. Qt never sees the filtered press, and

@@ -44,6 +44,11 @@ QString CWindowList::windowTitle(WId id)
     return backend()->WindowTitle(id);
 }
 
+QList<QRect> CWindowList::docks()
+{
+    return backend()->Docks();
+}
+
 void CWindowList::setForTests(std::shared_ptr<IWindowListBackend> backend)
 {
     testBackend() = std::move(backend);

@@ -29,6 +29,9 @@ public:
     static QRect windowGeometry(WId id);
     // The window's title (UTF-8 titles kept); empty when it has none.
     static QString windowTitle(WId id);
+    // The docks on screen (panels and trays), frames included: also those
+    // that keep no band of the screen free, which the work area leaves out.
+    static QList<QRect> docks();
 
     static void setForTests(std::shared_ptr<IWindowListBackend> backend);
 };

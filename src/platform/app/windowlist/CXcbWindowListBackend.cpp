@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QX11Info>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,8 @@ namespace {
 constexpr uint32_t kTitleWords = 1024;
 // The most windows a stacking list is read for.
 constexpr uint32_t kListWords = 65536;
+// The most types a window names (it names one or two).
+constexpr uint32_t kTypeWords = 32;
 
 template <typename T>
 using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
@@ -169,6 +172,36 @@ QRect CXcbWindowListBackend::WindowGeometry(WId id)
     const QPointF bottomRight = toLogical(native.topLeft() + QPoint(native.width(), native.height()), screen);
     return QRect(QPoint(int(std::lround(topLeft.x())), int(std::lround(topLeft.y()))),
                  QPoint(int(std::lround(bottomRight.x())) - 1, int(std::lround(bottomRight.y())) - 1));
+}
+
+bool CXcbWindowListBackend::IsDock(xcb_window_t window)
+{
+    const xcb_atom_t property = Atom("_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t dock = Atom("_NET_WM_WINDOW_TYPE_DOCK");
+    if (property == XCB_ATOM_NONE || dock == XCB_ATOM_NONE)
+        return false;
+    auto reply = own(xcb_get_property_reply(
+        m_pConnection, xcb_get_property(m_pConnection, 0, window, property, XCB_ATOM_ATOM, 0, kTypeWords), nullptr));
+    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM)
+        return false;
+    const auto* types = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(types, types + count, dock) != types + count;
+}
+
+QList<QRect> CXcbWindowListBackend::Docks()
+{
+    QList<QRect> docks;
+    if (!m_pConnection)
+        return docks;
+    for (WId id : Windows()) {
+        if (IsDock(xcb_window_t(id))) {
+            const QRect frame = WindowGeometry(id);
+            if (!frame.isEmpty())
+                docks.append(frame);
+        }
+    }
+    return docks;
 }
 
 bool CXcbWindowListBackend::ReadText(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, QByteArray& text,

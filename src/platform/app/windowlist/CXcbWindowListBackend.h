@@ -17,6 +17,7 @@ public:
     QList<WId> Windows() override;
     QRect WindowGeometry(WId id) override;
     QString WindowTitle(WId id) override;
+    QList<QRect> Docks() override;
 
 private:
     xcb_atom_t Atom(const char* name);
@@ -26,6 +27,7 @@ private:
     // The window's ancestor that is a child of the root: the frame a
     // reparenting window manager put around it, or the window itself.
     xcb_window_t TopFrame(xcb_window_t window);
+    bool IsDock(xcb_window_t window);
     bool ReadText(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, QByteArray& text, xcb_atom_t* gotType);
 
     xcb_connection_t* m_pConnection = nullptr;

@@ -20,4 +20,8 @@ public:
     virtual QRect WindowGeometry(WId id) = 0;
     // Empty for a window without a title or one that is gone.
     virtual QString WindowTitle(WId id) = 0;
+    // Where the desktop's docks are (panels, trays: windows that ask to be
+    // kept above the others along an edge), with their frames, whether or
+    // not they keep a band of the screen free; none known by default.
+    virtual QList<QRect> Docks() { return {}; }
 };

@@ -1,5 +1,5 @@
 #include "permissions/CPrivacyPermissions.h"
-#include "permissions/CGrantedPrivacyPermissions.h"
+#include "permissions/CDesktopPrivacyPermissions.h"
 
 #include <QMap>
 #include <QMutex>
@@ -24,8 +24,8 @@ Seam& seam()
 
 IPrivacyPermissions& platform()
 {
-    static CGrantedPrivacyPermissions granted;
-    return granted;
+    static CDesktopPrivacyPermissions desktop;
+    return desktop;
 }
 
 // True (and the action recorded) when a test has fixed the permission.

@@ -7,6 +7,11 @@
 
 #include <algorithm>
 
+namespace {
+// When the program last showed or raised a window (CWindowStacking's count).
+const char kTurnProperty[] = "_px_stacking_turn";
+}
+
 #include "window/CNativeWindowLayer.h"
 #include "window/CNativeWindowState.h"
 #include "window/CXcbNetWmState.h"
@@ -35,21 +40,52 @@ void CWindowStacking::restackSoon()
 
 bool CWindowStacking::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::ZOrderChange) && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow()) {
         auto* window = static_cast<QWidget*>(watched);
-        // A window manager drops the state of a withdrawn window: it is
-        // given again before the window is mapped.
-        const CNativeWindowState* state = CNativeWindowState::of(window, false);
-        if (state && state->level > 0)
-            CXcbNetWmState::setAbove(window, true);
+        window->setProperty(kTurnProperty, ++m_nTurn);
+        if (type == QEvent::Show) {
+            // A window manager drops the state of a withdrawn window: it is
+            // given again before the window is mapped.
+            const CNativeWindowState* state = CNativeWindowState::of(window, false);
+            if (state && state->level > 0)
+                CXcbNetWmState::setAbove(window, true);
+        }
+        if (!m_raised.contains(window))
+            m_raised << window;
         restackSoon();
     }
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// The visible dialogs that belong to the window, each followed by its own:
+// a raised window would otherwise cover the dialog it dims for (a window
+// manager keeps a window's dialogs above it; the X server alone does not).
+void appendDialogsOf(QWidget* window, QList<QWidget*>& order)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if ((type == Qt::Dialog || type == Qt::Sheet) && w->isVisible() && w->windowHandle() && w->parentWidget()
+            && w->parentWidget()->window() == window && !order.contains(w)) {
+            order << w;
+            appendDialogsOf(w, order);
+        }
+    }
+}
+
+} // namespace
+
 void CWindowStacking::restack()
 {
     m_pending = false;
+    QList<QWidget*> order;
+    for (const QPointer<QWidget>& window : qAsConst(m_raised))
+        if (window && window->isVisible())
+            appendDialogsOf(window, order);
+    m_raised.clear();
     struct Entry { QWidget* window; int level; };
     std::vector<Entry> raised;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -65,7 +101,18 @@ void CWindowStacking::restack()
         if (level > 0)
             raised.push_back({ w, level });
     }
-    std::stable_sort(raised.begin(), raised.end(), [](const Entry& a, const Entry& b) { return a.level < b.level; });
-    for (const Entry& e : raised)
-        e.window->windowHandle()->raise();
+    std::stable_sort(raised.begin(), raised.end(), [](const Entry& a, const Entry& b) {
+        if (a.level != b.level)
+            return a.level < b.level;
+        return a.window->property(kTurnProperty).toULongLong() < b.window->property(kTurnProperty).toULongLong();
+    });
+    for (const Entry& e : raised) {
+        QList<QWidget*> dialogs;
+        appendDialogsOf(e.window, dialogs);
+        for (QWidget* w : dialogs + QList<QWidget*>{e.window})
+            order.removeAll(w);
+        order << e.window << dialogs;
+    }
+    for (QWidget* window : order)
+        window->windowHandle()->raise();
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <QRegularExpression>
+#include <QThread>
 
 #include <csignal>
 #include <sys/types.h>
@@ -14,6 +15,7 @@
 #include "jobs/FFmpegExecutable.h"
 #include "jobs/FFmpegMessages.h"
 #include "jobs/FFmpegWorkFile.h"
+#include "jobs/JobOutputCheck.h"
 
 CFFmpegJob::CFFmpegJob(QObject* parent)
     : QObject(parent)
@@ -26,6 +28,11 @@ CFFmpegJob::CFFmpegJob(QObject* parent)
 
 void CFFmpegJob::SlotStopForQuit()
 {
+    // A finished program's output is read back to its end and reported.
+    if (m_pCheck) {
+        m_pCheck->wait();
+        SlotOutputChecked();
+    }
     if (!m_pProcess)
         return;
     StopJob();
@@ -39,13 +46,21 @@ void CFFmpegJob::SlotStopForQuit()
 CFFmpegJob::~CFFmpegJob()
 {
     StopJob();
+    // Nobody is told of an output read back now: it goes.
+    if (m_pCheck) {
+        m_pCheck->wait();
+        delete m_pCheck;
+        QFile::remove(m_strWorkFile);
+    }
 }
 
 QStringList CFFmpegJob::BuildArguments(const QString& input, const QStringList& options, const QString& output)
 {
-    // "-xerror": a failed write of the trailer ends the run with an error
-    // instead of the success the program reports for it otherwise.
-    QStringList arguments{QStringLiteral("-y"), QStringLiteral("-nostdin"), QStringLiteral("-xerror")};
+    // A damaged packet of the input must not end the run, as "-xerror"
+    // would: the program goes on without it and what it wrote is judged. A
+    // failed write of the trailer, which the program follows with a
+    // success, is told by its error lines (ReadLines).
+    QStringList arguments{QStringLiteral("-y"), QStringLiteral("-nostdin")};
     arguments << FFmpegLogArguments();
     arguments << QStringLiteral("-protocol_whitelist") << QStringLiteral("file") << QStringLiteral("-i")
               << QFileInfo(input).absoluteFilePath();
@@ -53,7 +68,8 @@ QStringList CFFmpegJob::BuildArguments(const QString& input, const QStringList& 
     return arguments;
 }
 
-bool CFFmpegJob::StartJob(const QStringList& arguments, const char* failureLine, qint64 knownTotalMs)
+bool CFFmpegJob::StartJob(const QStringList& arguments, const char* failureLine, qint64 knownTotalMs,
+                          qint64 partStartMs)
 {
     m_bKnownTotal = knownTotalMs > 0;
     m_nTotalMs = m_bKnownTotal ? knownTotalMs : 0;
@@ -77,6 +93,8 @@ bool CFFmpegJob::StartJob(const QStringList& arguments, const char* failureLine,
         if (arguments.at(i) == QLatin1String("-i"))
             m_inputs << arguments.at(i + 1);
     }
+    m_nPartStartUs = partStartMs * 1000;
+    m_nPartLengthUs = m_bKnownTotal ? knownTotalMs * 1000 : -1;
 
     m_pProcess = new QProcess(this);
     connect(m_pProcess, &QProcess::readyReadStandardError, this, &CFFmpegJob::SlotHandleFFmpegOutput);
@@ -97,14 +115,15 @@ bool CFFmpegJob::StartJob(const QStringList& arguments, const char* failureLine,
     return true;
 }
 
-void CFFmpegJob::StopJob()
+bool CFFmpegJob::StopJob()
 {
-    if (m_pProcess && m_pProcess->state() == QProcess::Running) {
-        m_bStopped = true;
-        m_pProcess->terminate();
-        // A held program takes the request once it runs again.
-        ContinueJob();
-    }
+    if (!m_pProcess || m_pProcess->state() != QProcess::Running)
+        return false;
+    m_bStopped = true;
+    m_pProcess->terminate();
+    // A held program takes the request once it runs again.
+    ContinueJob();
+    return true;
 }
 
 bool CFFmpegJob::HoldJob()
@@ -133,7 +152,7 @@ bool CFFmpegJob::IsJobHeld() const
 
 bool CFFmpegJob::IsJobFinished() const
 {
-    return m_pProcess == nullptr;
+    return m_pProcess == nullptr && m_pCheck == nullptr;
 }
 
 void CFFmpegJob::SlotHandleFFmpegOutput()
@@ -190,24 +209,68 @@ void CFFmpegJob::SlotHandleFFmpegFinished(int exitCode, QProcess::ExitStatus exi
         m_strPending += QString::fromUtf8(process->readAllStandardError());
         ReadLines(m_strPending);
         m_strPending.clear();
+        process->deleteLater();
     }
-    // A program that wrote its whole output before the stop reached it has
-    // done the job: that is what the user is told, and the file stays.
     m_bHeld = false;
-    bool success = exitCode == 0 && exitStatus == QProcess::NormalExit && !m_bIncomplete;
+    // A program that wrote its whole output before the stop reached it has
+    // done the job: its output is read back like any other.
+    if (exitCode == 0 && exitStatus == QProcess::NormalExit && !m_bIncomplete) {
+        StartOutputCheck();
+        return;
+    }
+    ReportEnd(false, exitCode);
+}
+
+void CFFmpegJob::StartOutputCheck()
+{
+    auto verdict = std::make_shared<JobOutputVerdict>();
+    m_pVerdict = verdict;
+    const QString work = m_strWorkFile;
+    JobOutputExpectation expected;
+    expected.input = m_inputs.value(0);
+    expected.startUs = m_nPartStartUs;
+    expected.lengthUs = m_nPartLengthUs;
+    expected.needPicture = m_bNeedPicture;
+    m_pCheck = QThread::create([verdict, work, expected]() { *verdict = CheckJobOutput(work, expected); });
+    connect(m_pCheck, &QThread::finished, this, &CFFmpegJob::SlotOutputChecked, Qt::QueuedConnection);
+    m_pCheck->start();
+}
+
+void CFFmpegJob::SlotOutputChecked()
+{
+    // Once only: a quit may have taken the result first.
+    if (!m_pCheck)
+        return;
+    m_pCheck->wait();
+    delete m_pCheck;
+    m_pCheck = nullptr;
+    const JobOutputVerdict verdict = m_pVerdict ? *m_pVerdict : JobOutputVerdict();
+    m_pVerdict.reset();
+    if (verdict.fault != JobOutputFault::None) {
+        m_enFailure = JobFailureOfOutput(verdict.fault);
+        qWarning().noquote() << "The ffmpeg job's output falls short:" << m_strOutput << "-" << verdict.Describe()
+                             << "- cause" << int(m_enFailure);
+    }
+    ReportEnd(verdict.fault == JobOutputFault::None, 0, verdict.fault != JobOutputFault::None);
+}
+
+void CFFmpegJob::ReportEnd(bool success, int exitCode, bool told)
+{
     if (success && !CommitFFmpegWorkFile(m_strWorkFile, m_strOutput)) {
         qWarning() << "The finished output could not take its name:" << m_strOutput;
         m_enFailure = JobFailure::NotWritable;
         success = false;
     }
+    // Lines about damaged packets of the input name no cause of a job that
+    // wrote what it was to.
+    if (success)
+        m_enFailure = JobFailure::None;
     const bool stopped = m_bStopped && !success;
     // What an unfinished run wrote goes; a file that was there under the
     // output's name stays as it was.
     if (!success && QFile::exists(m_strWorkFile) && !QFile::remove(m_strWorkFile))
         qWarning() << "The unfinished output could not be removed:" << m_strWorkFile;
-    if (!success && !stopped)
+    if (!success && !stopped && !told)
         qWarning() << "The ffmpeg job failed, exit code" << exitCode << "cause" << int(m_enFailure);
     emit SignalJobFinished(success, stopped);
-    if (process)
-        process->deleteLater();
 }

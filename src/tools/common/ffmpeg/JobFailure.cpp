@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "jobs/FFmpegMessages.h"
+#include "jobs/JobOutputCheck.h"
 
 namespace {
 
@@ -51,6 +52,24 @@ FFmpegLineVerdict ReadFFmpegLine(const QString& line, const QStringList& inputs,
     return verdict;
 }
 
+JobFailure JobFailureOfOutput(JobOutputFault fault)
+{
+    switch (fault) {
+    case JobOutputFault::None:
+        return JobFailure::None;
+    case JobOutputFault::NothingInRange:
+        return JobFailure::NothingInRange;
+    case JobOutputFault::NoPicture:
+        return JobFailure::NoPictureWritten;
+    case JobOutputFault::NoSound:
+        return JobFailure::NoSoundWritten;
+    case JobOutputFault::NotMedia:
+    case JobOutputFault::Short:
+        break;
+    }
+    return JobFailure::OutputIncomplete;
+}
+
 QString JobFailureText(JobFailure failure)
 {
     switch (failure) {
@@ -62,6 +81,14 @@ QString JobFailureText(JobFailure failure)
         return QObject::tr("The disk cannot hold a file this large.");
     case JobFailure::InputUnreadable:
         return QObject::tr("The file could not be read as video or audio.");
+    case JobFailure::NothingInRange:
+        return QObject::tr("The chosen part of the file holds no pictures or sound.");
+    case JobFailure::NoPictureWritten:
+        return QObject::tr("The new file holds no video.");
+    case JobFailure::NoSoundWritten:
+        return QObject::tr("The new file holds no sound.");
+    case JobFailure::OutputIncomplete:
+        return QObject::tr("The new file came out incomplete.");
     case JobFailure::None:
         break;
     }

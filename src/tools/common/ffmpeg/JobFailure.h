@@ -3,14 +3,21 @@
 #include <QString>
 #include <QStringList>
 
-// Why a tool's ffmpeg run failed, as far as its own error lines tell: the
-// export panels name it under their "try again" text.
+enum class JobOutputFault;
+
+// Why a tool's ffmpeg run failed, as far as its own error lines or the
+// read-back of what it wrote tell: the export panels name it under their
+// "try again" text.
 enum class JobFailure {
-    None = 0,        // no cause found in the program's lines
-    NoSpace,         // the disk filled while writing
-    NotWritable,     // the output's folder may not be written to
-    FileTooLarge,    // the file system holds no file this large
-    InputUnreadable, // the input is no media the program reads
+    None = 0,         // no cause found in the program's lines
+    NoSpace,          // the disk filled while writing
+    NotWritable,      // the output's folder may not be written to
+    FileTooLarge,     // the file system holds no file this large
+    InputUnreadable,  // the input is no media the program reads
+    NothingInRange,   // the input holds no picture or sound in the part
+    NoPictureWritten, // the output lacks the input's picture
+    NoSoundWritten,   // the output lacks the input's sound
+    OutputIncomplete, // the output is no media file, or shorter than the part
 };
 
 // The cause one of the program's error lines names, None when it names
@@ -33,6 +40,9 @@ struct FFmpegLineVerdict
 // output paths are taken out of them before they are read; a refused
 // permission names the output's folder when the line named an output.
 FFmpegLineVerdict ReadFFmpegLine(const QString& line, const QStringList& inputs, const QStringList& outputs);
+
+// The cause a read-back of the output found; None for none.
+JobFailure JobFailureOfOutput(JobOutputFault fault);
 
 // The user's text for a cause (translated); empty for None.
 QString JobFailureText(JobFailure failure);

@@ -52,6 +52,13 @@ QString CompWindow::DefaultName(const QString& inputPath) const
     return CompressDefaultName(inputPath, SelectedLevel());
 }
 
+QString CompWindow::ToolRefusal(const MediaProbeInfo& info) const
+{
+    if (info.videoStream >= 0)
+        return QString();
+    return QObject::tr("This file has no video to compress.");
+}
+
 qint64 CompWindow::NeededBytes(const QFileInfo& input, const MediaProbeInfo& info) const
 {
     const qint64 whole = CToolFileWindow::NeededBytes(input, info);

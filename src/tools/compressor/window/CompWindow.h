@@ -24,6 +24,9 @@ public:
 
 protected:
     QString DefaultName(const QString& inputPath) const override;
+    // A file without a picture has nothing to compress: the program would
+    // copy its sound and report a success.
+    QString ToolRefusal(const MediaProbeInfo& info) const override;
     bool IsJobFinished() const override;
     void StopRunningJob() override;
     bool StartJob() override;

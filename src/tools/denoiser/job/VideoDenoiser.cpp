@@ -1,5 +1,7 @@
 #include "job/VideoDenoiser.h"
 
+#include "ffmpeg/OutputColours.h"
+
 const char* const VideoDenoiser::FilterChain = "highpass=f=200, lowpass=f=3000, afftdn=nr=60:nf=-60:nt=w";
 
 VideoDenoiser::VideoDenoiser(QObject* parent)
@@ -11,7 +13,12 @@ VideoDenoiser::VideoDenoiser(QObject* parent)
 
 QStringList VideoDenoiser::DenoiseArguments(const QString& input, const QString& output)
 {
-    return BuildArguments(input, {QStringLiteral("-af"), QLatin1String(FilterChain)}, output);
+    QStringList options{QStringLiteral("-af"), QLatin1String(FilterChain)};
+    // The picture is encoded again, into the output's container.
+    const QString colours = OutputColourFilter(input, output);
+    if (!colours.isEmpty())
+        options << QStringLiteral("-vf") << colours;
+    return BuildArguments(input, options, output);
 }
 
 bool VideoDenoiser::StartDenoise(const QString& input, const QString& output)

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "output/OutputName.h"
+#include "job/DenoiseOutputSize.h"
 #include "job/VideoDenoiser.h"
 #include "jobs/MediaProbe.h"
 
@@ -54,6 +55,16 @@ QString DenoiseWindow::ToolRefusal(const MediaProbeInfo& info) const
     if (info.hasAudio)
         return QString();
     return QObject::tr("This video has no sound track to denoise.");
+}
+
+qint64 DenoiseWindow::NeededBytes(const QFileInfo& input, const MediaProbeInfo& info) const
+{
+    if (info.videoStream < 0) {
+        const qint64 sound = DenoiseSoundOutputBytes(input.suffix(), info.sampleRate, info.channels, info.durationUs);
+        if (sound > 0)
+            return sound;
+    }
+    return CToolFileWindow::NeededBytes(input, info);
 }
 
 bool DenoiseWindow::IsJobFinished() const

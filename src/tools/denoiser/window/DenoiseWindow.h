@@ -29,6 +29,10 @@ protected:
     // A file without sound has nothing to denoise: the job would copy it and
     // report a success.
     QString ToolRefusal(const MediaProbeInfo& info) const override;
+    // A sound file is encoded again at the encoder's own rate: what that
+    // writes, not the input's size (a WAV's is all sound). A video is taken
+    // at most as dense as it is.
+    qint64 NeededBytes(const QFileInfo& input, const MediaProbeInfo& info) const override;
     bool IsJobFinished() const override;
     void StopRunningJob() override;
     bool StartJob() override;

@@ -1,6 +1,9 @@
 #include "job/VideoEditor.h"
 
+#include <QDebug>
 #include <QTime>
+
+#include "ffmpeg/OutputColours.h"
 
 VideoEditor::VideoEditor(QObject* parent)
     : CFFmpegJob(parent)
@@ -29,6 +32,9 @@ QStringList VideoEditor::EditArguments(const QString& input, const QString& outp
         if (!filter.isEmpty())
             filters << filter;
     }
+    const QString colours = OutputColourFilter(input, output);
+    if (!colours.isEmpty())
+        filters << colours;
     // Output options: the whole input is read, only the range written.
     QStringList options{"-ss", startTime, "-to", endTime};
     if (!filters.isEmpty())
@@ -40,14 +46,16 @@ bool VideoEditor::StartEdit(const QString& input, const QString& output, const Q
 {
     const QString start = options.value("start_time").toString();
     const QString end = options.value("end_time").toString();
-    m_nLengthMs = QTime::fromString(start, "hh:mm:ss").msecsTo(QTime::fromString(end, "hh:mm:ss"));
+    const QTime startTime = QTime::fromString(start, "hh:mm:ss");
+    m_nLengthMs = startTime.msecsTo(QTime::fromString(end, "hh:mm:ss"));
     return StartJob(EditArguments(input, output, start, end, options.value("mark_rects").toList()),
-                    "StartEdit failed:", m_nLengthMs);
+                    "StartEdit failed:", m_nLengthMs, startTime.isValid() ? startTime.msecsSinceStartOfDay() : 0);
 }
 
 void VideoEditor::StopEdit()
 {
-    StopJob();
+    if (StopJob())
+        qDebug() << "Compress Stoped.";
 }
 
 bool VideoEditor::IsEditFinished() const

@@ -107,7 +107,12 @@ void tst_WebcamToolbar::recognitionAndFlips()
     bar.InitSetting(QVariantMap{ { "Shape", 1 }, { "Flip", 2 }, { "Recognize_Switch", true }, { "Recognize", 1 } });
     QCOMPARE(bar.GetShapeCode(), 1);
     QCOMPARE(flips.last().at(0).toInt(), 2);
-    QCOMPARE(bar.GetRecCode(), 1);
+    // Stored matting lights its button only where it can run.
+    QCOMPARE(bar.GetRecCode(), MediaManager::IsPersonMattingAvailable() ? 1 : 0);
+    QCOMPARE(bar.findChild<QPushButton*>("button_ai")->isChecked(), MediaManager::IsPersonMattingAvailable());
+    bar.InitSetting(QVariantMap{ { "Shape", 1 }, { "Flip", 2 }, { "Recognize_Switch", true }, { "Recognize", 2 } });
+    QCOMPARE(bar.GetRecCode(), 2);
+    QVERIFY(green->isChecked());
     QCOMPARE(recognize.count(), 2);
 }
 

@@ -1,3 +1,4 @@
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QX11Info>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void registersAndMarksConflicts();
     void conflictWithinTheProgram();
     void hotKeyTypedIntoAFieldGoesIntoIt();
+    void keyboardRowChangedAndCleared();
 
 private:
     CSettingManager* m_store = nullptr;
@@ -213,7 +215,6 @@ void tst_ShortcutOption::optionRoundTrip()
     QCOMPARE(back.value("Pause").toString(), QString());
     QCOMPARE(back.value("Keyboard").toString(), QString("Alt+Shift+K"));
     QCOMPARE(back.value("Start_Stop").toString(), QString("Meta+Ctrl+Z"));
-    QVERIFY(page.Edit(5)->isHidden());
     QVERIFY(!page.Edit(4)->isHidden());
     // Showing texts registers nothing and marks nothing.
     QVERIFY(!page.IsMarked(1));
@@ -311,6 +312,55 @@ void tst_ShortcutOption::hotKeyTypedIntoAFieldGoesIntoIt()
     QTRY_VERIFY_WITH_TIMEOUT(!screenshot->hasFocus(), 20000);
     QVERIFY(pressKeys("ctrl+alt+s"));
     QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 20000);
+}
+
+// The keystroke overlay's hot key, grabbed from every program while the
+// recorder runs, has a row of its own, named as elsewhere: the user changes
+// it, and clears it with Backspace or Delete, which gives the combination
+// back without marking a conflict.
+void tst_ShortcutOption::keyboardRowChangedAndCleared()
+{
+    ShortcutOption page;
+    page.SetOption(m_store->m_shortcutsMap);
+    page.SetRegisterHwnd(0);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    ShortcutLineEdit* keyboard = page.Edit(CShortcutManager::Keyboard);
+    QVERIFY(keyboard->isVisible());
+    const auto* grid = qobject_cast<QGridLayout*>(page.layout());
+    QVERIFY(grid);
+    auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(CShortcutManager::Keyboard, 0)->widget());
+    QVERIFY(label && label->isVisible());
+    QCOMPARE(label->text(), CShortcutManager::ShortcutLabel(CShortcutManager::Keyboard));
+    QCOMPARE(keyboard->text(), native("Alt+K"));
+    CGlobalShortcut* hotKey = m_store->m_shortcutManager->Shortcut(CShortcutManager::Keyboard);
+
+    QTest::keyClick(keyboard, Qt::Key_J, Qt::AltModifier | Qt::ControlModifier);
+    emit keyboard->editingFinished();
+    QCOMPARE(keyboard->portableText(), QString("Ctrl+Alt+J"));
+    QVERIFY(!page.IsMarked(CShortcutManager::Keyboard));
+    QCOMPARE(hotKey->shortcut(), QKeySequence("Ctrl+Alt+J"));
+    QVERIFY(hotKey->isRegistered());
+
+    for (int key : {int(Qt::Key_Backspace), int(Qt::Key_Delete)}) {
+        QTest::keyClick(keyboard, Qt::Key_J, Qt::AltModifier | Qt::ControlModifier);
+        emit keyboard->editingFinished();
+        QTest::keyClick(keyboard, Qt::Key(key));
+        emit keyboard->editingFinished();
+        QCOMPARE(keyboard->text(), QString());
+        QCOMPARE(page.GetOption().value("Keyboard").toString(), QString());
+        QVERIFY(!page.IsMarked(CShortcutManager::Keyboard));
+        QVERIFY(!hotKey->isRegistered());
+        // The combination is free again.
+        CGlobalShortcut other;
+        QVERIFY(other.setShortcut(QKeySequence("Ctrl+Alt+J")));
+    }
+    // With a modifier they are keys like any other.
+    QTest::keyClick(keyboard, Qt::Key_Backspace, Qt::AltModifier | Qt::ControlModifier);
+    QCOMPARE(keyboard->portableText(), QString("Ctrl+Alt+Backspace"));
+    // A start with the row cleared registers the rest, and tells of nothing.
+    m_store->m_shortcutsMap.insert("Keyboard", QString());
+    QCOMPARE(m_store->RegisterShortcuts(), 0);
 }
 
 PX_APP_TEST_MAIN(tst_ShortcutOption, "tst_shortcutoption")

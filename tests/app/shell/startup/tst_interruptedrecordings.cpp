@@ -9,10 +9,12 @@
 #include <thread>
 
 #include "AppTestEnv.h"
+#include "PxChildProcess.h"
 #include "PXApplication.h"
 #include "PXMessageBox.h"
 #include "settings/CSettingManager.h"
 #include "shell/mainview/MainView.h"
+#include "settings/cache/NotMovedRecordings.h"
 #include "shell/startup/InterruptedRecordings.h"
 #include "shell/startup/RecordCacheLock.h"
 
@@ -77,6 +79,9 @@ private slots:
     void lockTellsHowTheLastRunEnded();
     void recordingsMoveToTheOutputFolder();
     void aRecordingThatCannotMoveStaysInTheCache();
+    void unfinishedConversionsGoAtTheStart();
+    void eachLeftRecordingIsToldAsItWas_data();
+    void eachLeftRecordingIsToldAsItWas();
     void aStartNoticeDoesNotHoldTheWindow();
 
 private:
@@ -111,9 +116,16 @@ void tst_InterruptedRecordings::lockTellsHowTheLastRunEnded()
     LockHolder other;
     QVERIFY(other.start(path));
     {
-        // A live run writes into the cache: this start must leave it be.
+        // A live run writes into the cache: this start must leave it be,
+        // also when that run began long ago (a recorder runs for days).
         RecordCacheLock lock(path);
         QVERIFY(!lock.Acquire());
+        QFile held(path);
+        QVERIFY(held.open(QIODevice::ReadWrite));
+        QVERIFY(held.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+        held.close();
+        RecordCacheLock later(path);
+        QVERIFY(!later.Acquire());
     }
     other.kill();
     RecordCacheLock lock(path);
@@ -159,6 +171,79 @@ void tst_InterruptedRecordings::aRecordingThatCannotMoveStaysInTheCache()
     QCOMPARE(readAll(outcome.kept.first()), QByteArray("cut off"));
     const QString text = InterruptedRecordings::NoticeText(outcome);
     QVERIFY2(text.contains("It is kept at " + outcome.kept.first()), qPrintable(text));
+}
+
+// A conversion an earlier run did not finish leaves its work file in the
+// cache, hidden, where nothing lists or finishes it: it goes at the start.
+// The recording it was made of stays to be moved; a conversion of a run
+// still going keeps its file.
+void tst_InterruptedRecordings::unfinishedConversionsGoAtTheStart()
+{
+    const QString ended = QString::number(PxTest::endedProcessId());
+    const QString mine = QString::number(QCoreApplication::applicationPid());
+    writeFile(m_cache + "/video/20260101_120000_video.mp4", "recorded");
+    writeFile(m_cache + "/video/.unfinished-" + ended + "-k3j2.avi", "a conversion cut off");
+    writeFile(m_cache + "/audio/.unfinished-" + ended + "-p0.mp3", "a conversion cut off");
+    writeFile(m_cache + "/audio/.unfinished-" + mine + "-q1.mp3", "a conversion going on");
+    QCOMPARE(InterruptedRecordings::RemoveUnfinishedConversions(m_cache), 2);
+    QCOMPARE(namesIn(m_cache + "/video"), QStringList { "20260101_120000_video.mp4" });
+    QCOMPARE(namesIn(m_cache + "/audio"), QStringList { ".unfinished-" + mine + "-q1.mp3" });
+}
+
+void tst_InterruptedRecordings::eachLeftRecordingIsToldAsItWas_data()
+{
+    QTest::addColumn<bool>("lastRunEnded");
+    QTest::addColumn<QStringList>("noted");      // not moved at their stop
+    QTest::addColumn<QStringList>("cutOff");     // told as cut off by the end of the run
+    QTest::addColumn<QStringList>("finished");   // told as finished and moved now
+    const QString a = "20260101_120000_video.mp4";
+    const QString b = "20260101_130000_video.mp4";
+    // The output folder was full at the stop; the program then ended as it
+    // should.
+    QTest::newRow("run ended") << true << QStringList{a} << QStringList() << QStringList{a, b};
+    QTest::newRow("run ended, nothing noted") << true << QStringList() << QStringList() << QStringList{a, b};
+    QTest::newRow("run cut off") << false << QStringList() << QStringList{a, b} << QStringList();
+    QTest::newRow("cut off after a failed move") << false << QStringList{a} << QStringList{b} << QStringList{a};
+}
+
+// The run before left two recordings in the cache: each is told as what it
+// was, a recording that could not be moved at its stop or one the end of the
+// run cut off.
+void tst_InterruptedRecordings::eachLeftRecordingIsToldAsItWas()
+{
+    QFETCH(bool, lastRunEnded);
+    QFETCH(QStringList, noted);
+    QFETCH(QStringList, cutOff);
+    QFETCH(QStringList, finished);
+    NotMovedRecordings::Take();
+    for (const QString& name : { "20260101_120000_video.mp4", "20260101_130000_video.mp4" })
+        writeFile(m_cache + "/video/" + name, "recorded");
+    for (const QString& name : noted)
+        NotMovedRecordings::Note(m_cache + "/video/" + name);
+    const auto inOutput = [this](const QStringList& names) {
+        QStringList paths;
+        for (const QString& name : names)
+            paths << m_output + "/video/" + name;
+        return paths;
+    };
+    const InterruptedRecordings::Outcome outcome =
+        InterruptedRecordings::MoveLeftRecordings(m_cache, m_output, lastRunEnded);
+    QCOMPARE(outcome.moved, inOutput(cutOff));
+    QCOMPARE(outcome.finished, inOutput(finished));
+    QVERIFY(outcome.kept.isEmpty());
+    const QString text = InterruptedRecordings::NoticeText(outcome);
+    QCOMPARE(text.contains("The program ended during a recording."), !cutOff.isEmpty());
+    QCOMPARE(text.contains("could not be moved to the output folder when it ended"), !finished.isEmpty());
+    QVERIFY(NotMovedRecordings::Take().isEmpty());
+
+    // One that still cannot move stays noted as finished for the next start.
+    writeFile(m_cache + "/video/20260101_140000_video.mp4", "recorded");
+    NotMovedRecordings::Note(m_cache + "/video/20260101_140000_video.mp4");
+    const InterruptedRecordings::Outcome stuck = InterruptedRecordings::MoveLeftRecordings(m_cache, "/proc/none", false);
+    QCOMPARE(stuck.kept, QStringList{m_cache + "/video/20260101_140000_video.mp4"});
+    const InterruptedRecordings::Outcome later = InterruptedRecordings::MoveLeftRecordings(m_cache, m_output, false);
+    QCOMPARE(later.finished, inOutput({"20260101_140000_video.mp4"}));
+    QVERIFY(later.moved.isEmpty());
 }
 
 void tst_InterruptedRecordings::aStartNoticeDoesNotHoldTheWindow()

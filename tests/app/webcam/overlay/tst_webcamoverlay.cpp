@@ -10,6 +10,7 @@
 
 #include "AppTestMain.h"
 #include "PxTestEnv.h"
+#include "authorize/CameraConsent.h"
 #include "record/ScreenRecordPanel.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "settings/CSettingManager.h"
@@ -25,6 +26,8 @@ bool selectCamera(RecordManager& manager)
     CSettingManager* settings = CSettingManager::getInstance();
     settings->SwitchMicroOn(false);
     settings->SwitchSpeakerOn(false);
+    // As the user turns it on: the camera is allowed from then on.
+    CameraConsent::AllowByHand();
     settings->SwitchWebcamOn(true);
     settings->SetWebcamSetting("Position", 3);
     settings->SetWebcamSetting("Shape", 0);

@@ -62,6 +62,8 @@ private slots:
     void placePreview();
     void cornerAreaLeavesTheDesktopsBands_data();
     void cornerAreaLeavesTheDesktopsBands();
+    void freeAreaLeavesTheDocks_data();
+    void freeAreaLeavesTheDocks();
     void framesWithoutViewAreDropped();
     void screenShotNeedsAPicture();
     void closeWhileFramesStream();
@@ -188,6 +190,40 @@ void tst_WebcamPanel::cornerAreaLeavesTheDesktopsBands()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     QCOMPARE(WebcamPanel::CornerArea(region, QSize(480, 270), screen, available), expected);
+}
+
+void tst_WebcamPanel::freeAreaLeavesTheDocks_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QList<QRect>>("docks");
+    QTest::addColumn<QRect>("expected");
+    const QRect full(0, 0, 1920, 1080);
+    QTest::newRow("no dock") << full << full << QList<QRect>() << full;
+    // A tray that keeps no band free: the work area is the whole screen.
+    QTest::newRow("tray at the top right without a band")
+        << full << full << QList<QRect>{QRect(1800, 0, 120, 28)} << QRect(0, 28, 1920, 1052);
+    QTest::newRow("its band kept already") << full << QRect(0, 28, 1920, 1052)
+                                           << QList<QRect>{QRect(1800, 0, 120, 28)} << QRect(0, 28, 1920, 1052);
+    QTest::newRow("panel at the bottom, dock down the left")
+        << full << full << QList<QRect>{QRect(0, 1040, 1920, 40), QRect(0, 200, 48, 600)}
+        << QRect(48, 0, 1872, 1040);
+    QTest::newRow("down the right") << full << full << QList<QRect>{QRect(1880, 100, 40, 700)}
+                                    << QRect(0, 0, 1880, 1080);
+    QTest::newRow("floating, touching no edge") << full << full << QList<QRect>{QRect(600, 400, 200, 30)} << full;
+    QTest::newRow("on the other screen") << QRect(1920, 0, 1920, 1080) << QRect(1920, 0, 1920, 1080)
+                                         << QList<QRect>{QRect(1800, 0, 120, 28)} << QRect(1920, 0, 1920, 1080);
+    QTest::newRow("second screen's tray") << QRect(1920, 0, 1920, 1080) << QRect(1920, 0, 1920, 1080)
+                                          << QList<QRect>{QRect(3720, 0, 120, 28)} << QRect(1920, 28, 1920, 1052);
+}
+
+void tst_WebcamPanel::freeAreaLeavesTheDocks()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, available);
+    QFETCH(QList<QRect>, docks);
+    QFETCH(QRect, expected);
+    QCOMPARE(WebcamPanel::FreeArea(screen, available, docks), expected);
 }
 
 void tst_WebcamPanel::framesWithoutViewAreDropped()

@@ -202,7 +202,7 @@ void tst_WebcamPreview::webcamOnlyRecordingWithCircle()
     QTemporaryDir dir;
     QSignalSpy finished(&manager, &MediaManager::SignalVideoOperateFinished);
     WebcamPreview preview(&manager, nullptr);
-    QCOMPARE(preview.StartRecordWebcam(dir.filePath("webcam_video")), 0);
+    QCOMPARE(preview.StartRecordWebcam(dir.filePath("webcam_video"), 0), 0);
     QVERIFY(preview.Panel() && preview.Panel()->isVisible());
     QCOMPARE(preview.Panel()->size(), QSize(600, 337));
     QTest::qWait(3000);

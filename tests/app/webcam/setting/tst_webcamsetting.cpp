@@ -17,6 +17,7 @@
 #include "ConfigManager.h"
 #include "PXMessageBox.h"
 #include "settings/CSettingManager.h"
+#include "record/toolbar/WebcamToolbar.h"
 #include "shell/RecordManager.h"
 #include "webcam/background/BackgroundSelectBox.h"
 #include "webcam/guide/WebcamGuidBox.h"
@@ -32,6 +33,13 @@ QMap<QString, QVariant> storedWebcam()
 void store(const QMap<QString, QVariant>& map)
 {
     CSettingManager::getInstance()->SetWebcamSetting(map);
+}
+
+// The one-time tip on what matting asks of the machine was seen before.
+void markAiTipSeen()
+{
+    QSettings(ConfigManager::getInstance()->CacheDirPath() + "/record/game.ini", QSettings::IniFormat)
+        .setValue("AiTips", true);
 }
 
 QMap<QString, QVariant> plainSettings()
@@ -76,6 +84,7 @@ private slots:
     void flipFromStore();
     void livePreviewOnTheTestCamera();
     void recognitionSwitch();
+    void unavailableMattingIsNeverChosen();
     void cancelStoresNothing();
     void noCameraPage();
     void unpluggedCameraFallsBack();
@@ -214,8 +223,7 @@ void tst_WebcamSetting::livePreviewOnTheTestCamera()
 
 void tst_WebcamSetting::recognitionSwitch()
 {
-    QSettings(ConfigManager::getInstance()->CacheDirPath() + "/record/game.ini", QSettings::IniFormat)
-        .setValue("AiTips", true);
+    markAiTipSeen();
     RecordManager manager;
     manager.InitMultiMedia();
     WebcamSetting dialog(false);
@@ -265,10 +273,16 @@ void tst_WebcamSetting::recognitionSwitch()
     ui.button_bkg->click();
     ui.chk_switch->click();
     QVERIFY(ui.radio_green->isEnabled());
-    QCOMPARE(dialog.GetRecCode(), 1);
-    // Person matting without a model says so (the hardware tip was seen).
-    if (!MediaManager::IsPersonMattingAvailable())
+    // Person matting without a model says so (the hardware tip was seen),
+    // and the green screen is chosen in its place.
+    if (!MediaManager::IsPersonMattingAvailable()) {
         QTRY_COMPARE(PxAppTest::visibleMessageBoxes(), 1);
+        QCOMPARE(dialog.GetRecCode(), 2);
+        PxAppTest::closeMessageBoxes();
+        ui.radio_ai->click();
+    } else {
+        QCOMPARE(dialog.GetRecCode(), 1);
+    }
     ui.radio_green->click();
     QCOMPARE(dialog.GetRecCode(), 2);
     QVERIFY(settled() > 0.05);
@@ -282,6 +296,62 @@ void tst_WebcamSetting::recognitionSwitch()
     ui.button_ok->click();
     QCOMPARE(storedWebcam().value("Recognize_Switch").toBool(), false);
     QCOMPARE(storedWebcam().value("Recognize").toInt(), 2);
+}
+
+// Where person matting cannot run, the dialog never takes it: not from
+// the switch, not from its radio, not from what an older start stored;
+// Apply stores what runs, and the toolbars built from it light nothing.
+void tst_WebcamSetting::unavailableMattingIsNeverChosen()
+{
+    if (MediaManager::IsPersonMattingAvailable())
+        QSKIP("a person-matting model is installed here");
+    markAiTipSeen();
+    store(plainSettings());
+    RecordManager manager;
+    manager.InitMultiMedia();
+    {
+        WebcamSetting dialog(false);
+        UIWebcamSetting& ui = dialog.Form();
+        dialog.InitRecordManager(false, &manager);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.HasPreview(), 30000);
+        ui.button_bkg->click();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            // The switch with the AI radio, then the radio itself.
+            if (attempt == 0) {
+                ui.chk_switch->click();
+            } else {
+                ui.radio_ai->click();
+            }
+            QTRY_COMPARE(PxAppTest::visibleMessageBoxes(), 1);
+            QVERIFY(ui.radio_green->isChecked());
+            QVERIFY(!ui.radio_ai->isChecked());
+            QCOMPARE(dialog.GetRecCode(), 2);
+            PxAppTest::closeMessageBoxes();
+            QTRY_COMPARE(PxAppTest::visibleMessageBoxes(), 0);
+        }
+        ui.button_ok->click();
+    }
+    QCOMPARE(storedWebcam().value("Recognize_Switch").toBool(), true);
+    QCOMPARE(storedWebcam().value("Recognize").toInt(), 2);
+
+    // Stored by a start that had the model: shown, and stored again, off.
+    QMap<QString, QVariant> matting = plainSettings();
+    matting["Recognize_Switch"] = true;
+    matting["Recognize"] = 1;
+    store(matting);
+    WebcamToolbar toolbar(nullptr);
+    toolbar.InitSetting(storedWebcam());
+    QCOMPARE(toolbar.GetRecCode(), 0);
+    QVERIFY(!toolbar.findChild<QPushButton*>("button_ai")->isChecked());
+    WebcamSetting dialog(false);
+    dialog.InitRecordManager(false, &manager);
+    QVERIFY(!dialog.Form().chk_switch->isChecked());
+    QCOMPARE(dialog.GetRecCode(), 0);
+    dialog.Form().button_ok->setEnabled(true);
+    dialog.Form().button_ok->click();
+    QCOMPARE(storedWebcam().value("Recognize_Switch").toBool(), false);
+    manager.StopSampleWebcam();
 }
 
 void tst_WebcamSetting::cancelStoresNothing()
@@ -449,8 +519,7 @@ void tst_WebcamSetting::guideSlidesInAndOut()
     // "How to use?" is enabled with recognition on.
     dialog.Form().chk_switch->setChecked(true);
     dialog.SetBackgroundEnable(true);
-    QSettings(ConfigManager::getInstance()->CacheDirPath() + "/record/game.ini", QSettings::IniFormat)
-        .setValue("AiTips", true);
+    markAiTipSeen();
     dialog.Form().button_use->click();
     WebcamGuidBox* guide = dialog.findChild<WebcamGuidBox*>();
     QVERIFY(guide);

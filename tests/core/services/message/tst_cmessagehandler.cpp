@@ -2,9 +2,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
 
 #include "ConfigManager.h"
 #include "CoreTestEnv.h"
@@ -40,6 +45,7 @@ private Q_SLOTS:
     void recordsExpireAtLoad();
     void saveReplacesTheWholeFile();
     void failedSaveKeepsThePreviousFile();
+    void largeRecordFileDoesNotHoldTheStart();
     void requestBody();
     void replies_data();
     void replies();
@@ -230,6 +236,64 @@ void tst_CMessageHandler::failedSaveKeepsThePreviousFile()
     // With room again the next save writes them all.
     QVERIFY(handler->SaveRecordToFile());
     QCOMPARE(QSettings(path, QSettings::IniFormat).value("read/799").toString(), QString("12-31-2030"));
+}
+
+// A record file of a million marks (20 MB), on a disk as slow as it takes:
+// the GUI thread runs on while it is read, and a reply that comes meanwhile
+// is answered with its marks, of which the newest are kept.
+void tst_CMessageHandler::largeRecordFileDoesNotHoldTheStart()
+{
+    CMessageHandler* handler = CMessageHandler::getInstance();
+    CMessageHandler::SetTodayForTests(Day("03-01-2026"));
+    const QString path = handler->RecordFilePath();
+    QFile::remove(path);
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    QByteArray first = "[read]\n";
+    QByteArray rest;
+    for (int id = 10000000; id < 11000000; ++id)
+        (id < 10500000 ? first : rest) += QByteArray::number(id) + "=12-31-2030\n";
+    rest += "[popup]\n10999999=02-20-2026#12-31-2030\n";
+    QVERIFY(first.size() + rest.size() > 20000000);
+
+    // Half the file, then the rest once the GUI thread has run (or after a
+    // while, when it does not: a start held up that long fails).
+    std::promise<void> guiRan;
+    std::atomic<bool> guiWasHeld{false};
+    std::thread disk([&] {
+        QFile pipe(path);
+        if (!pipe.open(QIODevice::WriteOnly))
+            return;
+        pipe.write(first);
+        pipe.flush();
+        if (guiRan.get_future().wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+            guiWasHeld = true;
+        pipe.write(rest);
+    });
+    const auto cleanup = qScopeGuard([&] {
+        disk.join();
+        QFile::remove(path);
+    });
+    s_server->Route("/app/message", 200,
+                    R"({"code":2000,"data":{"list":[{"id":10999999,"auto":1},{"id":9999,"auto":1}]}})");
+    bool loadingWhenAnswered = true;
+    QList<bool> marks;
+    const QMetaObject::Connection answered =
+        connect(handler, &CMessageHandler::SignalRequestMessageResult, this, [&](int result) {
+            loadingWhenAnswered = handler->IsLoadingRecords();
+            // Of a million marks the newest are kept, up to the bound.
+            const int oldestKept = 11000000 - MessageRecordFile::kMaxRecordsPerGroup;
+            marks = {result == 2000, handler->IsMarkRead(10999999), handler->IsMarkRead(oldestKept),
+                     handler->IsMarkRead(oldestKept - 1), handler->IsMarkRead(9999),
+                     handler->IsNeedPopup(10999999, 1)};
+        });
+    handler->InitData();
+    handler->SlotRequestMessage("1", 1);
+    QTimer::singleShot(0, this, [&] { guiRan.set_value(); });
+    QTRY_VERIFY_WITH_TIMEOUT(!marks.isEmpty(), 60000);
+    disconnect(answered);
+    QVERIFY2(!guiWasHeld, "the GUI thread waited for the record file");
+    QVERIFY(!loadingWhenAnswered);
+    QCOMPARE(marks, (QList<bool>{true, true, true, false, false, false}));
 }
 
 void tst_CMessageHandler::requestBody()

@@ -20,6 +20,22 @@
         <translation>Die Datei konnte nicht als Video oder Audio gelesen werden.</translation>
     </message>
     <message>
+        <source>The chosen part of the file holds no pictures or sound.</source>
+        <translation>Der gewählte Teil der Datei enthält weder Bild noch Ton.</translation>
+    </message>
+    <message>
+        <source>The new file holds no video.</source>
+        <translation>Die neue Datei enthält kein Video.</translation>
+    </message>
+    <message>
+        <source>The new file holds no sound.</source>
+        <translation>Die neue Datei enthält keinen Ton.</translation>
+    </message>
+    <message>
+        <source>The new file came out incomplete.</source>
+        <translation>Die neue Datei ist unvollständig.</translation>
+    </message>
+    <message>
         <source>The file needs about %1; %2 are free.</source>
         <translation>Die Datei braucht etwa %1; frei sind %2.</translation>
     </message>

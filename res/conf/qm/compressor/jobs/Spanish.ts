@@ -20,6 +20,22 @@
         <translation>No se pudo leer el archivo como vídeo o audio.</translation>
     </message>
     <message>
+        <source>The chosen part of the file holds no pictures or sound.</source>
+        <translation>La parte elegida del archivo no contiene imagen ni sonido.</translation>
+    </message>
+    <message>
+        <source>The new file holds no video.</source>
+        <translation>El nuevo archivo no contiene vídeo.</translation>
+    </message>
+    <message>
+        <source>The new file holds no sound.</source>
+        <translation>El nuevo archivo no contiene sonido.</translation>
+    </message>
+    <message>
+        <source>The new file came out incomplete.</source>
+        <translation>El nuevo archivo ha quedado incompleto.</translation>
+    </message>
+    <message>
         <source>The video's picture is %1 x %2 pixels: pictures larger than %3 pixels on a side cannot be opened.</source>
         <translation>La imagen del vídeo mide %1 x %2 píxeles: no se pueden abrir imágenes de más de %3 píxeles por lado.</translation>
     </message>

@@ -20,6 +20,22 @@
         <translation>Файл не вдалося прочитати як відео чи аудіо.</translation>
     </message>
     <message>
+        <source>The chosen part of the file holds no pictures or sound.</source>
+        <translation>Вибрана частина файлу не містить ні зображення, ні звуку.</translation>
+    </message>
+    <message>
+        <source>The new file holds no video.</source>
+        <translation>Новий файл не містить відео.</translation>
+    </message>
+    <message>
+        <source>The new file holds no sound.</source>
+        <translation>Новий файл не містить звуку.</translation>
+    </message>
+    <message>
+        <source>The new file came out incomplete.</source>
+        <translation>Новий файл вийшов неповним.</translation>
+    </message>
+    <message>
         <source>The video's picture is %1 x %2 pixels: pictures larger than %3 pixels on a side cannot be opened.</source>
         <translation>Зображення відео має %1 x %2 пікселів: зображення зі стороною понад %3 пікселів відкрити неможливо.</translation>
     </message>

@@ -123,5 +123,9 @@
         <source>All Files</source>
         <translation>সব ফাইল</translation>
     </message>
+    <message>
+        <source>This file has no video to compress.</source>
+        <translation>এই ফাইলে সংকোচন করার মতো কোনো ভিডিও নেই।</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@
         <source>All Files</source>
         <translation>All Files</translation>
     </message>
+    <message>
+        <source>This file has no video to compress.</source>
+        <translation>This file has no video to compress.</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
+    <message>
+        <source>This file has no video to compress.</source>
+        <translation>Ce fichier ne contient pas de vidéo à compresser.</translation>
+    </message>
 </context>
 </TS>

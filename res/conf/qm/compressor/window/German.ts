@@ -123,5 +123,9 @@
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
+    <message>
+        <source>This file has no video to compress.</source>
+        <translation>Diese Datei enthält kein Video, das komprimiert werden könnte.</translation>
+    </message>
 </context>
 </TS>

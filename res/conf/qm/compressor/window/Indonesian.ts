@@ -123,5 +123,9 @@
         <source>All Files</source>
         <translation>Semua Berkas</translation>
     </message>
+    <message>
+        <source>This file has no video to compress.</source>
+        <translation>File ini tidak berisi video yang dapat dikompres.</translation>
+    </message>
 </context>
 </TS>

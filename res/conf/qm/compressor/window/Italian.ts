@@ -123,5 +123,9 @@
         <source>All Files</source>
         <translation>Tutti i file</translation>
     </message>
+    <message>
+        <source>This file has no video to compress.</source>
+        <translation>Questo file non contiene un video da comprimere.</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@
         <source>All Files</source>
         <translation>Todos os arquivos</translation>
     </message>
+    <message>
+        <source>This file has no video to compress.</source>
+        <translation>Este ficheiro não contém nenhum vídeo para comprimir.</translation>
+    </message>
 </context>
 </TS>

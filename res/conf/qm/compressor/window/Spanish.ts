@@ -123,5 +123,9 @@
         <source>All Files</source>
         <translation>Todos los archivos</translation>
     </message>
+    <message>
+        <source>This file has no video to compress.</source>
+        <translation>Este archivo no contiene ningún vídeo que comprimir.</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@
         <source>All Files</source>
         <translation>Tüm Dosyalar</translation>
     </message>
+    <message>
+        <source>This file has no video to compress.</source>
+        <translation>Bu dosyada sıkıştırılacak bir video yok.</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@
         <source>All Files</source>
         <translation>Усі файли</translation>
     </message>
+    <message>
+        <source>This file has no video to compress.</source>
+        <translation>У цьому файлі немає відео, яке можна стиснути.</translation>
+    </message>
 </context>
 </TS>

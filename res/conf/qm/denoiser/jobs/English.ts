@@ -20,6 +20,22 @@
         <translation>The file could not be read as video or audio.</translation>
     </message>
     <message>
+        <source>The chosen part of the file holds no pictures or sound.</source>
+        <translation>The chosen part of the file holds no pictures or sound.</translation>
+    </message>
+    <message>
+        <source>The new file holds no video.</source>
+        <translation>The new file holds no video.</translation>
+    </message>
+    <message>
+        <source>The new file holds no sound.</source>
+        <translation>The new file holds no sound.</translation>
+    </message>
+    <message>
+        <source>The new file came out incomplete.</source>
+        <translation>The new file came out incomplete.</translation>
+    </message>
+    <message>
         <source>The file needs about %1; %2 are free.</source>
         <translation>The file needs about %1; %2 are free.</translation>
     </message>

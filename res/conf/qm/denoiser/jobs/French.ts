@@ -20,6 +20,22 @@
         <translation>Le fichier n'a pas pu être lu comme vidéo ou audio.</translation>
     </message>
     <message>
+        <source>The chosen part of the file holds no pictures or sound.</source>
+        <translation>La partie choisie du fichier ne contient ni image ni son.</translation>
+    </message>
+    <message>
+        <source>The new file holds no video.</source>
+        <translation>Le nouveau fichier ne contient pas de vidéo.</translation>
+    </message>
+    <message>
+        <source>The new file holds no sound.</source>
+        <translation>Le nouveau fichier ne contient pas de son.</translation>
+    </message>
+    <message>
+        <source>The new file came out incomplete.</source>
+        <translation>Le nouveau fichier est incomplet.</translation>
+    </message>
+    <message>
         <source>The video's picture is %1 x %2 pixels: pictures larger than %3 pixels on a side cannot be opened.</source>
         <translation>L'image de la vidéo mesure %1 x %2 pixels : les images de plus de %3 pixels de côté ne peuvent pas être ouvertes.</translation>
     </message>

@@ -20,6 +20,22 @@
         <translation>File tidak dapat dibaca sebagai video atau audio.</translation>
     </message>
     <message>
+        <source>The chosen part of the file holds no pictures or sound.</source>
+        <translation>Bagian file yang dipilih tidak berisi gambar maupun suara.</translation>
+    </message>
+    <message>
+        <source>The new file holds no video.</source>
+        <translation>File baru tidak berisi video.</translation>
+    </message>
+    <message>
+        <source>The new file holds no sound.</source>
+        <translation>File baru tidak berisi suara.</translation>
+    </message>
+    <message>
+        <source>The new file came out incomplete.</source>
+        <translation>File baru tidak lengkap.</translation>
+    </message>
+    <message>
         <source>The video's picture is %1 x %2 pixels: pictures larger than %3 pixels on a side cannot be opened.</source>
         <translation>Gambar video berukuran %1 x %2 piksel: gambar yang sisinya lebih dari %3 piksel tidak dapat dibuka.</translation>
     </message>

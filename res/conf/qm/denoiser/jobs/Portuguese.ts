@@ -20,6 +20,22 @@
         <translation>Não foi possível ler o ficheiro como vídeo ou áudio.</translation>
     </message>
     <message>
+        <source>The chosen part of the file holds no pictures or sound.</source>
+        <translation>A parte escolhida do ficheiro não contém imagem nem som.</translation>
+    </message>
+    <message>
+        <source>The new file holds no video.</source>
+        <translation>O novo ficheiro não contém vídeo.</translation>
+    </message>
+    <message>
+        <source>The new file holds no sound.</source>
+        <translation>O novo ficheiro não contém som.</translation>
+    </message>
+    <message>
+        <source>The new file came out incomplete.</source>
+        <translation>O novo ficheiro ficou incompleto.</translation>
+    </message>
+    <message>
         <source>The video's picture is %1 x %2 pixels: pictures larger than %3 pixels on a side cannot be opened.</source>
         <translation>A imagem do vídeo tem %1 x %2 píxeis: não é possível abrir imagens com mais de %3 píxeis de lado.</translation>
     </message>

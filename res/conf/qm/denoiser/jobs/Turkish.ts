@@ -20,6 +20,22 @@
         <translation>Dosya video veya ses olarak okunamadı.</translation>
     </message>
     <message>
+        <source>The chosen part of the file holds no pictures or sound.</source>
+        <translation>Dosyanın seçilen bölümünde görüntü ya da ses yok.</translation>
+    </message>
+    <message>
+        <source>The new file holds no video.</source>
+        <translation>Yeni dosyada video yok.</translation>
+    </message>
+    <message>
+        <source>The new file holds no sound.</source>
+        <translation>Yeni dosyada ses yok.</translation>
+    </message>
+    <message>
+        <source>The new file came out incomplete.</source>
+        <translation>Yeni dosya eksik kaldı.</translation>
+    </message>
+    <message>
         <source>The video's picture is %1 x %2 pixels: pictures larger than %3 pixels on a side cannot be opened.</source>
         <translation>Videonun görüntüsü %1 x %2 piksel: bir kenarı %3 pikselden büyük görüntüler açılamaz.</translation>
     </message>

@@ -20,6 +20,22 @@
         <translation>ফাইলটি ভিডিও বা অডিও হিসেবে পড়া যায়নি।</translation>
     </message>
     <message>
+        <source>The chosen part of the file holds no pictures or sound.</source>
+        <translation>ফাইলের বেছে নেওয়া অংশে কোনো ছবি বা শব্দ নেই।</translation>
+    </message>
+    <message>
+        <source>The new file holds no video.</source>
+        <translation>নতুন ফাইলে কোনো ভিডিও নেই।</translation>
+    </message>
+    <message>
+        <source>The new file holds no sound.</source>
+        <translation>নতুন ফাইলে কোনো শব্দ নেই।</translation>
+    </message>
+    <message>
+        <source>The new file came out incomplete.</source>
+        <translation>নতুন ফাইলটি অসম্পূর্ণ রয়ে গেছে।</translation>
+    </message>
+    <message>
         <source>The video's picture is %1 x %2 pixels: pictures larger than %3 pixels on a side cannot be opened.</source>
         <translation>ভিডিওর ছবি %1 x %2 পিক্সেল: কোনো দিকে %3 পিক্সেলের বেশি ছবি খোলা যায় না।</translation>
     </message>

@@ -20,6 +20,22 @@
         <translation>Impossibile leggere il file come video o audio.</translation>
     </message>
     <message>
+        <source>The chosen part of the file holds no pictures or sound.</source>
+        <translation>La parte scelta del file non contiene né immagini né audio.</translation>
+    </message>
+    <message>
+        <source>The new file holds no video.</source>
+        <translation>Il nuovo file non contiene video.</translation>
+    </message>
+    <message>
+        <source>The new file holds no sound.</source>
+        <translation>Il nuovo file non contiene audio.</translation>
+    </message>
+    <message>
+        <source>The new file came out incomplete.</source>
+        <translation>Il nuovo file è incompleto.</translation>
+    </message>
+    <message>
         <source>The video's picture is %1 x %2 pixels: pictures larger than %3 pixels on a side cannot be opened.</source>
         <translation>L'immagine del video è di %1 x %2 pixel: non si possono aprire immagini con lati oltre %3 pixel.</translation>
     </message>

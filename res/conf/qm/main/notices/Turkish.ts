@@ -11,5 +11,13 @@
         <source>The program ended during a recording. What was recorded has been saved: %1</source>
         <translation>Program bir kayıt sırasında kapandı. Kaydedilenler saklandı: %1</translation>
     </message>
+    <message>
+        <source>A recording that could not be moved to the output folder when it ended has been moved there now: %1</source>
+        <translation>Bittiğinde çıktı klasörüne taşınamayan bir kayıt şimdi oraya taşındı: %1</translation>
+    </message>
+    <message>
+        <source>The output folder in the settings, "%1", is not a full path to a folder that can be written to. Recordings are saved in %2 instead; you can choose another folder in the settings.</source>
+        <translation>Ayarlardaki çıktı klasörü, "%1", yazılabilir bir klasörün tam yolu değil. Kayıtlar bunun yerine %2 içine kaydediliyor; ayarlardan başka bir klasör seçebilirsiniz.</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,13 @@
         <source>Still not granted. Do as described, then click &lt;b&gt;Authorize&lt;/b&gt; again</source>
         <translation>এখনো অনুমতি দেওয়া হয়নি। বর্ণনা অনুযায়ী করুন, তারপর আবার &lt;b&gt;অনুমতি দিন&lt;/b&gt;-এ ক্লিক করুন</translation>
     </message>
+    <message>
+        <source>The following shortcuts could not be set up:</source>
+        <translation>নিচের শর্টকাটগুলো সেট করা যায়নি:</translation>
+    </message>
+    <message>
+        <source>%1: the key combination could not be read</source>
+        <translation>%1: কী-সমন্বয়টি পড়া যায়নি</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,13 @@
         <source>Still not granted. Do as described, then click &lt;b&gt;Authorize&lt;/b&gt; again</source>
         <translation>Still not granted. Do as described, then click &lt;b&gt;Authorize&lt;/b&gt; again</translation>
     </message>
+    <message>
+        <source>The following shortcuts could not be set up:</source>
+        <translation>The following shortcuts could not be set up:</translation>
+    </message>
+    <message>
+        <source>%1: the key combination could not be read</source>
+        <translation>%1: the key combination could not be read</translation>
+    </message>
 </context>
 </TS>

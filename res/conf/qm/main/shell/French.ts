@@ -135,5 +135,13 @@
         <source>Still not granted. Do as described, then click &lt;b&gt;Authorize&lt;/b&gt; again</source>
         <translation>Toujours pas accordé. Procédez comme indiqué, puis cliquez à nouveau sur &lt;b&gt;Autoriser&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>The following shortcuts could not be set up:</source>
+        <translation>Les raccourcis suivants n'ont pas pu être configurés :</translation>
+    </message>
+    <message>
+        <source>%1: the key combination could not be read</source>
+        <translation>%1 : la combinaison de touches n'a pas pu être lue</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,13 @@
         <source>Still not granted. Do as described, then click &lt;b&gt;Authorize&lt;/b&gt; again</source>
         <translation>Noch nicht erteilt. Gehen Sie wie beschrieben vor und klicken Sie dann erneut auf &lt;b&gt;Autorisieren&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>The following shortcuts could not be set up:</source>
+        <translation>Die folgenden Tastenkürzel konnten nicht eingerichtet werden:</translation>
+    </message>
+    <message>
+        <source>%1: the key combination could not be read</source>
+        <translation>%1: Die Tastenkombination konnte nicht gelesen werden</translation>
+    </message>
 </context>
 </TS>

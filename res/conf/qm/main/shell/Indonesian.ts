@@ -135,5 +135,13 @@
         <source>Still not granted. Do as described, then click &lt;b&gt;Authorize&lt;/b&gt; again</source>
         <translation>Belum diizinkan. Lakukan seperti yang dijelaskan, lalu klik &lt;b&gt;Izinkan&lt;/b&gt; lagi</translation>
     </message>
+    <message>
+        <source>The following shortcuts could not be set up:</source>
+        <translation>Pintasan berikut tidak dapat diatur:</translation>
+    </message>
+    <message>
+        <source>%1: the key combination could not be read</source>
+        <translation>%1: kombinasi tombol tidak dapat dibaca</translation>
+    </message>
 </context>
 </TS>

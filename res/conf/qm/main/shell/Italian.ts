@@ -135,5 +135,13 @@
         <source>Still not granted. Do as described, then click &lt;b&gt;Authorize&lt;/b&gt; again</source>
         <translation>Non ancora concesso. Procedi come descritto, poi fai di nuovo clic su &lt;b&gt;Autorizza&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>The following shortcuts could not be set up:</source>
+        <translation>Non è stato possibile impostare le seguenti scorciatoie:</translation>
+    </message>
+    <message>
+        <source>%1: the key combination could not be read</source>
+        <translation>%1: impossibile leggere la combinazione di tasti</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,13 @@
         <source>Still not granted. Do as described, then click &lt;b&gt;Authorize&lt;/b&gt; again</source>
         <translation>Ainda não concedido. Faça como descrito e clique em &lt;b&gt;Autorizar&lt;/b&gt; novamente</translation>
     </message>
+    <message>
+        <source>The following shortcuts could not be set up:</source>
+        <translation>Não foi possível configurar os seguintes atalhos:</translation>
+    </message>
+    <message>
+        <source>%1: the key combination could not be read</source>
+        <translation>%1: não foi possível ler a combinação de teclas</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,13 @@
         <source>Still not granted. Do as described, then click &lt;b&gt;Authorize&lt;/b&gt; again</source>
         <translation>Aún no concedido. Haga lo descrito y vuelva a hacer clic en &lt;b&gt;Autorizar&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>The following shortcuts could not be set up:</source>
+        <translation>No se pudieron configurar los siguientes atajos:</translation>
+    </message>
+    <message>
+        <source>%1: the key combination could not be read</source>
+        <translation>%1: no se pudo leer la combinación de teclas</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,13 @@
         <source>Still not granted. Do as described, then click &lt;b&gt;Authorize&lt;/b&gt; again</source>
         <translation>Henüz izin verilmedi. Anlatıldığı gibi yapın, ardından yeniden &lt;b&gt;Yetki ver&lt;/b&gt; düğmesine tıklayın</translation>
     </message>
+    <message>
+        <source>The following shortcuts could not be set up:</source>
+        <translation>Aşağıdaki kısayollar ayarlanamadı:</translation>
+    </message>
+    <message>
+        <source>%1: the key combination could not be read</source>
+        <translation>%1: tuş birleşimi okunamadı</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,13 @@
         <source>Still not granted. Do as described, then click &lt;b&gt;Authorize&lt;/b&gt; again</source>
         <translation>Ще не дозволено. Зробіть, як описано, потім знову натисніть &lt;b&gt;Дозволити&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>The following shortcuts could not be set up:</source>
+        <translation>Не вдалося налаштувати наведені нижче сполучення клавіш:</translation>
+    </message>
+    <message>
+        <source>%1: the key combination could not be read</source>
+        <translation>%1: не вдалося прочитати сполучення клавіш</translation>
+    </message>
 </context>
 </TS>
