@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,15 +50,55 @@ inline double process_cpu_seconds(pid_t pid)
     return (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) / double(sysconf(_SC_CLK_TCK));
 }
 
-// The high-water mark of resident memory (VmHWM) of a process, in MiB.
-inline double peak_rss_mib(const std::string& status_path = "/proc/self/status")
+// A process's CPU seconds so far from the scheduler's nanosecond count,
+// all its threads, those that ended too (its CPU-time clock), or -1 when it
+// cannot be read. The tick counts of its stat are a 30th of a second
+// coarse, too coarse for a process that is nearly idle.
+inline double process_cpu_seconds_fine(pid_t pid)
+{
+    clockid_t clock;
+    timespec ts;
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &ts) != 0)
+        return -1;
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// The high-water mark of resident memory (VmHWM) of a process, in MB (10^6
+// bytes, as the goals are given).
+inline double peak_rss_mb(const std::string& status_path = "/proc/self/status")
 {
     std::ifstream status(status_path);
     std::string line;
     while (std::getline(status, line))
         if (line.compare(0, 6, "VmHWM:") == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
+            return std::atof(line.c_str() + 6) * 1024.0 / 1e6;
     return 0;
+}
+
+// CPU time the host of a virtual machine took from all its cores so far
+// (/proc/stat's steal), in ms: while the host runs others on a core, a
+// thread on it stands still, however idle the machine looks inside.
+inline double stolen_ms()
+{
+    std::ifstream stat("/proc/stat");
+    std::string cpu;
+    double fields[8] = {0};
+    stat >> cpu;
+    for (double& f : fields)
+        stat >> f;
+    return cpu == "cpu" ? fields[7] * 1000.0 / double(sysconf(_SC_CLK_TCK)) : -1;
+}
+
+// The one-minute load average, or -1.
+inline double load_average()
+{
+    double load = -1;
+    if (FILE* avg = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(avg, "%lf", &load) != 1)
+            load = -1;
+        std::fclose(avg);
+    }
+    return load;
 }
 
 // Starts a program with an argument list, its output into out_file (or

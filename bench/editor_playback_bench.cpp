@@ -1,8 +1,11 @@
 // Playback of a 1920x1080 60 fps H.264 clip with AAC sound for 20 s in the
 // editor's video view, against ffplay playing the same clip in the same run
-// (each four times, in turn): CPU time per displayed picture (each side past
-// its opening: the clip open and paused, ffplay's first status line), and
-// pictures displayed of those due.
+// (each four times, in turn): CPU time per displayed picture and per
+// decoded picture (each side past its opening: the clip open and paused,
+// ffplay's first status line), and pictures displayed of those due. A
+// player that drops pictures decodes them all the same: per picture
+// displayed, the one that drops more looks dearer for it; per picture
+// decoded, the two are set against the same work.
 // Run under an X server with GL (the test session's Xvfb) and a sound
 // server: bash -c 'source scripts/test-session.sh; build/tree/bench/editor_playback_bench'
 #include "player_run.h"
@@ -106,6 +109,7 @@ struct Round
         wall += r.wall;
     }
     double cpuPerPicture() const { return shown > 0 ? cpu * 1000 / double(shown) : 0.0; }
+    double cpuPerDecoded() const { return decoded > 0 ? cpu * 1000 / double(decoded) : 0.0; }
 };
 
 Round playInView(RenderView& view, const std::string& clip)
@@ -151,9 +155,11 @@ Round playInFfplay(const QString& clip, long long due, const QProcessEnvironment
     }
     r.wall = ffplay.wall;
     r.cpu = ffplay.cpu;
-    // ffplay's status line counts the pictures it dropped ("fd=").
+    // ffplay's status line counts the pictures it dropped ("fd="), each
+    // decoded first: it decodes every picture of the clip.
     const long long dropped = ffplay.dropped;
     r.shown = due - dropped;
+    r.decoded = due;
     return r;
 }
 
@@ -198,15 +204,20 @@ int main(int argc, char** argv)
                 printf("editor view: %lld of %lld pictures displayed (%lld decoded), %.2f s CPU over %.1f s\n", r.shown,
                        due, r.decoded, r.cpu, r.wall);
             else
-                printf("ffplay:      %lld of %lld pictures displayed, %.2f s CPU over %.1f s\n", r.shown, due, r.cpu,
-                       r.wall);
+                printf("ffplay:      %lld of %lld pictures displayed (%lld decoded), %.2f s CPU over %.1f s\n", r.shown,
+                       due, r.decoded, r.cpu, r.wall);
             (editor ? ours : theirs).add(r);
         }
     }
-    printf("editor view: %lld pictures displayed, %.2f ms CPU per picture\n", ours.shown, ours.cpuPerPicture());
-    printf("ffplay:      %lld pictures displayed, %.2f ms CPU per picture\n", theirs.shown, theirs.cpuPerPicture());
+    printf("editor view: %lld pictures displayed, %.2f ms CPU per picture; %lld decoded, %.2f ms CPU per decoded "
+           "picture\n",
+           ours.shown, ours.cpuPerPicture(), ours.decoded, ours.cpuPerDecoded());
+    printf("ffplay:      %lld pictures displayed, %.2f ms CPU per picture; %lld decoded, %.2f ms CPU per decoded "
+           "picture\n",
+           theirs.shown, theirs.cpuPerPicture(), theirs.decoded, theirs.cpuPerDecoded());
     if (ours.shown > 0 && theirs.shown > 0)
-        printf("ratio (editor / ffplay) of CPU per picture: %.2f\n", ours.cpuPerPicture() / theirs.cpuPerPicture());
+        printf("ratio (editor / ffplay) of CPU per picture displayed: %.2f; per picture decoded: %.2f\n",
+               ours.cpuPerPicture() / theirs.cpuPerPicture(), ours.cpuPerDecoded() / theirs.cpuPerDecoded());
     // For comparison only: ffplay given the same rasteriser threads the
     // view sets for itself (twice).
     QProcessEnvironment sameEnv = peerEnv;
@@ -220,8 +231,10 @@ int main(int argc, char** argv)
         same.add(r);
     }
     if (ours.shown > 0 && same.shown > 0)
-        printf("ffplay with %s=%s: %lld pictures displayed, %.2f ms CPU per picture; ratio %.2f\n",
+        printf("ffplay with %s=%s: %lld pictures displayed, %.2f ms CPU per picture (%.2f per decoded); ratio %.2f "
+               "(%.2f per decoded)\n",
                RenderView::kSoftwareRasterThreadsVariable, qgetenv(RenderView::kSoftwareRasterThreadsVariable).constData(),
-               same.shown, same.cpuPerPicture(), ours.cpuPerPicture() / same.cpuPerPicture());
+               same.shown, same.cpuPerPicture(), same.cpuPerDecoded(), ours.cpuPerPicture() / same.cpuPerPicture(),
+               ours.cpuPerDecoded() / same.cpuPerDecoded());
     return 0;
 }

@@ -1,12 +1,15 @@
-// The recorder at rest: the built program from build/tree, with a home of
-// its own, its main view shown and its level meters running on the system
-// sound and the microphone, no recording. Figures: the CPU time it takes
-// over kMeasureSeconds, as a share of one core, and the same for the peer
-// doing the meters' capture job alone in the same run, right after: one
-// parec program per sound stream of the recorder, on the same source,
-// reading blocks of kPeerLatencyMs (25 blocks a second). The
-// recorder's busiest threads are printed below, to show where its time
-// goes.
+// The recorder at rest: the built program from build/tree (or the one
+// PX_BENCH_RECORDER names), with a home of its own, its main view shown and
+// its level meters running on the system sound and the microphone, no
+// recording. Figures: the CPU time it takes over kMeasureSeconds, as a
+// share of one core, from the scheduler's nanosecond counts of all its
+// threads (those that came and went too), and the same for the peer doing
+// the meters' capture job alone in the same run, once before the recorder
+// and once after it: one parec program on each of the sources the
+// recorder reads (the default sink's monitor and the default source),
+// reading blocks of kPeerLatencyMs (25 blocks a second). The load average
+// is printed beside each. The recorder's busiest threads are printed
+// below, with how often each woke, to show where its time goes.
 // Needs the test session (scripts/bench.sh). Run by hand:
 //   build/tree/bench/idle_bench [seconds]
 #include "bench_process.h"
@@ -101,6 +104,8 @@ struct ThreadTime
 {
     QString name;
     double seconds = 0;
+    // Times it was put on a core: each wake-up is one.
+    long long slices = 0;
 };
 
 // CPU time of every live thread of a process, from the scheduler's
@@ -117,23 +122,45 @@ std::map<QString, ThreadTime> thread_times(qint64 pid)
             continue;
         ThreadTime t;
         t.name = QString::fromUtf8(comm.readAll()).trimmed();
-        t.seconds = QString::fromLatin1(sched.readAll()).section(' ', 0, 0).toDouble() / 1e9;
+        const QString stat = QString::fromLatin1(sched.readAll());
+        t.seconds = stat.section(' ', 0, 0).toDouble() / 1e9;
+        t.slices = stat.section(' ', 2, 2).toLongLong();
         out[tid] = t;
     }
     return out;
 }
 
-double total(const std::map<QString, ThreadTime>& times)
+// The default sink's monitor and the default source: what the recorder's
+// system sound and microphone follow.
+QStringList default_sources()
 {
-    double sum = 0;
-    for (const auto& t : times)
-        sum += t.second.seconds;
-    return sum;
+    return {run_text("pactl", {"get-default-sink"}).trimmed() + ".monitor",
+            run_text("pactl", {"get-default-source"}).trimmed()};
 }
 
-double process_seconds(pid_t pid)
+// The peer on those sources for seconds: its share of one core.
+double peer_share(const QStringList& sources, int seconds)
 {
-    return total(thread_times(pid));
+    std::vector<pid_t> peers;
+    for (const QString& source : sources)
+        peers.push_back(bench::spawn({"parec", "--device=" + source.toStdString(),
+                                      "--latency-msec=" + std::to_string(kPeerLatencyMs), "--format=float32le",
+                                      "--rate=48000", "--channels=2"}));
+    QThread::msleep(1000);
+    std::vector<double> before;
+    for (pid_t p : peers)
+        before.push_back(bench::process_cpu_seconds_fine(p));
+    const double start = now_s();
+    QThread::msleep(unsigned(seconds) * 1000u);
+    const double wall = now_s() - start;
+    double used = 0;
+    for (size_t i = 0; i < peers.size(); ++i)
+        used += bench::process_cpu_seconds_fine(peers[i]) - before[i];
+    for (pid_t p : peers) {
+        kill(p, SIGTERM);
+        waitpid(p, nullptr, 0);
+    }
+    return 100.0 * used / wall;
 }
 
 } // namespace
@@ -142,6 +169,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(5, std::atoi(argv[1])) : kMeasureSeconds;
+    // The peer first, on the sources the recorder will read.
+    const QStringList sources = default_sources();
+    const double loadPeerBefore = bench::load_average();
+    const double peerBeforePct = peer_share(sources, seconds);
+
     QTemporaryDir folder;
     // The first-start guide would cover the main view.
     const QProcessEnvironment env =
@@ -150,7 +182,9 @@ int main(int argc, char** argv)
     recorder.setProcessEnvironment(env);
     recorder.setStandardOutputFile(folder.path() + "/recorder.log");
     recorder.setStandardErrorFile(folder.path() + "/recorder.log");
-    recorder.start(QStringLiteral(PX_TREE_DIR "/bin/recorder"), QStringList());
+    const QByteArray other = qgetenv("PX_BENCH_RECORDER");
+    recorder.start(other.isEmpty() ? QStringLiteral(PX_TREE_DIR "/bin/recorder") : QString::fromLocal8Bit(other),
+                   QStringList());
     if (!recorder.waitForStarted()) {
         std::printf("recorder: does not start\n");
         return 1;
@@ -189,45 +223,28 @@ int main(int argc, char** argv)
         }
         QThread::msleep(200);
     }
-    const QStringList sources = stream_sources(pid);
-    if (!settled || sources.isEmpty()) {
+    const QStringList read = stream_sources(pid);
+    if (!settled || read.isEmpty()) {
         std::printf("recorder: its sound streams do not settle (%s)\n", qPrintable(last));
         finish();
         return 1;
     }
 
+    const double loadOurs = bench::load_average();
     const std::map<QString, ThreadTime> before = thread_times(pid);
-    const double processBefore = bench::process_cpu_seconds(pid_t(pid));
-    double start = now_s();
+    const double processBefore = bench::process_cpu_seconds_fine(pid_t(pid));
+    const double start = now_s();
     QThread::msleep(unsigned(seconds) * 1000u);
     const double wall = now_s() - start;
     const std::map<QString, ThreadTime> after = thread_times(pid);
     // The whole process: threads that came and went in between count too.
-    const double ours = bench::process_cpu_seconds(pid_t(pid)) - processBefore;
+    const double ours = bench::process_cpu_seconds_fine(pid_t(pid)) - processBefore;
     const bool stillStreams = !stream_ids(pid).isEmpty();
     finish();
 
-    // The peer: the same sources, read alone, after the recorder: a reader
-    // of short blocks makes the server hand every reader of its source
-    // short ones.
-    std::vector<pid_t> peers;
-    for (const QString& source : sources)
-        peers.push_back(bench::spawn({"parec", "--device=" + source.toStdString(),
-            "--latency-msec=" + std::to_string(kPeerLatencyMs), "--format=float32le", "--rate=48000", "--channels=2"}));
-    QThread::msleep(1000);
-    std::vector<double> peerBefore;
-    for (pid_t p : peers)
-        peerBefore.push_back(process_seconds(p));
-    start = now_s();
-    QThread::msleep(unsigned(seconds) * 1000u);
-    const double peerWall = now_s() - start;
-    double peerSeconds = 0;
-    for (size_t i = 0; i < peers.size(); ++i)
-        peerSeconds += process_seconds(peers[i]) - peerBefore[i];
-    for (pid_t p : peers) {
-        kill(p, SIGTERM);
-        waitpid(p, nullptr, 0);
-    }
+    // The peer again, after the recorder.
+    const double loadPeerAfter = bench::load_average();
+    const double peerAfterPct = peer_share(sources, seconds);
 
     // Where the time went, by the threads alive at the end (one that came
     // counts from zero; one that went is only in the total).
@@ -236,19 +253,34 @@ int main(int argc, char** argv)
         const auto b = before.find(a.first);
         ThreadTime t = a.second;
         t.seconds -= b == before.end() ? 0 : b->second.seconds;
+        t.slices -= b == before.end() ? 0 : b->second.slices;
         busy.push_back(t);
     }
     std::sort(busy.begin(), busy.end(), [](const ThreadTime& x, const ThreadTime& y) { return x.seconds > y.seconds; });
+    long long wakeups = 0;
+    for (const ThreadTime& t : busy)
+        wakeups += t.slices;
     const double oursPct = 100.0 * ours / wall;
-    const double peerPct = 100.0 * peerSeconds / peerWall;
-    std::printf("recorder at rest, main view shown, %d sound streams (%s), %.1f s%s\n", int(sources.size()),
-        qPrintable(sources.join(", ")), wall, stillStreams ? "" : " (its streams were gone at the end)");
-    std::printf("recorder: %.3f %% of one core, all its threads (target 0.3 %%)\n", oursPct);
-    std::printf("parec peer, %d ms blocks on the same sources: %.3f %% of one core\n", kPeerLatencyMs, peerPct);
-    std::printf("ratio recorder/peer: %.2f\n", peerPct > 0 ? oursPct / peerPct : 0.0);
+    std::printf("recorder at rest, main view shown, %d sound streams (%s), %.1f s%s\n", int(read.size()),
+                qPrintable(read.join(", ")), wall, stillStreams ? "" : " (its streams were gone at the end)");
+    QStringList sortedRead = read, sortedSources = sources;
+    sortedRead.sort();
+    sortedRead.removeDuplicates();
+    sortedSources.sort();
+    if (sortedRead != sortedSources)
+        std::printf("(the peer read %s: not the recorder's sources)\n", qPrintable(sources.join(", ")));
+    std::printf("recorder: %.3f %% of one core, all its threads (target 0.3 %%); %.1f wake-ups a second "
+                "(load average %.1f before it)\n",
+                oursPct, wakeups / wall, loadOurs);
+    std::printf("parec peer, %d ms blocks on the same sources: %.3f %% of one core before the recorder (load "
+                "average %.1f), %.3f %% after it (load average %.1f)\n",
+                kPeerLatencyMs, peerBeforePct, loadPeerBefore, peerAfterPct, loadPeerAfter);
+    std::printf("ratio recorder/peer: %.2f against the peer before, %.2f against the peer after\n",
+                peerBeforePct > 0 ? oursPct / peerBeforePct : 0.0, peerAfterPct > 0 ? oursPct / peerAfterPct : 0.0);
     std::printf("busiest threads:");
-    for (size_t i = 0; i < busy.size() && i < 6; ++i)
-        std::printf(" %s %.3f %%%s", qPrintable(busy[i].name), 100.0 * busy[i].seconds / wall, i + 1 < std::min<size_t>(6, busy.size()) ? "," : "");
+    for (size_t i = 0; i < busy.size() && i < 8; ++i)
+        std::printf(" %s %.3f %% (%.1f/s)%s", qPrintable(busy[i].name), 100.0 * busy[i].seconds / wall,
+                    busy[i].slices / wall, i + 1 < std::min<size_t>(8, busy.size()) ? "," : "");
     std::printf("\n");
     return 0;
 }

@@ -2,12 +2,16 @@
 // animated 1920x1080 screen with the system sound, with the same encoder
 // settings (libx264 superfast zerolatency, the same thread count, quality
 // bounds, bit rate and key-frame interval; AAC 128 kb/s), into fragmented
-// MP4. Printed for both: CPU seconds per delivered frame, frames delivered
-// of frames due, peak memory, time from start to the first frame written.
+// MP4; the ffmpeg program set to keep every picture it can (ffmpeg_peer.h),
+// once before the writer and once after it, so that a changing load weighs
+// on both sides alike. Printed for each: CPU seconds per delivered frame,
+// frames delivered of frames due, peak memory, time from start to the first
+// frame written, the load average before it; and the ratios against each
+// of the two peer runs.
 // Needs an X display and PulseAudio (the test session will do). Run by hand:
 //   build/tree/bench/recording_bench [seconds] [fps,fps...]
 #include "bench_process.h"
-#include "encode/encoder_video_x264.h"
+#include "ffmpeg_peer.h"
 #include "muxer/muxer_ffmpeg.h"
 #include "capture/record_audio.h"
 #include "capture/record_desktop_factory.h"
@@ -44,7 +48,8 @@ struct Figures
     double cpu = 0;          // user + system seconds
     int delivered = 0;       // video packets in the file
     int due = 0;
-    double peak_mib = 0;
+    double peak_mb = 0;
+    double load = -1;        // load average before it
     double first_ms = -1;    // start to first frame written
     double setup_ms = -1;    // writer: init and start to first frame written
     int dup = 0;             // ffmpeg: pictures repeated, and captured ones
@@ -53,7 +58,7 @@ struct Figures
 
 using bench::count_video_packets;
 using bench::cpu_seconds;
-using bench::peak_rss_mib;
+using bench::peak_rss_mb;
 using bench::run;
 using bench::spawn;
 
@@ -68,6 +73,7 @@ void reset_peak_rss()
 Figures record_with_writer(const std::string& path, int seconds, int fps)
 {
     Figures f;
+    f.load = bench::load_average();
     f.due = seconds * fps;
     record_desktop* screen = nullptr;
     record_desktop_new(DT_DESKTOP_FFMPEG_DSHOW, &screen);
@@ -121,7 +127,7 @@ Figures record_with_writer(const std::string& path, int seconds, int fps)
     rusage after;
     getrusage(RUSAGE_SELF, &after);
     f.cpu = cpu_seconds(after) - cpu_seconds(before);
-    f.peak_mib = peak_rss_mib();
+    f.peak_mb = peak_rss_mb();
     record_desktop_destroy(&screen);
     record_audio_destroy(&sound);
     f.delivered = count_video_packets(path);
@@ -131,27 +137,13 @@ Figures record_with_writer(const std::string& path, int seconds, int fps)
 Figures record_with_program(const std::string& path, int seconds, int fps)
 {
     Figures f;
+    f.load = bench::load_average();
     f.due = seconds * fps;
-    const char* display = std::getenv("DISPLAY");
-    const std::string input = std::string(display ? display : ":0") + "+0,0";
-    const std::string progress = path + ".progress";
-    const std::vector<std::string> args = {
-        "ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-stats_period", "0.02", "-progress", progress,
-        // Its input threads queue this many pictures (8 MB each): with the
-        // default 8 the capture falls behind and the program repeats
-        // pictures to keep its rate.
-        "-thread_queue_size", "64", "-f", "x11grab", "-framerate", std::to_string(fps), "-video_size", "1920x1080",
-        "-draw_mouse", "1", "-i", input,
-        "-thread_queue_size", "64", "-f", "pulse", "-i", "@DEFAULT_MONITOR@",
-        "-t", std::to_string(seconds),
-        "-c:v", "libx264", "-preset", "superfast", "-tune", "zerolatency", "-threads",
-        std::to_string(encoder_video_x264::threads_for(fps)), "-thread_type",
-        encoder_video_x264::frame_threads_for(fps) ? "frame" : "slice", "-qmin", "30",
-        "-qmax", std::to_string(encoder_video_x264::qmax_for_quality(kQuality)), "-b:v", std::to_string(kBitRate),
-        "-g", std::to_string(fps * 2), "-bf", "0", "-rc-lookahead", "0", "-pix_fmt", "yuv420p",
-        "-c:a", "aac", "-b:a", "128k", "-ar", std::to_string(kAudioRate), "-ac", "2",
-        "-movflags", "frag_keyframe+empty_moov+default_base_moof", "-frag_duration", "500000", "-flush_packets",
-        "1", path};
+    bench::PeerRecording r(fps, seconds, kBitRate, kQuality, kAudioRate, "@DEFAULT_MONITOR@", path);
+    // The writer's fragmented MP4, flushed as it goes.
+    r.container = {"-movflags", "frag_keyframe+empty_moov+default_base_moof", "-frag_duration", "500000", "-flush_packets", "1"};
+    const std::vector<std::string> args = bench::peer_args(r);
+    const std::string& progress = r.progress;
     std::remove(progress.c_str());
     const long long start = av_gettime_relative();
     const pid_t pid = spawn(args);
@@ -168,7 +160,7 @@ Figures record_with_program(const std::string& path, int seconds, int fps)
     // gives starts from the parent's, since the child was spawned from it.
     const std::string child_status = "/proc/" + std::to_string(pid) + "/status";
     while (true) {
-        f.peak_mib = std::max(f.peak_mib, peak_rss_mib(child_status));
+        f.peak_mb = std::max(f.peak_mb, peak_rss_mb(child_status));
         const pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid)
             break;
@@ -176,8 +168,8 @@ Figures record_with_program(const std::string& path, int seconds, int fps)
             f.first_ms = (av_gettime_relative() - start) / 1000.0;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    // The program keeps a constant rate by repeating and dropping
-    // pictures; its last report says how many.
+    // Pictures it repeated or dropped, as its last report counts them
+    // (none while it writes each with its own time).
     bench::progress_dup_drop(progress, f.dup, f.drop);
     std::remove(progress.c_str());
     f.cpu = cpu_seconds(usage);
@@ -188,9 +180,10 @@ Figures record_with_program(const std::string& path, int seconds, int fps)
 
 void print(const char* who, const Figures& f)
 {
-    std::printf("  %-8s cpu %6.2f s  %.2f ms/frame  frames %d of %d (%.1f %%)  peak %.0f MiB  first frame %.0f ms\n",
+    std::printf("  %-14s cpu %6.2f s  %.2f ms/frame  frames %d of %d (%.1f %%)  peak %.0f MB  first frame %.0f ms  "
+                "(load average %.1f before it)\n",
                 who, f.cpu, f.delivered > 0 ? f.cpu * 1000.0 / f.delivered : 0.0, f.delivered, f.due,
-                f.due > 0 ? 100.0 * f.delivered / f.due : 0.0, f.peak_mib, f.first_ms);
+                f.due > 0 ? 100.0 * f.delivered / f.due : 0.0, f.peak_mb, f.first_ms, f.load);
     if (f.setup_ms >= 0)
         std::printf("           (init and start to first frame %.0f ms)\n", f.setup_ms);
     if (f.dup || f.drop)
@@ -222,7 +215,7 @@ int main(int argc, char** argv)
     // neither side pays for them.
     const std::string tone = folder + "/tone.wav";
     run({"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-         "sine=frequency=440:duration=" + std::to_string(seconds * 2 * int(rates.size()) + 20), "-ac", "2", tone});
+         "sine=frequency=440:duration=" + std::to_string(seconds * 3 * int(rates.size()) + 30), "-ac", "2", tone});
     const pid_t animation = spawn({"ffplay", "-loglevel", "error", "-fs", "-an", "-f", "lavfi",
                                    "testsrc2=size=1920x1080:rate=60"});
     const pid_t player = spawn({"paplay", tone});
@@ -230,15 +223,19 @@ int main(int argc, char** argv)
 
     for (int fps : rates) {
         std::printf("%d fps:\n", fps);
-        const Figures ours = record_with_writer(folder + "/writer_" + std::to_string(fps) + ".mp4", seconds, fps);
-        const Figures theirs =
-            record_with_program(folder + "/ffmpeg_" + std::to_string(fps) + ".mp4", seconds, fps);
+        const std::string stem = folder + "/" + std::to_string(fps);
+        const Figures before = record_with_program(stem + "_ffmpeg_before.mp4", seconds, fps);
+        const Figures ours = record_with_writer(stem + "_writer.mp4", seconds, fps);
+        const Figures after = record_with_program(stem + "_ffmpeg_after.mp4", seconds, fps);
         print("writer", ours);
-        print("ffmpeg", theirs);
-        if (ours.delivered > 0 && theirs.delivered > 0 && theirs.cpu > 0)
-            std::printf("  ratio writer/ffmpeg: cpu per frame %.2f, peak memory %.2f\n",
-                        (ours.cpu / ours.delivered) / (theirs.cpu / theirs.delivered),
-                        theirs.peak_mib > 0 ? ours.peak_mib / theirs.peak_mib : 0.0);
+        print("ffmpeg before", before);
+        print("ffmpeg after", after);
+        for (const Figures* theirs : {&before, &after})
+            if (ours.delivered > 0 && theirs->delivered > 0 && theirs->cpu > 0)
+                std::printf("  ratio writer/ffmpeg %s: cpu per frame %.2f, peak memory %.2f\n",
+                            theirs == &before ? "before" : "after ",
+                            (ours.cpu / ours.delivered) / (theirs->cpu / theirs->delivered),
+                            theirs->peak_mb > 0 ? ours.peak_mb / theirs->peak_mb : 0.0);
     }
 
     for (pid_t pid : {animation, player})

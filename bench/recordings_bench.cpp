@@ -6,7 +6,8 @@
 // thread was kept from its own timer during scan and fill; how long a click
 // on a filter button, posted every 250 ms during the load, waited for its
 // answer. The peer is the ffmpeg program making one thumbnail (the eleventh
-// frame) of a clip, per file, in the same run.
+// frame) of a clip, per file, in the same run, before the page and after
+// it (each ratio printed), with the load average beside each.
 //
 //   recordings_bench [--files N]   (needs a display: run under Xvfb)
 #include <QApplication>
@@ -26,11 +27,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "bench_process.h"
 #include "recordings/RecordItem.h"
 #include "recordings/RecordListPanel.h"
 #include "settings/CSettingManager.h"
 
 namespace {
+
+// How long the count watch may still look after the list is complete.
+constexpr int kCountsGraceMs = 2000;
 
 bool ffmpeg(const QStringList& args)
 {
@@ -98,12 +103,17 @@ int main(int argc, char** argv)
 
     // The peer: the ffmpeg program decoding to the eleventh frame and
     // scaling it to a thumbnail, one file at a time.
-    const int peerFiles = 20;
-    QElapsedTimer peer;
-    peer.start();
-    for (int i = 0; i < peerFiles; ++i)
-        ffmpeg({ "-i", clip, "-vf", "select=eq(n\\,10),scale=64:36", "-frames:v", "1", home.path() + "/thumb.png" });
-    const double peerMsPerFile = double(peer.elapsed()) / peerFiles;
+    auto peerMsPerFile = [&]() {
+        const int peerFiles = 20;
+        QElapsedTimer peer;
+        peer.start();
+        for (int i = 0; i < peerFiles; ++i)
+            ffmpeg({ "-i", clip, "-vf", "select=eq(n\\,10),scale=64:36", "-frames:v", "1", home.path() + "/thumb.png" });
+        return double(peer.elapsed()) / peerFiles;
+    };
+    const double loadPeerBefore = bench::load_average();
+    const double peerBefore = peerMsPerFile();
+    const double loadPage = bench::load_average();
 
     CSettingManager::getInstance()->SetOutputPath(out);
     RecordListPanel panel;
@@ -178,9 +188,19 @@ int main(int argc, char** argv)
 
     qint64 scanned = -1;
     QObject::connect(&panel, &RecordListPanel::SignalLoadFinished, [&]() { scanned = clock.elapsed(); });
+    // The counts are written in the turn that ends the load: the watch
+    // needs turns of its own after it before the program ends.
+    QTimer lastCounts;
+    lastCounts.setInterval(1);
+    QElapsedTimer sinceComplete;
+    QObject::connect(&lastCounts, &QTimer::timeout, [&]() {
+        if (countsRight >= 0 || sinceComplete.elapsed() > kCountsGraceMs)
+            app.quit();
+    });
     QObject::connect(&panel, &RecordListPanel::SignalStopLoadList, [&]() {
         complete = clock.elapsed();
-        app.quit();
+        sinceComplete.start();
+        lastCounts.start();
     });
     QTimer::singleShot(0, [&]() {
         clock.start();
@@ -193,6 +213,9 @@ int main(int argc, char** argv)
     QTimer::singleShot(600000, &app, &QApplication::quit);
     app.exec();
 
+    watch.stop();
+    const double loadPeerAfter = bench::load_average();
+    const double peerAfter = peerMsPerFile();
     const double scanMsPerFile = complete > 0 ? double(complete) / files : -1;
     std::printf("recordings: %d files (%d clips, %d sound files, %d screenshots), %d rows\n", files, counts[0], counts[1], counts[2], int(panel.Rows().size()));
     std::printf("first rows shown: %lld ms (target 300 ms)\n", static_cast<long long>(firstRows));
@@ -200,7 +223,9 @@ int main(int argc, char** argv)
     std::printf("filter clicks during the load: %d, longest wait for the answer: %lld ms (target 100 ms)\n", clicks, static_cast<long long>(longestClickWait));
     std::printf("scan done: %lld ms; list complete: %lld ms (target 10000 ms)\n", static_cast<long long>(scanned), static_cast<long long>(complete));
     std::printf("longest GUI-thread block: %.1f ms (target 50 ms)\n", longestBlock / 1e6);
-    std::printf("ffmpeg program, one thumbnail: %.1f ms a file; page: %.2f ms a file (ratio %.3f)\n",
-        peerMsPerFile, scanMsPerFile, peerMsPerFile > 0 ? scanMsPerFile / peerMsPerFile : 0.0);
+    std::printf("page: %.2f ms a file (load average %.1f before it); ffmpeg program, one thumbnail: %.1f ms a file "
+                "before the page (load average %.1f), %.1f ms after it (load average %.1f); ratio %.3f and %.3f\n",
+        scanMsPerFile, loadPage, peerBefore, loadPeerBefore, peerAfter, loadPeerAfter,
+        peerBefore > 0 ? scanMsPerFile / peerBefore : 0.0, peerAfter > 0 ? scanMsPerFile / peerAfter : 0.0);
     return 0;
 }

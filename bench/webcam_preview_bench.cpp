@@ -1,8 +1,10 @@
 // The webcam preview: the test camera at 1280x720, 30 fps, with the circle
 // shape, into the webcam window for 15 s, against ffplay showing the same
-// generated picture at the same window size in the same run: CPU time of the
-// whole program per displayed picture (each side past its start-up), and
-// pictures displayed of those due.
+// generated picture at the same window size in the same run, once before
+// the webcam window and once after it (each ratio printed, with the load
+// average beside each side): CPU time of the whole program per displayed
+// picture (each side past its start-up), and pictures displayed of those
+// due.
 // Run in the test session (its Xvfb and PX_TEST_CAMERA=1):
 // bash -c 'source scripts/test-session.sh; build/tree/bench/webcam_preview_bench'
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "bench_process.h"
 #include "player_run.h"
 #include "shell/RecordManager.h"
 #include "webcam/YuvWidgetMac.h"
@@ -65,9 +68,37 @@ void spin(int ms)
 
 } // namespace
 
+// ffplay's figures: its CPU after its start-up and the pictures it showed.
+struct Peer
+{
+    bool ok = false;
+    double cpu = 0;
+    double startup_cpu = 0;
+    long long shown = 0;
+    double perPicture() const { return shown ? 1000.0 * cpu / double(shown) : 0.0; }
+};
+
+Peer runPeer()
+{
+    Peer p;
+    // Its start-up left out, as the camera's is on the other side.
+    const bench::PlayerRun ffplay = bench::run_player(
+        {"-autoexit", "-stats", "-loglevel", "info", "-x", QString::number(kViewWidth), "-y",
+         QString::number(kViewHeight), "-an", "-f", "lavfi", "-i",
+         QString("testsrc2=size=%1x%2:rate=%3:duration=%4").arg(kWidth).arg(kHeight).arg(kFps).arg(kSeconds)},
+        (kSeconds + 60) * 1000);
+    p.ok = ffplay.ok;
+    p.cpu = ffplay.cpu;
+    p.startup_cpu = ffplay.startup_cpu;
+    p.shown = kSeconds * kFps - ffplay.dropped;
+    return p;
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const double loadBefore = bench::load_average();
+    const Peer before = runPeer();
     RecordManager manager;
     manager.InitMultiMedia();
     QList<QMap<QString, QVariant> > cameras;
@@ -110,6 +141,7 @@ int main(int argc, char** argv)
     spin(1500);
     const long long paintsBefore = counter.paints;
     const long long deliveredBefore = delivered.load();
+    const double loadOurs = bench::load_average();
     const double cpuBefore = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer wall;
     wall.start();
@@ -131,30 +163,27 @@ int main(int argc, char** argv)
     holder.Reset();
     manager.StopSampleWebcam();
 
-    // Its start-up left out, as the camera's is above.
-    const bench::PlayerRun ffplay = bench::run_player(
-        {"-autoexit", "-stats", "-loglevel", "info", "-x", QString::number(kViewWidth), "-y",
-         QString::number(kViewHeight), "-an", "-f", "lavfi", "-i",
-         QString("testsrc2=size=%1x%2:rate=%3:duration=%4").arg(kWidth).arg(kHeight).arg(kFps).arg(kSeconds)},
-        (kSeconds + 60) * 1000);
-    if (!ffplay.ok) {
+    const double loadAfter = bench::load_average();
+    const Peer after = runPeer();
+    if (!before.ok || !after.ok) {
         fprintf(stderr, "ffplay did not play to its end\n");
         return 1;
     }
-    const double ffCpu = ffplay.cpu;
-    const long long dropped = ffplay.dropped;
-    const long long due = kSeconds * kFps;
-    const long long ffShown = due - dropped;
 
+    const long long due = kSeconds * kFps;
     printf("webcam window: %lld pictures painted, %lld frames delivered of %.0f due, %.2f s CPU over %.1f s, "
-           "%.2f ms CPU per painted picture\n",
-           painted, got, ourWall * kFps, ourCpu, ourWall, painted ? 1000.0 * ourCpu / painted : 0.0);
+           "%.2f ms CPU per painted picture (load average %.1f before it)\n",
+           painted, got, ourWall * kFps, ourCpu, ourWall, painted ? 1000.0 * ourCpu / painted : 0.0, loadOurs);
     printf("engine alone (window hidden): %lld frames, %.2f ms CPU per frame\n", engineFrames,
            engineFrames ? 1000.0 * engineCpu / engineFrames : 0.0);
-    printf("ffplay:        %lld of %lld pictures displayed, %.2f s CPU after its start-up (%.2f s before it), "
-           "%.2f ms CPU per picture\n",
-           ffShown, due, ffCpu, ffplay.startup_cpu, ffShown ? 1000.0 * ffCpu / ffShown : 0.0);
-    if (painted && ffShown && ffCpu > 0)
-        printf("ratio (webcam window / ffplay) of CPU per picture: %.2f\n", (ourCpu / painted) / (ffCpu / ffShown));
+    for (const Peer* p : {&before, &after})
+        printf("ffplay %s: %lld of %lld pictures displayed, %.2f s CPU after its start-up (%.2f s before it), "
+               "%.2f ms CPU per picture (load average %.1f before it)\n",
+               p == &before ? "before" : "after ", p->shown, due, p->cpu, p->startup_cpu, p->perPicture(),
+               p == &before ? loadBefore : loadAfter);
+    for (const Peer* p : {&before, &after})
+        if (painted && p->shown && p->cpu > 0)
+            printf("ratio (webcam window / ffplay %s) of CPU per picture: %.2f\n", p == &before ? "before" : "after",
+                   (ourCpu / painted) / p->perPicture() * 1000.0);
     return 0;
 }

@@ -1,22 +1,24 @@
 // The whole recording through the program against the ffmpeg program, in
-// one run: the built recorder from build/tree, started and stopped with its
+// one run: the built recorder from build/tree (or the one PX_BENCH_RECORDER
+// names, to set two builds side by side), started and stopped with its
 // hot key once it is ready (its sound sources up and settled), records the
 // full 1920x1080 screen and both sound sources (the system-sound sink and
-// the microphone); then the ffmpeg program records the same screen and the
-// same two sources with the recorder's x264 settings. The screen shows a
-// numbered pattern (PxNumberedPattern.h) at twice the row's rate, so that each
-// picture a recording keeps reads as the number the screen showed; during
-// both recordings a window flashes white (below the pattern's number) while
-// a beep goes into the sink at the same instant.
+// the microphone); the ffmpeg program records the same screen and the same
+// two sources with the recorder's x264 settings, once before the recorder
+// and once after it, so that a load that rises or falls during the row
+// weighs on both sides alike (each ratio is printed). The screen shows a
+// numbered pattern (PxNumberedPattern.h) at twice the row's rate, so that
+// each picture a recording keeps reads as the number the screen showed;
+// during every recording a window flashes white (below the pattern's
+// number) while a beep goes into the sink at the same instant.
 // Rows: 30 and 60 fps with the webcam off on both sides, 60 fps with one
 // busy process per core, and 30 fps with the webcam on ("30cam": the test
-// camera in the recorder, the same generated picture laid over the screen
-// by the ffmpeg program, read at its own rate and stamped as it arrives).
-// The ffmpeg program is set to keep every frame it can: its screen grab
-// gets a queue of kScreenQueue pictures; it records the two sources as one
-// sound input, mixed by the sound server (kPeerMix), in 20 ms blocks with a
-// queue too long to fill; it writes each picture with its own time; and
-// x264 gets the recorder's threads for the rate.
+// camera in the recorder, the same generated picture at the same size
+// laid over the screen by the ffmpeg program at the recorder's webcam
+// window's size, read at its own rate and stamped as it arrives).
+// The ffmpeg program is set to keep every frame it can (ffmpeg_peer.h):
+// it records the two sources as one sound input, mixed by the sound server
+// (kPeerMix).
 // Printed per row, for each side: its CPU seconds over the recording and
 // per distinct picture; distinct pictures (different numbers read) against
 // the file's own length times the rate, with the pictures that repeat the
@@ -26,18 +28,21 @@
 // from its start) until the screen showed the number after the file's
 // first, so at the latest that picture was taken; the file's end: when the
 // screen showed its last picture's number, against the stop key; the GUI
-// thread's worst lateness during the start and the stop, the frames the
-// recorder dropped and where, and the flash-to-beep offset in each file:
-// flash k against beep k less the beep player's queue at that beep, the
-// first pair (the flash window's first show) printed but left out of the
-// median and the spread.
+// thread's worst lateness during the start and the stop, and how long a
+// real click waited for its handler meanwhile (clicks of a button no widget
+// answers onto the recorder's windows, input_prober.h, for the span the
+// recorder watches); the frames the recorder dropped and where, and the
+// flash-to-beep offset in each file: flash k against beep k less the beep
+// player's queue at that beep, the first pair (the flash window's first
+// show) printed but left out of the median and the spread.
 // Needs the test session (scripts/bench.sh). Run by hand:
 //   build/tree/bench/whole_recording_bench [seconds] [rows: 30,60,60load,30cam]
 #include "bench_process.h"
 #include "fake_keys.h"
+#include "ffmpeg_peer.h"
+#include "input_prober.h"
 #include "PxNumberedPattern.h"
 #include "recorder_home.h"
-#include "encode/encoder_video_x264.h"
 
 #include <pulse/simple.h>
 #include <signal.h>
@@ -83,15 +88,6 @@ const double kFlashLuma = 180.0;
 // The beep player writes blocks this long: shorter keeps its queue, and so
 // the delay to the sink, short.
 const int kBlockMs = 5;
-// The ffmpeg program's queue for its screen grab, in pictures (8 MiB each
-// at 1920x1080): with its default of 8 beside a sound input it kept a third
-// of its pictures; 64 lets it keep what its encoder can take.
-const int kScreenQueue = 64;
-// Its sound input's queue, in packets (small ones, never full), and its
-// blocks: 20 ms, where the server's default for a recording stream came in
-// chunks the program waited on with its screen grab unread.
-const int kSoundQueue = 4096;
-const int kSoundFragmentBytes = 48000 * 2 * 2 / 50;
 // The sink the two sources are mixed into for it, and the delay of each
 // loopback into it (added to its flash-to-beep offset): given two sound
 // inputs the program waited on the slower and lost its screen's pictures
@@ -101,9 +97,17 @@ const int kLoopbackMs = 20;
 // Both sides kept the same pictures when their distinct counts differ by
 // no more than this share: only then is peak memory compared.
 const double kSameFramesShare = 0.02;
-// The width the ffmpeg program's camera picture is laid over the screen at,
-// about the recorder's webcam window.
-const int kCameraWidth = 320;
+// The recorder's test camera: the size the recorder opens it at (the
+// largest it offers) and its rate.
+const int kCameraWidth = 1920;
+const int kCameraHeight = 1080;
+const int kCameraRate = 30;
+// The width the ffmpeg program lays the camera picture over the screen at:
+// the recorder's webcam window, a quarter of the recorded region's width.
+const int kCameraShownWidth = 1920 / 4;
+// How long the recorder watches its GUI thread after a key (its probe's
+// span), and so how long the clicks go on.
+const int kWatchMs = 6000;
 
 double now_s()
 {
@@ -339,14 +343,19 @@ struct Figures
     double cpu = 0;
     PxTest::SeenPictures seen;
     int due = 0;
-    double peak_mib = 0;
+    double peak_mb = 0;
     double first_ms = -1;
+    // The load average before the recording, and the CPU time the host
+    // took from the machine's cores during it.
+    double load = -1;
+    double stolen_ms = 0;
     // The file's last picture against the stop key: from when the screen
     // showed its number until it showed the next.
     double end_from_ms = 0, end_to_ms = 0;
     bool ends = false;
     int dup = 0, drop = 0;
-    QString late_start, late_stop, frame_line;
+    QString late_start, late_stop, input_start, input_stop, frame_line;
+    int clicks_start = 0, clicks_stop = 0;
     Offsets offsets;
 };
 
@@ -422,10 +431,15 @@ QStringList log_lines(const QString& path)
     return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
-QString find_line(const QString& log, const QString& text, double* at = nullptr)
+// The recorder's probe lines, each logged when its watch ends.
+const char kTimerLine[] = "GUI thread late by";
+const char kInputLine[] = "input handled at most";
+
+// The first line holding text (and also, when given, more).
+QString find_line(const QString& log, const QString& text, const QString& more = QString(), double* at = nullptr)
 {
     for (const QString& line : log_lines(log))
-        if (line.contains(text)) {
+        if (line.contains(text) && (more.isEmpty() || line.contains(more))) {
             if (at)
                 *at = line.section(' ', 0, 0, QString::SectionSkipEmpty).toDouble();
             return line.section(' ', 1, -1, QString::SectionSkipEmpty);
@@ -499,7 +513,9 @@ Figures record_with_recorder(const QString& folder, int fps, bool webcam, int se
     recorder.setProcessEnvironment(env);
     recorder.setStandardOutputFile(log);
     recorder.setStandardErrorFile(log);
-    recorder.start(QStringLiteral(PX_TREE_DIR "/bin/recorder"), QStringList());
+    const QByteArray other = qgetenv("PX_BENCH_RECORDER");
+    recorder.start(other.isEmpty() ? QStringLiteral(PX_TREE_DIR "/bin/recorder") : QString::fromLocal8Bit(other),
+                   QStringList());
     if (!recorder.waitForStarted()) {
         std::printf("recorder: does not start\n");
         return f;
@@ -523,11 +539,15 @@ Figures record_with_recorder(const QString& folder, int fps, bool webcam, int se
     if (!beeper.start())
         std::printf("recorder: the default sink does not open\n");
 
+    f.load = bench::load_average();
+    const double stolen0 = bench::stolen_ms();
     const double cpu0 = bench::process_cpu_seconds(pid_t(pid));
+    bench::InputProber prober;
+    prober.start(pid_t(pid), kWatchMs);
     const double pressed = keys.press(kStartStop);
     FlashPlan plan;
     double first = -1;
-    while (now_s() < pressed + 10 && find_line(log, "first video frame written", &first).isEmpty())
+    while (now_s() < pressed + 10 && find_line(log, "first video frame written", QString(), &first).isEmpty())
         pump(5);
     if (first < 0) {
         std::printf("recorder: no first frame\n");
@@ -540,6 +560,9 @@ Figures record_with_recorder(const QString& folder, int fps, bool webcam, int se
         plan.poll(flasher, beeper);
         pump(2);
     }
+    prober.stop();
+    f.clicks_start = prober.clicks();
+    prober.start(pid_t(pid), kWatchMs);
     const double stopped = keys.press(kStartStop);
     const QString out = home + "/Videos/Vorn Screen Recorder/Recording/video";
     QString file;
@@ -552,11 +575,16 @@ Figures record_with_recorder(const QString& folder, int fps, bool webcam, int se
     // From the hot key until the file is in the output folder.
     f.cpu = bench::process_cpu_seconds(pid_t(pid)) - cpu0;
     // The stop's lateness is logged when its watch ends.
-    while (now_s() < stopped + 15 && find_line(log, "during the stop").isEmpty())
+    while (now_s() < stopped + 15 && find_line(log, kInputLine, "during the stop").isEmpty())
         pump(50);
-    f.peak_mib = bench::peak_rss_mib(QStringLiteral("/proc/%1/status").arg(pid).toStdString());
-    f.late_start = find_line(log, "during the start");
-    f.late_stop = find_line(log, "during the stop");
+    prober.stop();
+    f.clicks_stop = prober.clicks();
+    f.stolen_ms = bench::stolen_ms() - stolen0;
+    f.peak_mb = bench::peak_rss_mb(QStringLiteral("/proc/%1/status").arg(pid).toStdString());
+    f.late_start = find_line(log, kTimerLine, "during the start");
+    f.late_stop = find_line(log, kTimerLine, "during the stop");
+    f.input_start = find_line(log, kInputLine, "during the start");
+    f.input_stop = find_line(log, kInputLine, "during the stop");
     f.frame_line = find_line(log, "video frames:");
     recorder.terminate();
     if (!recorder.waitForFinished(10000)) {
@@ -578,55 +606,34 @@ Figures record_with_recorder(const QString& folder, int fps, bool webcam, int se
     return f;
 }
 
-Figures record_with_program(const QString& folder, int fps, bool webcam, int seconds, Flasher& flasher,
-                            const std::string& pattern_log, int rate)
+Figures record_with_program(const QString& folder, const QString& name, int fps, bool webcam, int seconds,
+                            Flasher& flasher, const std::string& pattern_log, int rate)
 {
     Figures f;
+    f.load = bench::load_average();
+    const double stolen0 = bench::stolen_ms();
     Beeper beeper;
     if (!beeper.start())
         std::printf("ffmpeg: the default sink does not open\n");
-    const std::string path = (folder + QStringLiteral("/ffmpeg_%1.mp4").arg(fps)).toStdString();
-    const std::string progress = path + ".progress";
-    const char* display = std::getenv("DISPLAY");
-    const std::string input = std::string(display ? display : ":0") + "+0,0";
     // The recorder's two sources, the system sound and the microphone, as
     // the sound server mixes them (see kPeerMix).
-    std::vector<std::string> args = {
-        "ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-stats_period", "0.02", "-progress", progress,
-        "-thread_queue_size", std::to_string(kScreenQueue), "-f", "x11grab", "-framerate", std::to_string(fps),
-        "-video_size", "1920x1080", "-draw_mouse", "1", "-i", input, "-thread_queue_size",
-        std::to_string(kSoundQueue), "-fragment_size", std::to_string(kSoundFragmentBytes), "-f", "pulse", "-i",
-        std::string(kPeerMix) + ".monitor"};
-    std::string graph;
-    std::string video = "0:v";
+    bench::PeerRecording r(fps, seconds, kVideoBitRate, kQualityOriginal, kAudioRate, std::string(kPeerMix) + ".monitor",
+                           (folder + QStringLiteral("/%1_%2.mp4").arg(name).arg(fps)).toStdString());
     if (webcam) {
-        // The recorder's test camera, generated alike, over the corner: read
-        // at its own rate and stamped by the clock on arrival, as the
-        // screen and the sound are, so that the overlay pairs pictures of
-        // one instant (a realtime filter behind a generator kept only part
-        // of the screen's pictures and moved them against the sound).
-        const std::vector<std::string> camera = {"-thread_queue_size", "64", "-re", "-use_wallclock_as_timestamps",
-                                                 "1", "-f", "lavfi", "-i", "testsrc2=size=640x480:rate=30"};
-        args.insert(args.end(), camera.begin(), camera.end());
-        graph = "[2:v]scale=" + std::to_string(kCameraWidth) + ":-2[cam];[0:v][cam]overlay=W-w-20:H-h-20[v]";
-        video = "[v]";
+        // The recorder's test camera, generated alike at its size and paced
+        // as it is (a realtime filter behind the generator), over the
+        // corner at the webcam window's size; stamped by the clock on
+        // arrival, as the screen and the sound are, so that the overlay
+        // pairs pictures of one instant.
+        r.more_inputs = {"-thread_queue_size", "64", "-use_wallclock_as_timestamps", "1", "-f", "lavfi", "-i",
+                         "testsrc2=size=" + std::to_string(kCameraWidth) + "x" + std::to_string(kCameraHeight)
+                             + ":rate=" + std::to_string(kCameraRate) + ",realtime"};
+        r.graph = "[2:v]scale=" + std::to_string(kCameraShownWidth) + ":-2[cam];[0:v][cam]overlay=W-w-20:H-h-20[v]";
+        r.video = "[v]";
     }
-    if (!graph.empty())
-        args.insert(args.end(), {"-filter_complex", graph});
-    // Each picture with the time it was taken, as the recorder writes them:
-    // a constant rate repeated and dropped pictures by turns where the
-    // grab's times sat between two of its slots.
-    const std::vector<std::string> mapping = {"-map", video, "-map", "1:a", "-fps_mode:v", "passthrough",
-                                              "-enc_time_base:v", "1:1000"};
-    args.insert(args.end(), mapping.begin(), mapping.end());
-    const std::vector<std::string> output = {
-        "-t", std::to_string(seconds), "-c:v", "libx264", "-preset", "superfast", "-tune", "zerolatency",
-        "-threads", std::to_string(am::encoder_video_x264::threads_for(fps)), "-thread_type",
-        am::encoder_video_x264::frame_threads_for(fps) ? "frame" : "slice", "-qmin", "30", "-qmax",
-        std::to_string(am::encoder_video_x264::qmax_for_quality(kQualityOriginal)), "-b:v",
-        std::to_string(kVideoBitRate), "-g", std::to_string(fps * kKeySeconds), "-bf", "0", "-rc-lookahead", "0",
-        "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-ar", std::to_string(kAudioRate), "-ac", "2", path};
-    args.insert(args.end(), output.begin(), output.end());
+    const std::vector<std::string> args = bench::peer_args(r);
+    const std::string& path = r.path;
+    const std::string& progress = r.progress;
     std::remove(progress.c_str());
     const double start = now_s();
     const pid_t pid = bench::spawn(args);
@@ -640,7 +647,7 @@ Figures record_with_program(const QString& folder, int fps, bool webcam, int sec
     memset(&usage, 0, sizeof(usage));
     const std::string child_status = "/proc/" + std::to_string(pid) + "/status";
     while (true) {
-        f.peak_mib = std::max(f.peak_mib, bench::peak_rss_mib(child_status));
+        f.peak_mb = std::max(f.peak_mb, bench::peak_rss_mb(child_status));
         if (wait4(pid, &status, WNOHANG, &usage) == pid)
             break;
         if (plan.first < 0 && bench::progress_has_frame(progress))
@@ -648,6 +655,7 @@ Figures record_with_program(const QString& folder, int fps, bool webcam, int sec
         plan.poll(flasher, beeper);
         pump(2);
     }
+    f.stolen_ms = bench::stolen_ms() - stolen0;
     bench::progress_dup_drop(progress, f.dup, f.drop);
     std::remove(progress.c_str());
     f.cpu = bench::cpu_seconds(usage);
@@ -659,10 +667,12 @@ Figures record_with_program(const QString& folder, int fps, bool webcam, int sec
 void print(const char* who, const Figures& f, int fps)
 {
     const PxTest::SeenPictures& s = f.seen;
-    std::printf("  %-8s cpu %6.2f s  %.2f ms/distinct picture  distinct %d of %d (%.1f %%; repeats %d, unread %d)  "
-                "peak %.0f MiB  first frame by %.0f ms\n",
+    std::printf("  %-14s cpu %6.2f s  %.2f ms/distinct picture  distinct %d of %d (%.1f %%; repeats %d, unread %d)  "
+                "peak %.0f MB  first frame by %.0f ms  (load average %.1f before it; %.0f ms of the cores' time "
+                "taken by the host meanwhile)\n",
                 who, f.cpu, s.distinct > 0 ? f.cpu * 1000.0 / s.distinct : 0.0, s.distinct, f.due,
-                f.due > 0 ? 100.0 * s.distinct / f.due : 0.0, s.repeats, s.unread, f.peak_mib, f.first_ms);
+                f.due > 0 ? 100.0 * s.distinct / f.due : 0.0, s.repeats, s.unread, f.peak_mb, f.first_ms, f.load,
+                f.stolen_ms);
     if (f.ends)
         std::printf("           last picture on the screen from %+.0f to %+.0f ms of the stop key\n", f.end_from_ms,
                     f.end_to_ms);
@@ -670,6 +680,9 @@ void print(const char* who, const Figures& f, int fps)
         std::printf("           (the ffmpeg program's own count: repeated %d, dropped %d)\n", f.dup, f.drop);
     if (!f.late_start.isEmpty() || !f.late_stop.isEmpty())
         std::printf("           %s; %s\n", qPrintable(f.late_start), qPrintable(f.late_stop));
+    if (!f.input_start.isEmpty() || !f.input_stop.isEmpty())
+        std::printf("           %s, %d clicks sent; %s, %d clicks sent\n", qPrintable(f.input_start), f.clicks_start,
+                    qPrintable(f.input_stop), f.clicks_stop);
     if (!f.frame_line.isEmpty())
         std::printf("           %s\n", qPrintable(f.frame_line));
     if (f.offsets.pairs > 0)
@@ -681,6 +694,19 @@ void print(const char* who, const Figures& f, int fps)
     else
         std::printf("           flash to beep: %d flashes, %d beeps: no pair after the first\n", f.offsets.flashes,
                     f.offsets.beeps);
+}
+
+void print_ratios(const char* which, const Figures& ours, const Figures& theirs)
+{
+    const int a = ours.seen.distinct, b = theirs.seen.distinct;
+    if (a <= 0 || b <= 0 || theirs.cpu <= 0)
+        return;
+    std::printf("  ratio recorder/ffmpeg %-6s cpu per distinct picture %.2f, distinct pictures %.3f, ", which,
+                (ours.cpu / a) / (theirs.cpu / b), double(a) / b);
+    if (std::abs(a - b) <= kSameFramesShare * b && theirs.peak_mb > 0)
+        std::printf("peak memory %.2f\n", ours.peak_mb / theirs.peak_mb);
+    else
+        std::printf("peak memory not compared (the two kept different pictures)\n");
 }
 
 } // namespace
@@ -731,17 +757,15 @@ int main(int argc, char** argv)
         if (load)
             for (unsigned i = 0; i < cores; ++i)
                 busy.push_back(bench::spawn({"sh", "-c", "while :; do :; done"}));
-        double load1 = 0;
-        if (FILE* avg = std::fopen("/proc/loadavg", "r")) {
-            if (std::fscanf(avg, "%lf", &load1) != 1)
-                load1 = 0;
-            std::fclose(avg);
-        }
+        const double load1 = bench::load_average();
         std::printf("%d fps%s, webcam %s on both sides (load average %.1f before the row; the pattern at %d a "
                     "second):\n",
                     fps, load ? ", one busy process per core" : "", webcam ? "on" : "off", load1, rate);
+        const Figures before = record_with_program(rowFolder, "ffmpeg_before", fps, webcam, seconds, flasher,
+                                                   pattern_log, rate);
         const Figures ours = record_with_recorder(rowFolder, fps, webcam, seconds, flasher, pattern_log, rate);
-        const Figures theirs = record_with_program(rowFolder, fps, webcam, seconds, flasher, pattern_log, rate);
+        const Figures after = record_with_program(rowFolder, "ffmpeg_after", fps, webcam, seconds, flasher,
+                                                  pattern_log, rate);
         for (pid_t pid : busy) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
@@ -751,16 +775,10 @@ int main(int argc, char** argv)
             waitpid(pattern, nullptr, 0);
         }
         print("recorder", ours, fps);
-        print("ffmpeg", theirs, fps);
-        const int a = ours.seen.distinct, b = theirs.seen.distinct;
-        if (a > 0 && b > 0 && theirs.cpu > 0) {
-            std::printf("  ratio recorder/ffmpeg: cpu per distinct picture %.2f, distinct pictures %.3f, ", (ours.cpu / a) / (theirs.cpu / b),
-                        double(a) / b);
-            if (std::abs(a - b) <= kSameFramesShare * b && theirs.peak_mib > 0)
-                std::printf("peak memory %.2f\n", ours.peak_mib / theirs.peak_mib);
-            else
-                std::printf("peak memory not compared (the two kept different pictures)\n");
-        }
+        print("ffmpeg before", before, fps);
+        print("ffmpeg after", after, fps);
+        print_ratios("before", ours, before);
+        print_ratios("after", ours, after);
     }
     for (const QString& module : mix)
         pactl({"unload-module", module});

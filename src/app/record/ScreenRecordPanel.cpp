@@ -922,16 +922,23 @@ void ScreenRecordPanel::StopRecordScreen(int cutSeconds, const QString& text, bo
         }
     }
     SwitchWebcamOff();
-    // Hidden now, destroyed in a later turn: freeing its backing store
-    // waits on the X server (30 ms on a busy one), which held the stop's
-    // own turn back. It sends nothing more to this panel or the webcam.
+    // The frame sends nothing more to this panel or the webcam. It becomes
+    // the next recording's: freeing its windows and building new ones for
+    // the next start held the GUI thread 20-80 ms a piece on a busy machine.
+    // One that cannot serve again is hidden now and destroyed in a later
+    // turn (freeing its backing store waits on the X server).
     if (m_pRecordWidget) {
-        m_pRecordWidget->disconnect(this);
-        if (m_pWebcamPreview)
-            m_pRecordWidget->disconnect(m_pWebcamPreview);
-        m_pRecordWidget->hide();
-        m_pRecordWidget->deleteLater();
+        RecordScreenWidget* frame = m_pRecordWidget;
         m_pRecordWidget = nullptr;
+        frame->disconnect(this);
+        if (m_pWebcamPreview)
+            frame->disconnect(m_pWebcamPreview);
+        if (!m_pSpareRecordWidget && frame->Recycle()) {
+            m_pSpareRecordWidget = frame;
+        } else {
+            frame->hide();
+            frame->deleteLater();
+        }
     }
     m_spareTimer.start();
 

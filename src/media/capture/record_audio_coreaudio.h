@@ -59,11 +59,13 @@ public:
     // the frames, as it always was for a recording.
     static constexpr int kRecordFragmentMs = 40;
     // The block length while only the level meters read the source. They
-    // show a level every AudioHandler::kMeasureEvery blocks (about three a
-    // second), which longer capture blocks do not slow, only delay by up to
-    // a block; fewer blocks wake the sound server's client thread and the
-    // delivery thread less, which was most of the program's time at rest.
-    static constexpr int kMeterFragmentMs = 200;
+    // show a level every AudioHandler::kMeasureEvery blocks of kBlockFrames
+    // (16, 341 ms at 48 kHz, about three a second): a capture block of that
+    // length brings one level a wake-up, only later by up to a block; each
+    // block wakes the sound server's client thread and the delivery thread,
+    // which was most of the program's time at rest (200 ms blocks woke them
+    // five times a second for three levels).
+    static constexpr int kMeterFragmentMs = 340;
 
 private:
     void deliver_loop();

@@ -3,6 +3,9 @@
 #include "capture/click_marker.h"
 #include "common/error_define.h"
 #include "common/ffmpeg_register.h"
+#include "capture_input/single_core_scope.h"
+
+#include <optional>
 
 namespace am {
 
@@ -74,7 +77,12 @@ int record_desktop_ffmpeg::open_input(AVDictionary** options)
             return AE_FFMPEG_OPEN_INPUT_FAILED;
     }
     // avformat_open_input frees the context itself when it fails.
-    if (avformat_open_input(&fmt_ctx, target.url.c_str(), input_fmt, options) != 0)
+    std::optional<single_core_scope> one_core;
+    if (target.open_on_one_core)
+        one_core.emplace();
+    const int opened = avformat_open_input(&fmt_ctx, target.url.c_str(), input_fmt, options);
+    one_core.reset();
+    if (opened != 0)
         return AE_FFMPEG_OPEN_INPUT_FAILED;
 
     // A raw grab (the screen, a window, a raw camera) declares its size and

@@ -1,14 +1,6 @@
 #include "common/pipeline_worker.h"
 
-#include <chrono>
-
 namespace am {
-
-namespace {
-// The worker re-checks running this often even without a wake-up, so a
-// stop is seen within one round; longer rounds only delay that check.
-const std::chrono::milliseconds kWaitRound(300);
-}
 
 pipeline_worker::~pipeline_worker()
 {
@@ -60,11 +52,15 @@ void pipeline_worker::run(const step& drain, const step& finish)
 {
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
-        while (!_cond_notify && _running.load())
-            _cond_var.wait_for(lock, kWaitRound);
+        // Only a post or the stop wakes the thread (the stop sets the flag
+        // too): a worker with nothing to do sleeps, where rounds of its own
+        // woke every idle stage three times a second.
+        _cond_var.wait(lock, [this] { return _cond_notify || !_running.load(); });
         const bool last = !_running.load();
-        drain();
+        // Cleared before the drain: a post while the drain runs unlocked
+        // makes another round.
         _cond_notify = false;
+        drain();
         if (last)
             break;
     }

@@ -11,9 +11,9 @@ namespace am {
 // The worker thread of a pipeline stage that takes input from other threads
 // (the sound filters, the AAC and video encoders), and the lock that guards
 // the stage's state. Producers post under the lock and wake the thread; the
-// thread's body calls run, which drains on every wake (or after a round
-// without one) and, once stopped, drains a last time and runs the stage's
-// finish, which ends its stream. Both run with the lock held.
+// thread's body calls run, which drains on every wake and, once stopped,
+// drains a last time and runs the stage's finish, which ends its stream.
+// Both run with the lock held.
 class pipeline_worker
 {
 public:

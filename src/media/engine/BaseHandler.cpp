@@ -139,18 +139,47 @@ BaseHandler::RecordingFiles BaseHandler::recordingFiles(const QString& recordSuf
 
 void BaseHandler::finishStoppedRecording(const RecordingFiles& files, int cutSeconds, bool discard,
                                          std::function<bool(const QString&, const QString&)> convert,
-                                         std::function<void(const QString&)> done)
+                                         std::function<void(const QString&)> done, std::function<void()> release)
 {
-    if (discard) {
+    if (!release && discard) {
         QFile::remove(files.recordFile);
         return;
     }
+    std::shared_ptr<Releases> releases = m_releases;
+    if (release) {
+        std::lock_guard<std::mutex> guard(releases->lock);
+        ++releases->pending;
+    }
     m_post.Run(
         [=]() {
+            if (release) {
+                release();
+                std::lock_guard<std::mutex> guard(releases->lock);
+                --releases->pending;
+                releases->done.notify_all();
+            }
+            if (discard) {
+                QFile::remove(files.recordFile);
+                return QString();
+            }
             return FinishRecordedFile(files.recordFile, files.finalFile, files.recordSuffix, files.outputSuffix,
                                       cutSeconds, convert);
         },
-        std::move(done));
+        discard ? std::function<void(const QString&)>() : std::move(done));
+}
+
+void BaseHandler::waitForReleases()
+{
+    std::shared_ptr<Releases> releases = m_releases;
+    {
+        std::lock_guard<std::mutex> guard(releases->lock);
+        if (releases->pending == 0)
+            return;
+    }
+    runOffGuiThread([releases] {
+        std::unique_lock<std::mutex> guard(releases->lock);
+        releases->done.wait(guard, [&] { return releases->pending == 0; });
+    });
 }
 
 void BaseHandler::endPostProcessing()

@@ -7,9 +7,11 @@
 #include <QThread>
 #include <QVariant>
 
+#include <condition_variable>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace am {
@@ -123,12 +125,20 @@ protected:
         QString outputSuffix;
     };
     RecordingFiles recordingFiles(const QString& recordSuffix) const;
-    // A stopped writer's recording file deleted with discard; else
-    // FinishRecordedFile on a post-processing thread, then done with its
-    // result on that thread, unless the handler went first.
+    // A stopped recording, on a post-processing thread: release first
+    // (when given: stopping and freeing a pipeline taken from the handler,
+    // which may take a while), then its recording file deleted with
+    // discard, else FinishRecordedFile and done with its result on that
+    // thread, unless the handler went first.
     void finishStoppedRecording(const RecordingFiles& files, int cutSeconds, bool discard,
                                 std::function<bool(const QString&, const QString&)> convert,
-                                std::function<void(const QString&)> done);
+                                std::function<void(const QString&)> done,
+                                std::function<void()> release = std::function<void()>());
+    // Waits, with the event loop running and user input held back, until
+    // every pipeline given to finishStoppedRecording has been released: a
+    // new writer of the same sound sources must not meet the old one's
+    // clean-up. At once when none is left.
+    void waitForReleases();
     // The end of post-processing for a handler that goes: waits up to
     // kExitWaitMs, then nothing more is announced. Its destructor, after
     // it has stopped its recording.
@@ -136,6 +146,15 @@ protected:
     // ReRecord once the old file is gone: InitRecord with option, then
     // StartRecord.
     int recordAgain(const QMap<QString, QVariant>& option);
+
+    // Pipelines still being released on post-processing threads.
+    struct Releases
+    {
+        std::mutex lock;
+        std::condition_variable done;
+        int pending = 0;
+    };
+    std::shared_ptr<Releases> m_releases = std::make_shared<Releases>();
 
     am::record_audio* m_pMicro = nullptr;
     am::record_audio* m_pSpeaker = nullptr;

@@ -206,6 +206,7 @@ void MediaManager::CreateWebcamHandle()
     connect(m_pWebcamHandler, &WebcamHandler::SignalVideoRecordDuration, this,
             &MediaManager::SignalWebcamRecordDuration);
     connect(m_pWebcamHandler, &WebcamHandler::SignalSampleError, this, &MediaManager::SignalSampleWebcamError);
+    connect(m_pWebcamHandler, &WebcamHandler::SignalSampleStarted, this, &MediaManager::SignalSampleWebcamStarted);
     connect(m_pWebcamHandler, &WebcamHandler::SignalRecordError, this, &MediaManager::SignalRecordVideoError);
     connect(m_pWebcamHandler, &WebcamHandler::SignalOperateFinished, this,
             &MediaManager::SignalVideoOperateFinished);
@@ -217,6 +218,12 @@ int MediaManager::StartSampleWebcam(const QMap<QString, QVariant>& option, QSize
     const int ret = m_pWebcamHandler->StartSample(option);
     size = m_pWebcamHandler->GetWebcamSize();
     return ret;
+}
+
+void MediaManager::StartSampleWebcamAsync(const QMap<QString, QVariant>& option)
+{
+    CreateWebcamHandle();
+    m_pWebcamHandler->StartSampleAsync(option);
 }
 
 int MediaManager::StopSampleWebcam()

@@ -57,6 +57,10 @@ public:
 
     void CreateWebcamHandle();
     int StartSampleWebcam(const QMap<QString, QVariant>& option, QSize& size);
+    // Opens the camera off the GUI thread and returns at once:
+    // SignalSampleWebcamStarted tells the outcome, unless a stop or a new
+    // start comes first.
+    void StartSampleWebcamAsync(const QMap<QString, QVariant>& option);
     int StopSampleWebcam();
     // A successful init reads as recording (2) at once.
     int InitRecordWebcam(const QMap<QString, QVariant>& option, QSize& size);
@@ -145,6 +149,9 @@ signals:
     void SignalWebcamRecordDuration(int nDuration);
     void SignalStopPlayAudio();
     void SignalSampleWebcamError(int error);
+    // 0 or the error number of an asynchronous webcam start, and the size
+    // of its frames.
+    void SignalSampleWebcamStarted(int code, QSize size);
     void SignalSampleMicroError(int error);
     void SignalSampleSpeakerError(int error);
     void SignalRecordVideoError(bool bVideo, int error);

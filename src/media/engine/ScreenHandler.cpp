@@ -81,6 +81,10 @@ int ScreenHandler::InitRecord(const QMap<QString, QVariant>& option)
     // being built while the first init waits for the writer).
     if (m_pMuxer || m_bInitialising)
         return 0;
+    // A recording still being stopped lets go of the sound sources first.
+    m_bInitialising = true;
+    waitForReleases();
+    m_bInitialising = false;
 
     am::record_audio* sources[2] = {nullptr, nullptr};
     SourceHold hold;
@@ -247,15 +251,34 @@ int ScreenHandler::StopRecord(int cutSeconds, const QString&, bool discard)
 {
     // Without a pipeline there is no file of this recording: whatever has
     // the names now belongs to an earlier one.
-    if (!m_pMuxer)
+    if (!m_pMuxer || m_bInitialising)
         return 0;
     const RecordingFiles files = recordingFiles(m_strRecordSuffix);
-    ReleasePipeline(true);
+    // Taken from the handler first: a stop, cancel or new recording asked
+    // for meanwhile finds no pipeline to touch. Stopping joins the capture
+    // and encodes what is queued: on a loaded machine that takes hundreds
+    // of milliseconds, which the post-processing thread spends instead of
+    // the windows (a wait for it held the user's clicks back as long).
+    am::muxer_file* muxer = m_pMuxer;
+    am::record_desktop* desktop = m_pDesktop;
+    auto borrowed = std::make_shared<SourceHold>(std::move(m_vecBorrowed));
+    m_pMuxer = nullptr;
+    m_pDesktop = nullptr;
+    m_vecBorrowed.clear();
     finishStoppedRecording(
         files, cutSeconds, discard,
         [suffix = files.outputSuffix, rate = m_mapOption.value(RecordOptionKey::a_bit_rate).toInt()](
             const QString& in, const QString& out) { return convertVideo(suffix, in, out, true, rate); },
-        [this, target = files.finalFile](const QString& result) { emit SignalOperateFinished(result, target); });
+        [this, target = files.finalFile](const QString& result) { emit SignalOperateFinished(result, target); },
+        [muxer, desktop, borrowed]() mutable {
+            muxer->stop();
+            logFrameCounts(muxer);
+            // The writer goes first: it still holds the capture source and
+            // the sound sources until it is deleted.
+            delete muxer;
+            record_desktop_destroy(&desktop);
+            borrowed.reset();
+        });
     return 0;
 }
 

@@ -66,6 +66,14 @@ WebcamHandler::~WebcamHandler()
 {
     StopSample();
     CancelRecord();
+    // What the camera thread still has to do (closing the preview, or a
+    // start that was on its way) ends before the handler goes.
+    m_camera.Wait();
+    for (auto& opened : m_opened) {
+        record_desktop_destroy(&opened.second.desktop);
+        delete opened.second.sws;
+    }
+    m_opened.clear();
     endPostProcessing();
 }
 
@@ -75,55 +83,151 @@ int WebcamHandler::openCamera(const RecordOptions& o, am::record_desktop** out)
                              out);
 }
 
-int WebcamHandler::StartSample(const QMap<QString, QVariant>& option)
+int WebcamHandler::beginSample(const QMap<QString, QVariant>& option, RecordOptions& o)
 {
     StopSample();
+    o = readSampleOptions(option);
+    m_effects = Effects();
+    m_effects.shape = o.shape_code;
+    m_effects.flip = o.flip_code;
+    m_effects.recognize = o.recognize_code;
+    m_effects.background = o.background_path.toUtf8().toStdString();
+    const int generation = ++m_nSampleGeneration;
+    m_nLiveGeneration = generation;
+    return generation;
+}
 
-    const RecordOptions o = readSampleOptions(option);
-    const int shape = o.shape_code;
-    const int flip = o.flip_code;
-    const int recognize = o.recognize_code;
-    const std::string background = o.background_path.toUtf8().toStdString();
+int WebcamHandler::StartSample(const QMap<QString, QVariant>& option)
+{
+    RecordOptions o;
+    const int generation = beginSample(option, o);
+    Preview preview;
+    // The camera thread closes what ran before first.
+    m_camera.Post([this, &preview, &o, generation] { preview = openPreview(o, generation); });
+    m_camera.Wait();
+    installPreview(preview);
+    m_nShownGeneration = generation;
+    return reported("StartSample", preview.code);
+}
 
-    int ret = openCamera(o, &m_pDesktop);
-    if (ret != am::AE_NO)
-        return reported("StartSample", ret);
-    const int width = record_rect_width(m_pDesktop->rect);
-    const int height = record_rect_height(m_pDesktop->rect);
+void WebcamHandler::StartSampleAsync(const QMap<QString, QVariant>& option)
+{
+    RecordOptions o;
+    const int generation = beginSample(option, o);
+    m_camera.Post([this, o, generation] {
+        const Preview preview = openPreview(o, generation);
+        {
+            std::lock_guard<std::mutex> guard(m_openedLock);
+            m_opened[generation] = preview;
+        }
+        QMetaObject::invokeMethod(this, [this, generation] { takePreview(generation, true); }, Qt::QueuedConnection);
+    });
+}
 
-    m_pDesktop->cb_data = [this](AVFrame* frame) { on_webcam_data(frame); };
-    m_pDesktop->cb_error = [this](int error) { on_webcam_error(error); };
-
+WebcamHandler::Preview WebcamHandler::openPreview(const RecordOptions& o, int generation)
+{
+    Preview p;
+    p.code = openCamera(o, &p.desktop);
+    if (p.code != am::AE_NO)
+        return p;
+    const int width = record_rect_width(p.desktop->rect);
+    const int height = record_rect_height(p.desktop->rect);
+    am::sws_helper* sws = new am::sws_helper;
+    p.sws = sws;
+    p.desktop->cb_data = [this, sws, generation](AVFrame* frame) { on_webcam_data(sws, generation, frame); };
+    p.desktop->cb_error = [this, generation](int error) {
+        if (m_nLiveGeneration.load() == generation)
+            on_webcam_error(error);
+    };
     int outWidth = 0;
     int outHeight = 0;
     FFmpegTool::get_valid_out_resolution(width, height, &outWidth, &outHeight);
-    m_pSwsHelper = new am::sws_helper;
-    ret = m_pSwsHelper->init(AVPixelFormat(m_pDesktop->pixel_fmt), width, height, AV_PIX_FMT_YUV420P, outWidth,
-                             outHeight, m_pDesktop->rect.left, m_pDesktop->rect.top, false, shape, flip, recognize,
-                             background);
-    if (ret != am::AE_NO)
-        return reported("StartSample", ret);
-    return reported("StartSample", m_pDesktop->start());
+    p.code = sws->init(AVPixelFormat(p.desktop->pixel_fmt), width, height, AV_PIX_FMT_YUV420P, outWidth, outHeight,
+                       p.desktop->rect.left, p.desktop->rect.top, false, o.shape_code, o.flip_code, o.recognize_code,
+                       o.background_path.toUtf8().toStdString());
+    if (p.code == am::AE_NO)
+        p.code = p.desktop->start();
+    return p;
+}
+
+void WebcamHandler::takePreview(int generation, bool announce)
+{
+    Preview preview;
+    {
+        std::lock_guard<std::mutex> guard(m_openedLock);
+        const auto it = m_opened.find(generation);
+        if (it == m_opened.end())
+            return;
+        preview = it->second;
+        m_opened.erase(it);
+    }
+    // Stopped or replaced while it opened.
+    if (generation != m_nSampleGeneration || m_nLiveGeneration.load() != generation) {
+        closePreview(preview);
+        return;
+    }
+    installPreview(preview);
+    m_nShownGeneration = generation;
+    reported("StartSample", preview.code);
+    if (announce)
+        emit SignalSampleStarted(preview.code, GetWebcamSize());
+}
+
+void WebcamHandler::installPreview(const Preview& preview)
+{
+    // What a failed start built stays until the next stop or start, as the
+    // size it reports does.
+    m_pDesktop = preview.desktop;
+    m_pSwsHelper = preview.sws;
+    if (!m_pSwsHelper)
+        return;
+    // Changes asked for while the camera opened.
+    if (m_effects.shapeSet)
+        m_pSwsHelper->set_shape(m_effects.shape);
+    if (m_effects.flipSet)
+        m_pSwsHelper->set_flip(m_effects.flip);
+    if (m_effects.recognizeSet)
+        m_pSwsHelper->set_recognize(m_effects.recognize);
+    if (m_effects.backgroundSet)
+        m_pSwsHelper->set_background(m_effects.background);
+}
+
+void WebcamHandler::closePreview(const Preview& preview)
+{
+    if (!preview.desktop && !preview.sws)
+        return;
+    m_camera.Post([desktop = preview.desktop, sws = preview.sws]() mutable {
+        // The capture thread ends before the converter it uses goes.
+        record_desktop_destroy(&desktop);
+        delete sws;
+    });
 }
 
 int WebcamHandler::StopSample()
 {
-    // The capture thread ends before the converter it uses goes.
-    record_desktop_destroy(&m_pDesktop);
-    delete m_pSwsHelper;
-    m_pSwsHelper = nullptr;
+    // No frame or error of the running preview, or of one still opening,
+    // goes out from here on.
+    m_nLiveGeneration = 0;
+    m_nShownGeneration = 0;
+    ++m_nSampleGeneration;
+    // Only the preview's own parts: a recording's camera is its writer's.
+    if (m_pSwsHelper) {
+        closePreview({m_pDesktop, m_pSwsHelper, 0});
+        m_pDesktop = nullptr;
+        m_pSwsHelper = nullptr;
+    }
     return 0;
 }
 
-void WebcamHandler::on_webcam_data(AVFrame* frame)
+void WebcamHandler::on_webcam_data(am::sws_helper* sws, int generation, AVFrame* frame)
 {
-    if (!m_pDesktop || !m_pSwsHelper)
+    if (m_nShownGeneration.load() != generation)
         return;
     unsigned char* yuv = nullptr;
     unsigned char* mask = nullptr;
     int size = 0;
-    if (m_pSwsHelper->convert(frame, &yuv, &mask, &size) == am::AE_NO && yuv && size)
-        emit SignalYUVData(yuv, mask, size, m_pSwsHelper->output_width(), m_pSwsHelper->output_height(), 0);
+    if (sws->convert(frame, &yuv, &mask, &size) == am::AE_NO && yuv && size)
+        emit SignalYUVData(yuv, mask, size, sws->output_width(), sws->output_height(), 0);
 }
 
 void WebcamHandler::on_webcam_error(int error)
@@ -147,6 +251,8 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
     StopSample();
     if (m_pMuxer)
         releaseRecording();
+    // A recording still being stopped lets go of the sound sources first.
+    waitForReleases();
 
     m_mapOption = option;
     m_options = readRecordOptions(option);
@@ -159,32 +265,39 @@ int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
 
     const QString outputSuffix = o.output_suffix;
     m_strRecordSuffix = RecordOptions::recordSuffixFor(outputSuffix);
-
-    int ret = openCamera(o, &m_pDesktop);
-    if (ret != am::AE_NO)
-        return reported("InitRecord", ret);
-    const int width = record_rect_width(m_pDesktop->rect);
-    const int height = record_rect_height(m_pDesktop->rect);
-
-    am::MUX_SETTING_T setting;
-    o.fillVideo(setting);
-    setting.v_width = width;
-    setting.v_height = height;
-    FFmpegTool::get_valid_out_resolution(width, height, &setting.v_out_width, &setting.v_out_height);
-    setting.v_region_x = m_pDesktop->rect.left;
-    setting.v_region_y = m_pDesktop->rect.top;
-    setting.v_shape = o.shape_code;
-    setting.v_flip = o.flip_code;
-    setting.v_recognize = o.recognize_code;
-    setting.v_background = o.background_path.toUtf8().toStdString();
-
-    setSourceFilters(setting.a_filter_input, setting.a_filter_output);
+    setSourceFilters(o.a_filter_input, o.a_filter_output);
 
     const QString outputName = o.output_name;
-    ret = openVideoWriter(QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix), &m_pDesktop, sources, count,
-                          setting, &m_pMuxer);
+    const QString path = QStringLiteral("%1.%2").arg(outputName, m_strRecordSuffix);
+    am::record_desktop* camera = nullptr;
+    am::muxer_file* muxer = nullptr;
+    int ret = am::AE_NO;
+    // Opening the camera and the encoders takes tens of milliseconds, after
+    // the camera thread has closed the preview.
+    runOffGuiThread([&] {
+        m_camera.Wait();
+        ret = openCamera(o, &camera);
+        if (ret != am::AE_NO)
+            return;
+        const int width = record_rect_width(camera->rect);
+        const int height = record_rect_height(camera->rect);
+        am::MUX_SETTING_T setting;
+        o.fillVideo(setting);
+        setting.v_width = width;
+        setting.v_height = height;
+        FFmpegTool::get_valid_out_resolution(width, height, &setting.v_out_width, &setting.v_out_height);
+        setting.v_region_x = camera->rect.left;
+        setting.v_region_y = camera->rect.top;
+        setting.v_shape = o.shape_code;
+        setting.v_flip = o.flip_code;
+        setting.v_recognize = o.recognize_code;
+        setting.v_background = o.background_path.toUtf8().toStdString();
+        ret = openVideoWriter(path, &camera, sources, count, setting, &muxer);
+    });
     if (ret != am::AE_NO)
         return reported("InitRecord", ret);
+    m_pDesktop = camera;
+    m_pMuxer = muxer;
     m_pMuxer->registe_cb_error([this](bool video, int error) { on_record_error(video, error); });
     m_pMuxer->registe_duration([this](long long seconds) { on_duration(seconds); });
     m_pMuxer->cb_yuv = [this](const uint8_t* data, const uint8_t* mask, int size, int w, int h, int type) {
@@ -269,20 +382,43 @@ int WebcamHandler::ResumeRecord()
 int WebcamHandler::StopRecord(int seconds, const QString& text, bool discard)
 {
     Q_UNUSED(text);
-    const RecordingFiles files = recordingFiles(m_strRecordSuffix);
-    releaseAudioMuxer();
-    const bool hadRecording = m_pMuxer != nullptr;
-    releaseRecording();
-    if (!hadRecording)
+    if (!m_pMuxer) {
+        releaseAudioMuxer();
         return 0;
-    if (discard && !m_strAudioPath.isEmpty())
-        QFile::remove(m_strAudioPath);
+    }
+    const RecordingFiles files = recordingFiles(m_strRecordSuffix);
+    // Taken from the handler: the writer's stop encodes what is queued,
+    // hundreds of milliseconds on a loaded machine, on the post-processing
+    // thread before the file is finished.
+    am::muxer_file* muxer = m_pMuxer;
+    am::record_desktop* camera = m_pDesktop;
+    am::muxer_file* audioMuxer = m_pAudioMuxer;
+    auto holds = std::make_shared<std::pair<SourceHold, SourceHold>>(std::move(m_vecBorrowed),
+                                                                     std::move(m_vecAudioBorrowed));
+    const QString audioPath = discard ? m_strAudioPath : QString();
+    m_pMuxer = nullptr;
+    m_pDesktop = nullptr;
+    m_pAudioMuxer = nullptr;
+    m_vecBorrowed.clear();
+    m_vecAudioBorrowed.clear();
     finishStoppedRecording(
         files, seconds, discard,
         [suffix = files.outputSuffix, rate = m_options.a_bit_rate](const QString& in, const QString& out) {
             return convertVideo(suffix, in, out, false, rate);
         },
-        [this, target = files.finalFile](const QString& result) { emit SignalOperateFinished(result, target); });
+        [this, target = files.finalFile](const QString& result) { emit SignalOperateFinished(result, target); },
+        [muxer, camera, audioMuxer, holds, audioPath]() mutable {
+            // The sound file's writer finishes its file as it goes.
+            delete audioMuxer;
+            muxer->stop();
+            // The writer goes first: it holds the camera and the sound
+            // sources until it is deleted.
+            delete muxer;
+            record_desktop_destroy(&camera);
+            holds.reset();
+            if (!audioPath.isEmpty())
+                QFile::remove(audioPath);
+        });
     return 0;
 }
 
@@ -313,6 +449,8 @@ int WebcamHandler::ReRecord(const QMap<QString, QVariant>& map)
 
 void WebcamHandler::SetShape(int shape)
 {
+    m_effects.shape = shape;
+    m_effects.shapeSet = true;
     if (m_pSwsHelper)
         m_pSwsHelper->set_shape(shape);
     if (m_pMuxer)
@@ -321,6 +459,8 @@ void WebcamHandler::SetShape(int shape)
 
 void WebcamHandler::SetFlip(int flip)
 {
+    m_effects.flip = flip;
+    m_effects.flipSet = true;
     if (m_pSwsHelper)
         m_pSwsHelper->set_flip(flip);
     if (m_pMuxer)
@@ -329,6 +469,8 @@ void WebcamHandler::SetFlip(int flip)
 
 void WebcamHandler::SetRecognize(int code)
 {
+    m_effects.recognize = code;
+    m_effects.recognizeSet = true;
     if (m_pSwsHelper)
         m_pSwsHelper->set_recognize(code);
     if (m_pMuxer)
@@ -338,6 +480,8 @@ void WebcamHandler::SetRecognize(int code)
 void WebcamHandler::SetBackground(const QString& path)
 {
     const std::string utf8 = path.toUtf8().toStdString();
+    m_effects.background = utf8;
+    m_effects.backgroundSet = true;
     if (m_pSwsHelper)
         m_pSwsHelper->set_background(utf8);
     if (m_pMuxer)

@@ -3,13 +3,17 @@
 #include "engine/BaseHandler.h"
 #include "engine/PostProcessTracker.h"
 #include "engine/RecordOptions.h"
+#include "engine/SerialWorker.h"
 
 #include <QMap>
 #include <QSize>
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,9 @@ class sws_helper;
 // effects (shape, mirroring, background removal, background picture), and a
 // webcam-only recording with the running sound sources. All operations run
 // on the GUI thread; frames are handed out on the camera's capture thread.
+// Cameras are opened and closed on a thread of the handler's own, in the
+// order asked for: opening one starts threads and waits for the device,
+// tens of milliseconds the windows would stand still for.
 class WebcamHandler : public BaseHandler
 {
     Q_OBJECT
@@ -37,8 +44,14 @@ public:
 
     // Preview: opens the camera named by "input_name" at the size of
     // "rec_rect" and "frame_rate", with the effect codes of the map. A new
-    // call replaces a running preview. 0 or a pipeline error number.
+    // call replaces a running preview. 0 or a pipeline error number, once
+    // the camera is open.
     int StartSample(const QMap<QString, QVariant>& option);
+    // The same without waiting: returns at once, and SignalSampleStarted
+    // tells the outcome once the camera is open (frames follow) or has
+    // failed. A StopSample or a new start before then drops it unheard.
+    void StartSampleAsync(const QMap<QString, QVariant>& option);
+    // Frames stop at once; the camera is closed on the handler's thread.
     int StopSample();
     int PauseSample() { return 0; }
     int ResumeSample() { return 0; }
@@ -77,6 +90,9 @@ signals:
     // null); both valid during the emission only. Capture thread.
     void SignalYUVData(const uint8_t* data, const uint8_t* mask, int size, int width, int height, int type);
     void SignalSampleError(int error);
+    // The outcome of StartSampleAsync: 0 or the pipeline's error number,
+    // and the size of the frames handed out. GUI thread.
+    void SignalSampleStarted(int code, QSize size);
     void SignalRecordError(bool bVideo, int error);
     void SignalVideoRecordDuration(int nDuration);
     // Post-processing thread.
@@ -88,7 +104,32 @@ protected:
     void run() override {}
 
 private:
-    void on_webcam_data(AVFrame* frame);
+    // A preview's camera and converter, made on the camera thread.
+    struct Preview
+    {
+        am::record_desktop* desktop = nullptr;
+        am::sws_helper* sws = nullptr;
+        int code = 0;
+    };
+    // The live effects asked for since the preview's start: a start still
+    // opening takes them when it arrives.
+    struct Effects
+    {
+        int shape = 0;
+        int flip = 2;
+        int recognize = 0;
+        std::string background;
+        bool shapeSet = false, flipSet = false, recognizeSet = false, backgroundSet = false;
+    };
+
+    int beginSample(const QMap<QString, QVariant>& option, RecordOptions& o);
+    // Camera thread.
+    Preview openPreview(const RecordOptions& o, int generation);
+    void takePreview(int generation, bool announce);
+    void installPreview(const Preview& preview);
+    // Closed on the camera thread, the capture thread before the converter.
+    void closePreview(const Preview& preview);
+    void on_webcam_data(am::sws_helper* sws, int generation, AVFrame* frame);
     void on_webcam_error(int error);
     void on_record_error(bool video, int error);
     void on_duration(long long seconds);
@@ -111,6 +152,21 @@ private:
     // hold.
     SourceHold m_vecBorrowed;
     SourceHold m_vecAudioBorrowed;
+
+    // Opens and closes cameras, one at a time.
+    SerialWorker m_camera;
+    // The latest preview start (GUI thread); the one whose errors go out,
+    // and the one whose frames do: only once the GUI thread has given it
+    // the effects asked for while it opened (0 for none). Read on the
+    // capture thread.
+    int m_nSampleGeneration = 0;
+    std::atomic<int> m_nLiveGeneration{0};
+    std::atomic<int> m_nShownGeneration{0};
+    Effects m_effects;
+    // Previews opened on the camera thread and not yet taken by the GUI
+    // thread, by their start.
+    std::mutex m_openedLock;
+    std::map<int, Preview> m_opened;
 };
 
 // The capture device string of a camera name: the part before the first

@@ -4,12 +4,14 @@
 // before the engine grabs. The engine's init and start are replaced at link
 // time by scripted codes.
 #include <QScreen>
+#include <QDialog>
 #include <QtTest>
 
 #include "AppTestMain.h"
 #include "CPublicFunction.h"
 #include "overlay/SelectAreaWidget.h"
 #include "record/ScreenRecordPanel.h"
+#include "canvas/CCanvasWorkPlace.h"
 #include "record/frame/RecordScreenWidget.h"
 #include "record/toolbar/RecordToolbar.h"
 #include "region/CRegionMenu.h"
@@ -274,12 +276,33 @@ void tst_ScreenRecordPanelSchedule::startTakesTheFrameBuiltAhead()
     QVERIFY(spare->Toolbar()->isVisible());
     // The frame a turn after its toolbar.
     QTRY_VERIFY(spare->isVisible());
+    // The drawing tools out, the time running.
+    spare->Toolbar()->ToggleAnnotationBar();
+    QTRY_VERIFY(spare->Canvas() && spare->Canvas()->isVisible());
+    spare->SetRecordDuration(5);
     panel.SlotStopRecordScreen(false);
-    // Hidden at the stop, destroyed in a later turn.
+    // Hidden at the stop with all it showed, and kept for the next recording.
     QVERIFY(spare && !spare->isVisible());
+    QVERIFY(!spare->Toolbar()->isVisible());
+    QVERIFY(!spare->Canvas()->isVisible());
     QVERIFY(!panel.RecordWidget());
+    QCOMPARE(panel.SpareRecordWidget(), spare.data());
+    // The next recording takes it, as it came the first time.
+    QCOMPARE(panel.SlotStartRecordScreen(), 0);
+    QCOMPARE(panel.RecordWidget(), spare.data());
+    QVERIFY(spare->Toolbar()->isVisible());
+    QVERIFY(!spare->Toolbar()->IsToolbarExpand());
+    QVERIFY(!spare->Canvas()->isVisible());
+    QCOMPARE(spare->GetRecordDuration(), 0);
+    QTRY_VERIFY(spare->isVisible());
+    // A frame with its question still open is not kept: it is destroyed in
+    // a later turn, and a new one built once the page waits.
+    spare->CloseRecord();
+    QTRY_VERIFY(spare->findChild<QDialog*>());
+    panel.SlotStopRecordScreen(false);
+    QVERIFY(spare && !spare->isVisible());
+    QVERIFY(!panel.SpareRecordWidget());
     QTRY_VERIFY(!spare);
-    // The next recording's is built again once the page waits.
     QTRY_VERIFY(panel.SpareRecordWidget());
     QVERIFY(!panel.SpareRecordWidget()->isVisible());
 }

@@ -3,6 +3,7 @@
 // the frame's webcam controls writing the stored settings, the camera menu,
 // and a camera failing during a screen recording.
 #include <QPointer>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <QAction>
@@ -165,14 +166,18 @@ void tst_ScreenRecordPanelWebcam::cameraMenuSelectsAndSwitchesOff()
     // With a preview running the choice restarts it in place on the camera
     // chosen, sized to its frames.
     manager.SelectWebcamResolution(camera.value("name").toString(), QSize(640, 480));
+    QSignalSpy started(panel.Webcam(), &WebcamPreview::SignalStarted);
     QCOMPARE(panel.Webcam()->Start(false, true, false, QRect(0, 0, 1920, 1080), 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
+    QCOMPARE(started.first().first().toInt(), 0);
     WebcamPanel* window = panel.Webcam()->Panel();
+    QVERIFY(window && window->isVisible());
     const QPoint at = window->pos();
     manager.SelectWebcamResolution(camera.value("name").toString(), QSize(1280, 720));
     entry->trigger();
     QCOMPARE(panel.Webcam()->Panel(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(600, 337), 10000);
     QCOMPARE(window->pos(), at);
-    QCOMPARE(window->size(), QSize(600, 337));
     QTRY_VERIFY_WITH_TIMEOUT(window->HasFrameView(), 10000);
     // "None" turns it off and ends the preview.
     QPointer<WebcamPanel> alive(window);

@@ -7,9 +7,12 @@
 
 #include "PxTestEnv.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtTest>
+
+#include <sched.h>
 
 #include <atomic>
 #include <mutex>
@@ -110,6 +113,11 @@ private:
     const bool _endless;
 };
 
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 bool initTestCamera(record_desktop& source, int w, int h, int fps)
 {
     source.set_device_name(capture_input::kTestCameraName);
@@ -133,6 +141,7 @@ private slots:
     void second_init_changes_nothing();
     void desktop_fallback_records_the_region();
     void camera_at_odd_size_gives_frames();
+    void test_camera_opens_without_a_thread_pool();
     void window_source_records_the_titled_window();
     void try_again_rule_data();
     void try_again_rule();
@@ -367,6 +376,30 @@ void TestRecordDesktop::camera_at_odd_size_gives_frames()
     QCOMPARE(frames.shots.back().width, width);
     QCOMPARE(frames.shots.back().height, height);
     QCOMPARE(frames.shots.back().format, source_format);
+}
+
+void TestRecordDesktop::test_camera_opens_without_a_thread_pool()
+{
+    // The generator's filter graph would start a worker per core: the
+    // capture thread is the only one the camera may add, and the opening
+    // thread may use every core it had afterwards.
+    cpu_set_t before;
+    QCOMPARE(sched_getaffinity(0, sizeof(before), &before), 0);
+    const int threads = threadCount();
+    record_desktop* source = nullptr;
+    QCOMPARE(record_desktop_new(DT_DESKTOP_FFMPEG_DSHOW, &source), 0);
+    QVERIFY(initTestCamera(*source, 640, 360, 30));
+    QCOMPARE(threadCount(), threads);
+    cpu_set_t after;
+    QCOMPARE(sched_getaffinity(0, sizeof(after), &after), 0);
+    QVERIFY(CPU_EQUAL(&before, &after));
+    Frames frames;
+    frames.attach(*source);
+    QCOMPARE(source->start(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
+    QCOMPARE(threadCount(), threads + 1);
+    record_desktop_destroy(&source);
+    QCOMPARE(threadCount(), threads);
 }
 
 void TestRecordDesktop::window_source_records_the_titled_window()

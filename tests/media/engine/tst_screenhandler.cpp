@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <atomic>
@@ -40,6 +41,16 @@ QStringList filesIn(const QString& dir)
     return QDir(dir).entryList(QDir::Files, QDir::Name);
 }
 
+// The loudest sample of a file's sound, in dB below full scale (-1000
+// when it has none).
+double maxVolumeDb(const QString& file)
+{
+    const PxTest::ProgramResult r = PxTest::runProgram(
+        "ffmpeg", {"-nostdin", "-hide_banner", "-i", file, "-vn", "-af", "volumedetect", "-f", "null", "-"});
+    const int at = r.err.indexOf("max_volume:");
+    return at < 0 ? -1000 : r.err.mid(at + 11).trimmed().split(' ').first().toDouble();
+}
+
 } // namespace
 
 class TestScreenHandler : public QObject
@@ -64,6 +75,22 @@ private:
         o.insert("output_suffix", suffix);
         o.insert("mouse_cursor", true);
         return o;
+    }
+
+    // The system sound sampled as on the recording panel, with a tone of
+    // that many seconds playing into it.
+    bool sampleToneInSystemSound(AudioHandler& audio, PxTest::TonePlayer& player, int seconds)
+    {
+        const QString tone = m_dir.filePath("tone.wav");
+        if (!PxTest::makeTone(tone, 880, 0.5, seconds) || audio.StartSampleSpeaker(QString(), QString()) != 0
+            || !audio.GetSpeakerHandle())
+            return false;
+        std::atomic<int> heard{0};
+        const QMetaObject::Connection counting =
+            connect(&audio, &AudioHandler::SignalSpeakerBlock, [&heard](QByteArray, uint, int, float) { ++heard; });
+        const bool ok = player.play("system_sound", tone) && QTest::qWaitFor([&] { return heard > 0; }, 15000);
+        disconnect(counting);
+        return ok;
     }
 
     // Records for ms, stops and waits for the announcement.
@@ -131,17 +158,9 @@ private slots:
     {
         if (!PxTest::hasPulse())
             QSKIP("no PulseAudio server in this session");
-        const QString tone = m_dir.filePath("tone.wav");
-        QVERIFY(PxTest::makeTone(tone, 880, 0.5, 4));
         AudioHandler audio;
-        QCOMPARE(audio.StartSampleSpeaker(QString(), QString()), 0);
-        QVERIFY(audio.GetSpeakerHandle());
-        std::atomic<int> heard{0};
-        connect(&audio, &AudioHandler::SignalSpeakerBlock, [&heard](QByteArray, uint, int, float) { ++heard; });
         PxTest::TonePlayer player;
-        QVERIFY(player.play("system_sound", tone));
-        // As on the recording panel: the sampling runs before the recording.
-        QVERIFY(QTest::qWaitFor([&] { return heard > 0; }, 15000));
+        QVERIFY(sampleToneInSystemSound(audio, player, 4));
 
         ScreenHandler h;
         h.SetAudioHandle(nullptr, audio.GetSpeakerHandle());
@@ -160,16 +179,45 @@ private slots:
         QVERIFY(durations > 0);
 
         // The sound is the tone, not silence.
-        const PxTest::ProgramResult r = PxTest::runProgram("ffmpeg",
-            {"-nostdin", "-hide_banner", "-i", file, "-vn", "-af", "volumedetect", "-f", "null", "-"});
-        const int at = r.err.indexOf("max_volume:");
-        QVERIFY2(at >= 0, r.err.constData());
-        const double maxDb = r.err.mid(at + 11).trimmed().split(' ').first().toDouble();
+        const double maxDb = maxVolumeDb(file);
         QVERIFY2(maxDb > -25.0, qPrintable(QString::number(maxDb)));
 
         // The sampling goes on after the recording.
         QVERIFY(audio.GetSpeakerHandle()->running);
         QCOMPARE(filesIn(m_dir.path()), QStringList({"20240101_120000_video.mp4", "tone.wav"}));
+    }
+
+    // The stop hands the writer's stop to the post-processing thread and
+    // returns: no event loop of its own runs meanwhile (the user's input
+    // would wait in it). A recording started at once waits for the old
+    // writer to let go of the sound sources, and records the sound.
+    void aStopReturnsAndTheNextRecordingHasItsSound()
+    {
+        if (!PxTest::hasPulse())
+            QSKIP("no PulseAudio server in this session");
+        AudioHandler audio;
+        PxTest::TonePlayer player;
+        QVERIFY(sampleToneInSystemSound(audio, player, 8));
+        ScreenHandler h;
+        h.SetAudioHandle(nullptr, audio.GetSpeakerHandle());
+        Announcements finished(h);
+        QCOMPARE(h.InitRecord(options("first", "mp4")), 0);
+        QCOMPARE(h.StartRecord(), 0);
+        QTest::qWait(1500);
+        bool served = false;
+        QTimer::singleShot(0, this, [&served] { served = true; });
+        QCOMPARE(h.StopRecord(-1, QString(), false), 0);
+        QVERIFY(!served);
+        QCOMPARE(h.InitRecord(options("second", "mp4")), 0);
+        QCOMPARE(h.StartRecord(), 0);
+        QTest::qWait(2500);
+        QCOMPARE(h.StopRecord(-1, QString(), false), 0);
+        QVERIFY(finished.wait(2));
+        player.wait();
+        for (const QString& name : {"first.mp4", "second.mp4"}) {
+            const double maxDb = maxVolumeDb(m_dir.filePath(name));
+            QVERIFY2(maxDb > -25.0, qPrintable(name + QStringLiteral(": %1 dB").arg(maxDb)));
+        }
     }
 
     void formats_data()
@@ -219,6 +267,8 @@ private slots:
         QCOMPARE(h.StartRecord(), 0);
         QTest::qWait(800);
         QCOMPARE(h.StopRecord(-1, QString(), true), 0);
+        // Deleted once the writer has stopped, off the caller's thread.
+        QVERIFY(h.WaitPostProcessing(kFinishWaitMs));
         QVERIFY(filesIn(m_dir.path()).isEmpty());
 
         QCOMPARE(h.InitRecord(options("cancelled", "avi")), 0);

@@ -53,6 +53,8 @@ private slots:
     void nothing_open_has_no_size();
     void odd_camera_sizes_come_out_even();
     void unknown_camera_fails_and_builds_nothing();
+    void async_start_reports_once_opened();
+    void stop_before_the_camera_opened_drops_the_start();
     void formats_after_the_stop_data();
     void formats_after_the_stop();
     void discard_deletes_and_announces_nothing();
@@ -144,6 +146,64 @@ void TestWebcamHandler::odd_camera_sizes_come_out_even()
     QCOMPARE(handler.GetWebcamSize(), QSize(-1, -1));
 }
 
+// The camera opens off the caller's thread: the outcome comes later on the
+// caller's thread, with the size, and a shape asked for meanwhile is on
+// the first pictures.
+void TestWebcamHandler::async_start_reports_once_opened()
+{
+    WebcamHandler handler;
+    std::atomic<int> frames{0};
+    std::atomic<int> cornerMask{-1};
+    connect(&handler, &WebcamHandler::SignalYUVData, &handler,
+            [&](const uint8_t*, const uint8_t* mask, int, int, int, int) {
+                if (frames++ == 0)
+                    cornerMask = mask ? mask[0] : 255;
+            },
+            Qt::DirectConnection);
+    QSignalSpy started(&handler, &WebcamHandler::SignalSampleStarted);
+    QThread* reportedOn = nullptr;
+    connect(&handler, &WebcamHandler::SignalSampleStarted, &handler,
+            [&]() { reportedOn = QThread::currentThread(); }, Qt::DirectConnection);
+    handler.StartSampleAsync(cameraOptions(m_dir.filePath("async"), "mp4", 320, 240));
+    QCOMPARE(started.count(), 0);
+    handler.SetShape(1);
+    QVERIFY(started.wait(20000));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.first().at(0).toInt(), 0);
+    QCOMPARE(started.first().at(1).toSize(), QSize(320, 240));
+    QCOMPARE(reportedOn, QThread::currentThread());
+    QCOMPARE(handler.GetWebcamSize(), QSize(320, 240));
+    QTRY_VERIFY_WITH_TIMEOUT(frames.load() >= 2, 30000);
+    // Outside the circle the mask is clear.
+    QCOMPARE(cornerMask.load(), 0);
+    QCOMPARE(handler.StopSample(), 0);
+    QCOMPARE(handler.GetWebcamSize(), QSize(-1, -1));
+}
+
+void TestWebcamHandler::stop_before_the_camera_opened_drops_the_start()
+{
+    WebcamHandler handler;
+    std::atomic<int> frames{0};
+    connect(&handler, &WebcamHandler::SignalYUVData, &handler,
+            [&](const uint8_t*, const uint8_t*, int, int, int, int) { ++frames; }, Qt::DirectConnection);
+    QSignalSpy started(&handler, &WebcamHandler::SignalSampleStarted);
+    handler.StartSampleAsync(cameraOptions(m_dir.filePath("dropped"), "mp4", 320, 240));
+    QCOMPARE(handler.StopSample(), 0);
+    // A second start replaces a first still opening: only the second is told.
+    handler.StartSampleAsync(cameraOptions(m_dir.filePath("dropped"), "mp4", 320, 240));
+    handler.StartSampleAsync(cameraOptions(m_dir.filePath("dropped"), "mp4", 640, 360));
+    QVERIFY(started.wait(20000));
+    QTest::qWait(500);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.first().at(1).toSize(), QSize(640, 360));
+    QTRY_VERIFY_WITH_TIMEOUT(frames.load() >= 1, 30000);
+    QCOMPARE(handler.StopSample(), 0);
+    const int seen = frames.load();
+    QTest::qWait(300);
+    QCOMPARE(frames.load(), seen);
+    QCOMPARE(handler.GetWebcamSize(), QSize(-1, -1));
+}
+
 void TestWebcamHandler::unknown_camera_fails_and_builds_nothing()
 {
     WebcamHandler handler;
@@ -208,6 +268,8 @@ void TestWebcamHandler::discard_deletes_and_announces_nothing()
     QSignalSpy done(&handler, &WebcamHandler::SignalOperateFinished);
     const QString name = m_dir.filePath("discarded");
     QCOMPARE(recordAndStop(handler, cameraOptions(name, "mp4", 320, 240), 0, true, done), QString("discarded"));
+    // Deleted once the writer has stopped, off the caller's thread.
+    QVERIFY(handler.WaitPostProcessing(10000));
     QVERIFY(!QFileInfo::exists(name + ".mp4"));
     QTest::qWait(500);
     QVERIFY(done.isEmpty());

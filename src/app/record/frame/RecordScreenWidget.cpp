@@ -51,6 +51,9 @@ constexpr int kPaletteGap = 10;
 constexpr int kPaletteRoom = 60;
 // The background pictures hang this far below the toolbar's middle.
 constexpr int kPopupOffset = 24;
+// The frame built ahead takes its picture's memory in this many bands, one
+// a turn: fewer make longer turns, more only more of them.
+constexpr int kBackingStoreBands = 8;
 
 int ClampScreen(int screen)
 {
@@ -181,30 +184,60 @@ bool RecordScreenWidget::PrepareNextWindowPiece()
     case 5:
         Palette();
         return true;
-    case 6:
-        PrepareBackingStore();
-        return false;
     default:
-        return false;
+        // The picture's memory a band a turn, the last band last.
+        return PrepareBackingStore(m_nPreparedPieces - 7);
     }
 }
 
-void RecordScreenWidget::PrepareBackingStore()
+bool RecordScreenWidget::PrepareBackingStore(int band)
 {
     // Sized for the first screen, where most recordings are: its start
     // only maps the frame. A fresh picture's memory is taken from the
     // system page by page as it is first written, which was most of the
     // start's first paint (a screen-sized, translucent picture) on a busy
-    // machine. Costs that picture's memory while the program waits.
+    // machine; clearing it at once took 30-80 ms there. Costs that
+    // picture's memory while the program waits.
     const QRect covered = PXBase::CPublicFunction::GetScreenGeometry(0, false);
-    if (covered.isEmpty() || !backingStore())
-        return;
-    move(covered.topLeft());
-    setFixedSize(covered.size());
-    backingStore()->resize(covered.size());
-    const QRegion all(QRect(QPoint(0, 0), covered.size()));
-    backingStore()->beginPaint(all);
+    if (covered.isEmpty() || !backingStore() || band >= kBackingStoreBands)
+        return false;
+    if (band == 0) {
+        move(covered.topLeft());
+        setFixedSize(covered.size());
+        backingStore()->resize(covered.size());
+    }
+    const int rows = (covered.height() + kBackingStoreBands - 1) / kBackingStoreBands;
+    const QRegion part(QRect(0, band * rows, covered.width(), rows) & QRect(QPoint(0, 0), covered.size()));
+    // A translucent picture is cleared where it is painted.
+    backingStore()->beginPaint(part);
     backingStore()->endPaint();
+    return band + 1 < kBackingStoreBands;
+}
+
+bool RecordScreenWidget::Recycle()
+{
+    if (m_nShooting > 0 || m_capturedWindow != 0 || m_pToolbar->NoteStateValue() != RecordToolbar::NoteAnnotation
+        || findChild<PXMessageBox*>())
+        return false;
+    hide();
+    m_pToolbar->hide();
+    m_pToolbar->setWindowState(m_pToolbar->windowState() & ~Qt::WindowMinimized);
+    // Folds the tools up, which takes the canvas and the palette down.
+    m_pToolbar->ResetToolbar();
+    m_pToolbar->InterruptRecord(false);
+    if (m_pCanvas) {
+        m_pCanvas->ClearAll();
+        m_pCanvas->hide();
+    }
+    if (m_pPalette)
+        m_pPalette->hide();
+    if (m_pPopup)
+        m_pPopup->hide();
+    if (m_pErrorWidget)
+        m_pErrorWidget->hide();
+    m_maskTimer.stop();
+    m_bCanvasTakesPointer = false;
+    return true;
 }
 
 void RecordScreenWidget::SetRECRegion(const QRect& region, bool full, int screen)

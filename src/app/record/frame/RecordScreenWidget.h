@@ -37,6 +37,16 @@ public:
     // quiet one); true while pieces remain.
     bool PrepareNextWindowPiece();
 
+    // After its recording stopped: the frame, its toolbar and what they
+    // showed are hidden and the drawing cleared, ready to cover the next
+    // recording as a frame built ahead does (its windows, styles, icons and
+    // picture's memory kept: building them again held the GUI thread for
+    // tens of milliseconds a piece on a busy machine, and freeing them at
+    // the stop as long). False, changing nothing, for a frame that must go
+    // instead: a screenshot or a question still open, or a window or
+    // webcam-only recording's toolbar.
+    bool Recycle();
+
     // region in the covered screen's coordinates; a negative screen covers
     // the whole desktop.
     void SetRECRegion(const QRect& region, bool full, int screen);
@@ -125,7 +135,8 @@ private slots:
 
 private:
     void PlaceToolbar();
-    void PrepareBackingStore();
+    // One band of the picture's memory; true while bands remain.
+    bool PrepareBackingStore(int band);
     void ApplyMask();
     void InitNoteCanvas();
     void UpdateCanvasMask();

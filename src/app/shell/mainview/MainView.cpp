@@ -53,6 +53,9 @@ constexpr int kFirstListScanDelayMs = 500;
 constexpr int kButtonClickMs = 100;
 // Wide enough for a recording's path on two or three lines.
 constexpr int kStartNoticeWidth = 480;
+// The overlay shown after the main view at a stop comes this long after it:
+// a turn of the event loop of its own (a 0 ms timer runs in the same pass).
+constexpr int kOverlayDelayMs = 1;
 
 void logInfo(const QString& text)
 {
@@ -535,13 +538,18 @@ void MainView::SlotShowMainView()
     activateWindow();
 }
 
-void MainView::ShowMainWindow()
+void MainView::ShowMainWindow(bool overlayLater)
 {
     m_bHiddenForStart = false;
     if (windowState() & Qt::WindowMinimized)
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
-    if (m_nCurrentMode == ModeScreen || m_nCurrentMode == ModeStream)
+    if (overlayLater)
+        QTimer::singleShot(kOverlayDelayMs, Qt::PreciseTimer, this, [this]() {
+            if (m_nCurrentMode == ModeScreen || m_nCurrentMode == ModeStream)
+                SetRegionVisibleOfMode(m_nCurrentMode, true);
+        });
+    else if (m_nCurrentMode == ModeScreen || m_nCurrentMode == ModeStream)
         SetRegionVisibleOfMode(m_nCurrentMode, true);
     // A window chosen before may be gone by the next REC: it is chosen anew.
     if (m_pGamePanel)

@@ -56,7 +56,10 @@ public:
     PXMessageBox* TellAtStart(const QString& text);
     // The box TellAtStart shows, not yet shown.
     static PXMessageBox* NewStartNoticeBox(QWidget* parent, const QString& text);
-    void ShowMainWindow();
+    // Shown (un-minimised), the current page's overlay shown again, raised
+    // and activated; with overlayLater the overlay comes in a turn of its
+    // own (each window's show waits for the X server).
+    void ShowMainWindow(bool overlayLater = false);
     void UpdateSystemMenu(bool recording);
     // A visible application-modal window exists.
     static bool IsExistModalWindow();

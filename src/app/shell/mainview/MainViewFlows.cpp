@@ -226,7 +226,8 @@ void MainView::SlotStartRecordAudio(bool& bOK)
 void MainView::SlotStopRecordScreen(bool bQuit)
 {
     logInfo(QStringLiteral("Stop Record Screen"));
-    ShowMainWindow();
+    // The stop's own turn already hid the frame and its toolbar.
+    ShowMainWindow(true);
     UpdateSystemMenu(false);
     if (!bQuit)
         QTimer::singleShot(kStartLoadDelayMs, this, &MainView::SlotStartLoadList);

@@ -2,6 +2,8 @@
 
 #include <QMutex>
 
+#include <functional>
+
 class WebcamPanel;
 
 // The recording panel's hold on its webcam window, shared with the capture
@@ -22,10 +24,16 @@ public:
     // GUI thread.
     WebcamPanel* Panel() const { return m_pPanel; }
 
-    // Capture thread: hands the frame to a shown window, else drops it.
+    // Capture thread: hands the frame to a shown window, else drops it;
+    // the first frame after ShowAtFirstFrame goes to the hidden window.
     void Draw(const uint8_t* data, const uint8_t* mask, int size, int width, int height, int type);
+
+    // GUI thread: the next frame is drawn into the window held now, and
+    // show then runs on the GUI thread (unless the window went first).
+    void ShowAtFirstFrame(std::function<void()> show);
 
 private:
     QMutex m_mutex;
     WebcamPanel* m_pPanel = nullptr;
+    std::function<void()> m_show;
 };

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include "CGaReportManager.h"
 #include "LoggerObject.h"
@@ -17,6 +18,10 @@ const char* const WebcamPreview::kSampleFailedText =
     QT_TRANSLATE_NOOP("QObject", "Your webcam might be occupied by other programs or has been disconnected.");
 
 namespace {
+// The window is built this long after the camera began to open: a turn of
+// the event loop of its own (a 0 ms timer would run in the same pass).
+constexpr int kBuildDelayMs = 1;
+
 void report(const char* event)
 {
     PXBase::CGaReportManager::getInstance()->SendGaReport(QLatin1String(event), QString(), false);
@@ -28,6 +33,8 @@ WebcamPreview::WebcamPreview(RecordManager* manager, QWidget* tipParent, QObject
     , m_pRecordManager(manager)
     , m_pTipParent(tipParent)
 {
+    if (m_pRecordManager)
+        connect(m_pRecordManager, &MediaManager::SignalSampleWebcamStarted, this, &WebcamPreview::SlotSampleStarted);
 }
 
 WebcamPreview::~WebcamPreview()
@@ -55,18 +62,54 @@ int WebcamPreview::Start(bool bCenter, bool bOnTop, bool bTip, const QRect& regi
         PXBase::LoggerObject::info("Sample Webcam skipped: no camera selected");
         return -1;
     }
-    const QMap<QString, QVariant> options = PreviewOptions();
-    QSize frame(-1, -1);
-    const int ret = m_pRecordManager->StartSampleWebcam(options, frame);
-    if (ret != 0) {
-        PXBase::LoggerObject::info(QStringLiteral("Sample Webcam Failed:%1").arg(ret).toUtf8().constData());
-        if (bTip)
-            PXMessageBox::informationEx(m_pTipParent, QString(), QObject::tr(kSampleFailedText), QMessageBox::Ok, 380);
-        return ret;
-    }
-    InitWebCam(bOnTop);
-    ShowWindow(options, frame, bCenter, region, screen);
+    m_pending = Pending();
+    m_pending.bCenter = bCenter;
+    m_pending.bOnTop = bOnTop;
+    m_pending.bTip = bTip;
+    m_pending.region = region;
+    m_pending.screen = screen;
+    m_pending.options = PreviewOptions();
+    m_bPending = true;
+    m_pRecordManager->StartSampleWebcamAsync(m_pending.options);
+    // The window is built while the camera opens, in a turn of its own.
+    QTimer::singleShot(kBuildDelayMs, Qt::PreciseTimer, this, [this]() {
+        if (m_bPending && !m_pending.restart)
+            InitWebCam(m_pending.bOnTop);
+    });
     return 0;
+}
+
+void WebcamPreview::SlotSampleStarted(int code, QSize frame)
+{
+    if (!m_bPending)
+        return;
+    m_bPending = false;
+    const Pending pending = m_pending;
+    WebcamPanel* panel = m_holder.Panel();
+    if (code != 0) {
+        PXBase::LoggerObject::info(QStringLiteral("Sample Webcam Failed:%1").arg(code).toUtf8().constData());
+        // A camera switched to that fails leaves the window without a picture.
+        if (pending.restart)
+            return;
+        if (panel) {
+            disconnect(m_frames);
+            m_holder.Reset();
+        }
+        if (pending.bTip)
+            PXMessageBox::informationEx(m_pTipParent, QString(), QObject::tr(kSampleFailedText), QMessageBox::Ok, 380);
+        emit SignalStarted(code);
+        return;
+    }
+    if (pending.restart) {
+        if (!panel)
+            return;
+        panel->StartDrawYUVData();
+        panel->SetPanelMinimumSize(frame);
+        panel->resize(frame.scaled(WebcamPanel::kCentredMaxSide, WebcamPanel::kCentredMaxSide, Qt::KeepAspectRatio));
+        return;
+    }
+    InitWebCam(pending.bOnTop);
+    ShowWindow(pending.options, frame, pending.bCenter, pending.region, pending.screen, true);
 }
 
 int WebcamPreview::StartRecordWebcam(const QString& outputName, int screen)
@@ -85,7 +128,7 @@ int WebcamPreview::StartRecordWebcam(const QString& outputName, int screen)
     }
     InitWebCam(false);
     m_holder.Panel()->EnableToolbar(false);
-    ShowWindow(options, frame, true, QRect(), screen);
+    ShowWindow(options, frame, true, QRect(), screen, false);
     return 0;
 }
 
@@ -96,20 +139,16 @@ int WebcamPreview::Restart()
         return -1;
     panel->StopDrawYUVData();
     m_pRecordManager->StopSampleWebcam();
-    QSize frame(-1, -1);
-    const int ret = m_pRecordManager->StartSampleWebcam(PreviewOptions(), frame);
-    if (ret != 0) {
-        PXBase::LoggerObject::info(QStringLiteral("Sample Webcam Failed:%1").arg(ret).toUtf8().constData());
-        return ret;
-    }
-    panel->StartDrawYUVData();
-    panel->SetPanelMinimumSize(frame);
-    panel->resize(frame.scaled(WebcamPanel::kCentredMaxSide, WebcamPanel::kCentredMaxSide, Qt::KeepAspectRatio));
+    m_pending = Pending();
+    m_pending.restart = true;
+    m_pending.options = PreviewOptions();
+    m_bPending = true;
+    m_pRecordManager->StartSampleWebcamAsync(m_pending.options);
     return 0;
 }
 
 void WebcamPreview::ShowWindow(const QMap<QString, QVariant>& options, const QSize& frame, bool bCenter,
-                               const QRect& region, int screen)
+                               const QRect& region, int screen, bool showAtFirstPicture)
 {
     WebcamPanel* panel = m_holder.Panel();
     const int recognize = options.value(QStringLiteral("recognize_code")).toInt();
@@ -127,12 +166,30 @@ void WebcamPreview::ShowWindow(const QMap<QString, QVariant>& options, const QSi
         const QSize full = primary->size();
         panel->SetPanelMaximumSize(QSize((full.width() + 1) / 2, (full.height() + 1) / 2));
     }
-    panel->show();
+    if (!showAtFirstPicture) {
+        panel->show();
+        Report(options);
+        return;
+    }
+    // Mapping the window and its first paint come in a turn of their own,
+    // with a picture to show.
+    m_holder.ShowAtFirstFrame([this, panel, options]() {
+        if (panel != m_holder.Panel())
+            return;
+        panel->show();
+        Report(options);
+        emit SignalStarted(0);
+    });
+}
+
+void WebcamPreview::Report(const QMap<QString, QVariant>& options)
+{
+    const int recognize = options.value(QStringLiteral("recognize_code")).toInt();
     if (recognize == 2)
         report("Green_Screen_Recog");
     else if (recognize == 1)
         report("AI_Recog");
-    if (!background.isEmpty() && recognize != 0)
+    if (!options.value(QStringLiteral("background_path")).toString().isEmpty() && recognize != 0)
         report("Webcam_Background");
 }
 
@@ -173,8 +230,14 @@ void WebcamPreview::InitWebCam(bool bOnTop)
 
 void WebcamPreview::End()
 {
-    if (!m_holder.Panel())
+    // A start still waiting for its camera ends with it.
+    const bool pending = m_bPending;
+    m_bPending = false;
+    if (!m_holder.Panel()) {
+        if (pending && m_pRecordManager)
+            m_pRecordManager->StopSampleWebcam();
         return;
+    }
     disconnect(m_frames);
     m_holder.Reset();
     if (m_pRecordManager)

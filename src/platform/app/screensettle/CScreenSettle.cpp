@@ -1,6 +1,7 @@
 #include "screensettle/CScreenSettle.h"
 
 #include "screensettle/CXcbRepaintWatch.h"
+#include "shape/CWindowShape.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -36,7 +37,7 @@ CScreenSettle::CScreenSettle()
     // return once the server has unmapped the windows (and, without a
     // manager, painted what they uncovered).
     watch->BeginWatch();
-    m_bWatching = watch->CompositorRuns();
+    m_bWatching = CWindowShape::CompositorRunning();
     if (!m_bWatching)
         watch->EndWatch();
     QGuiApplication::sync();

@@ -17,7 +17,11 @@ constexpr int kKeepUncoveredMs = 1000;
 
 QRect DeviceRect(const QWindow* window)
 {
-    const QRect frame = window->frameGeometry();
+    // A window the window manager frames covers its frame too; asking for
+    // the frame is a round trip to the X server (one for every unmap, in
+    // the turns of a start and a stop), and our frameless windows have none.
+    const QRect frame =
+        window->flags().testFlag(Qt::FramelessWindowHint) ? window->geometry() : window->frameGeometry();
     const qreal ratio = window->devicePixelRatio();
     return QRect(qFloor(frame.x() * ratio), qFloor(frame.y() * ratio), qCeil(frame.width() * ratio),
                  qCeil(frame.height() * ratio));
@@ -48,27 +52,6 @@ CXcbRepaintWatch::CXcbRepaintWatch()
         conn, xcb_damage_query_version(conn, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
     m_damageEvent = uint8_t(ext->first_event + XCB_DAMAGE_NOTIFY);
     m_bDamage = true;
-}
-
-bool CXcbRepaintWatch::CompositorRuns()
-{
-    xcb_connection_t* conn = QX11Info::connection();
-    if (!conn)
-        return false;
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(QX11Info::appScreen());
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    const xcb_atom_t selection = atom->atom;
-    free(atom);
-    if (selection == XCB_ATOM_NONE)
-        return false;
-    xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, selection), nullptr);
-    const bool runs = owner && owner->owner != XCB_WINDOW_NONE;
-    free(owner);
-    return runs;
 }
 
 void CXcbRepaintWatch::BeginWatch()

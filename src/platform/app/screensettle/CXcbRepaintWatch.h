@@ -20,9 +20,6 @@ class CXcbRepaintWatch : public QAbstractNativeEventFilter
 public:
     static CXcbRepaintWatch* getInstance();
 
-    // Whether a compositing manager holds this screen's selection.
-    bool CompositorRuns();
-
     // Starts watching the root window's paints (none seen yet).
     void BeginWatch();
     // Stops it; the paints seen so far stay readable until the next watch.

@@ -93,10 +93,17 @@ bool CXcbWindowShapeBackend::CompositorRunning()
 {
     if (!m_connection || m_compositorAtom == XCB_NONE)
         return false;
+    if (m_bOwnerKnown)
+        return m_bOwned;
     xcb_get_selection_owner_reply_t* reply =
         xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_compositorAtom), nullptr);
     const bool owned = reply && reply->owner != XCB_NONE;
     free(reply);
+    // Asked after the watch began: a change from here on is told.
+    if (m_watching && reply) {
+        m_bOwnerKnown = true;
+        m_bOwned = owned;
+    }
     return owned;
 }
 
@@ -126,8 +133,12 @@ bool CXcbWindowShapeBackend::nativeEventFilter(const QByteArray& eventType, void
     if ((event->response_type & ~0x80) != m_xfixesFirstEvent + XCB_XFIXES_SELECTION_NOTIFY)
         return false;
     const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
-    if (notify->selection == m_compositorAtom)
+    if (notify->selection == m_compositorAtom) {
+        // Asked anew: the event's owner field is not the new owner for
+        // every kind of change.
+        m_bOwnerKnown = false;
         m_changed();
+    }
     // Qt may watch selections of its own: the event goes on to it.
     return false;
 }

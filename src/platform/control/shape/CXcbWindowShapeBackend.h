@@ -32,6 +32,10 @@ private:
     xcb_atom_t m_compositorAtom = XCB_NONE;
     uint8_t m_xfixesFirstEvent = 0;
     bool m_watching = false;
+    // While the selection is watched its owner is known without asking the
+    // server again (a round trip at every show of a window that asks).
+    bool m_bOwnerKnown = false;
+    bool m_bOwned = false;
     std::function<void()> m_changed;
     bool m_filtering = false;
     QHash<xcb_window_t, PointerSink> m_catchers;

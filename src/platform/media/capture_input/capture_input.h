@@ -23,6 +23,11 @@ struct capture_target
     std::string click_display;
     int origin_x = 0;
     int origin_y = 0;
+    // The input runs a filter graph (the generated test picture), which
+    // the library gives a worker thread per core it may run on: the input
+    // is opened from a thread bound to one core (single_core_scope), so
+    // that it gets none.
+    bool open_on_one_core = false;
 };
 
 // What a picture source asks for, in its own terms.

@@ -28,6 +28,9 @@ bool test_camera_target(const capture_request& request, capture_target& out)
         + ",realtime";
     out.options.clear();
     out.click_display.clear();
+    // One picture a frame needs no thread pool; starting one per core was
+    // most of the camera's opening on a busy machine.
+    out.open_on_one_core = true;
     return true;
 }
 

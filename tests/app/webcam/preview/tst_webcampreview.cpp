@@ -20,6 +20,16 @@ QVariant stored(const char* key)
     return CSettingManager::getInstance()->m_webcamMap.value(QLatin1String(key));
 }
 
+// Starts the preview and waits for its window to show the first picture.
+bool startShown(WebcamPreview& preview, bool bCenter, const QRect& region)
+{
+    QSignalSpy started(&preview, &WebcamPreview::SignalStarted);
+    if (preview.Start(bCenter, true, false, region, 0) != 0)
+        return false;
+    return started.wait(20000) && started.first().first().toInt() == 0 && preview.Panel()
+        && preview.Panel()->isVisible();
+}
+
 void selectTestCamera(RecordManager& manager)
 {
     QList<QMap<QString, QVariant> > cameras;
@@ -55,7 +65,12 @@ void tst_WebcamPreview::previewInTheChosenCorner()
     const QRect region(0, 0, 1920, 1080);
     QCOMPARE(preview.PreviewOptions().value("rec_rect").toRect(), QRect(0, 0, 1280, 720));
     QCOMPARE(preview.PreviewOptions().value("shape_code").toInt(), 1);
+    // The window comes with the camera's first picture, not before.
     QCOMPARE(preview.Start(false, true, false, region, 0), 0);
+    QVERIFY(!preview.Panel() || !preview.Panel()->isVisible());
+    QSignalSpy started(&preview, &WebcamPreview::SignalStarted);
+    QVERIFY(started.wait(20000));
+    QCOMPARE(started.first().first().toInt(), 0);
     WebcamPanel* panel = preview.Panel();
     QVERIFY(panel);
     QVERIFY(panel->isVisible());
@@ -103,7 +118,7 @@ void tst_WebcamPreview::effectHandlersWriteTheStore()
     manager.InitMultiMedia();
     selectTestCamera(manager);
     WebcamPreview preview(&manager, nullptr);
-    QCOMPARE(preview.Start(true, true, false, QRect(), 0), 0);
+    QVERIFY(startShown(preview, true, QRect()));
     if (handler == "shape")
         emit preview.Panel()->SignalShapeChanged(code);
     else if (handler == "flip")
@@ -131,7 +146,7 @@ void tst_WebcamPreview::aiTipOnlyForPersonMatting()
     manager.InitMultiMedia();
     selectTestCamera(manager);
     WebcamPreview preview(&manager, nullptr);
-    QCOMPARE(preview.Start(false, true, false, QRect(0, 0, 1920, 1080), 0), 0);
+    QVERIFY(startShown(preview, false, QRect(0, 0, 1920, 1080)));
     emit preview.Panel()->SignalRecognizeChanged(2);
     QTest::qWait(200);
     QCOMPARE(PxAppTest::visibleMessageBoxes(), 0);
@@ -160,7 +175,10 @@ void tst_WebcamPreview::unknownCameraFails()
     gone["id"] = "/dev/video99";
     manager.SelectWebcam(gone);
     WebcamPreview preview(&manager, nullptr);
-    QVERIFY(preview.Start(false, true, false, QRect(0, 0, 1920, 1080), 0) != 0);
+    QSignalSpy started(&preview, &WebcamPreview::SignalStarted);
+    QCOMPARE(preview.Start(false, true, false, QRect(0, 0, 1920, 1080), 0), 0);
+    QVERIFY(started.wait(20000));
+    QVERIFY(started.first().first().toInt() != 0);
     QVERIFY(!preview.Panel());
     QCOMPARE(PxAppTest::visibleMessageBoxes(), 0);
     // None selected: nothing starts and, even when asked to, nobody is told.
