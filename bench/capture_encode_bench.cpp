@@ -6,6 +6,7 @@
 #include "encode/encoder_aac.h"
 #include "encode/encoder_video_x264.h"
 #include "capture/record_desktop_ffmpeg_dshow.h"
+#include "bench_process.h"
 
 #include <atomic>
 #include <chrono>
@@ -154,24 +155,13 @@ void bench_screen(double seconds)
                 source.rect.bottom - source.rect.top, frames.load(), s, frames.load() / s);
 }
 
-// Peak resident memory of the process so far, in MiB.
-double peak_rss_mib()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 6, "VmHWM:") == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
     bench_x264(1920, 1080, 240);
-    std::printf("peak memory after the full-HD run (ring, picture buffers, codec): %.0f MiB\n", peak_rss_mib());
+    std::printf("peak memory after the full-HD run (ring, picture buffers, codec): %.0f MB\n", bench::peak_rss_mb());
     bench_x264(1280, 720, 240);
     bench_aac(3000);
     bench_screen(seconds);
