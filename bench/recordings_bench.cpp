@@ -199,6 +199,9 @@ int main(int argc, char** argv)
     });
     QObject::connect(&panel, &RecordListPanel::SignalStopLoadList, [&]() {
         complete = clock.elapsed();
+        // The clicks and the block watch count the load only.
+        clicker.stop();
+        watch.stop();
         sinceComplete.start();
         lastCounts.start();
     });
@@ -213,7 +216,6 @@ int main(int argc, char** argv)
     QTimer::singleShot(600000, &app, &QApplication::quit);
     app.exec();
 
-    watch.stop();
     const double loadPeerAfter = bench::load_average();
     const double peerAfter = peerMsPerFile();
     const double scanMsPerFile = complete > 0 ? double(complete) / files : -1;

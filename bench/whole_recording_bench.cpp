@@ -74,7 +74,6 @@ const std::vector<xcb_keysym_t> kStartStop = {0xffeb, 0xffe3, 'z'};
 // fixed bit rate, two-second key frames), given to the ffmpeg program too.
 const int kVideoBitRate = 1280000;
 const int kQualityOriginal = 100;
-const int kKeySeconds = 2;
 const int kAudioRate = 48000;
 // A flash every kFlashEveryMs from kFirstFlashMs after the first frame.
 const int kFirstFlashMs = 2000;

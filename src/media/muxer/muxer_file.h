@@ -50,7 +50,7 @@ public:
     void registe_duration(cb_muxer_duration cb);
 
     // The options the header is written with: MP4 and MOV files are
-    // written as fragments of at most a second (and one at each key frame)
+    // written as fragments of at most half a second (and one at each key frame)
     // behind an empty index, so a recorder that dies leaves a file that
     // plays up to its last fragment.
     // The caller frees the dictionary.

@@ -102,7 +102,6 @@ private:
     QPointer<QWidget> m_pTipParent;
     WebcamPanelHolder m_holder;
     QMetaObject::Connection m_frames;
-    QMetaObject::Connection m_started;
     // A start whose camera is opening; none while nothing waits.
     bool m_bPending = false;
     Pending m_pending;

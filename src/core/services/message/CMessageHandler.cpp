@@ -110,10 +110,13 @@ void CMessageHandler::AfterLoading(const std::function<void()>& reply)
 
 void CMessageHandler::MergeRecords(const MessageRecordFile::Records& records)
 {
+    // What was marked while the file was read is newer than the file.
     for (auto it = records.read.constBegin(); it != records.read.constEnd(); ++it)
-        m_mapRead.insert(it.key(), it.value());
+        if (!m_mapRead.contains(it.key()))
+            m_mapRead.insert(it.key(), it.value());
     for (auto it = records.popup.constBegin(); it != records.popup.constEnd(); ++it)
-        m_mapPopup.insert(it.key(), it.value());
+        if (!m_mapPopup.contains(it.key()))
+            m_mapPopup.insert(it.key(), it.value());
 }
 
 void CMessageHandler::ParseLocalRecord()

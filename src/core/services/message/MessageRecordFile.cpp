@@ -114,11 +114,6 @@ bool IsCurrentDate(const QByteArray& endDate, const QDate& today)
 
 } // namespace
 
-bool MessageRecordFile::IsCurrent(const QString& endDate, const QDate& today)
-{
-    return IsCurrentDate(endDate.toUtf8(), today);
-}
-
 MessageRecordFile::Records MessageRecordFile::Read(const QString& path, const QDate& today)
 {
     Records records;

@@ -31,6 +31,4 @@ public:
     static Records Read(const QString& path, const QDate& today);
     // The records in the file's text.
     static QByteArray Text(const Records& records);
-    // Whether an end date ("MM-dd-yyyy") is today or later.
-    static bool IsCurrent(const QString& endDate, const QDate& today);
 };

@@ -97,10 +97,11 @@ bool CXcbWindowShapeBackend::CompositorRunning()
         return m_bOwned;
     xcb_get_selection_owner_reply_t* reply =
         xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_compositorAtom), nullptr);
-    const bool owned = reply && reply->owner != XCB_NONE;
+    const bool answered = reply != nullptr;
+    const bool owned = answered && reply->owner != XCB_NONE;
     free(reply);
     // Asked after the watch began: a change from here on is told.
-    if (m_watching && reply) {
+    if (m_watching && answered) {
         m_bOwnerKnown = true;
         m_bOwned = owned;
     }
