@@ -38,15 +38,6 @@ void logOutput(const QByteArray& out, const QByteArray& err)
     qDebug().noquote() << "FFmpeg error:" << QString::fromLocal8Bit(err);
 }
 
-// What a job's output must hold: its input's streams for as long as it
-// (when it is a media file), or limitUs when that is shorter and not
-// negative.
-struct Expected
-{
-    QString input;
-    qint64 limitUs = -1;
-};
-
 // The paths a job's command line names (inputs and output), which the
 // program echoes in its messages.
 QStringList namedPaths(const QStringList& arguments)
@@ -62,16 +53,13 @@ QStringList namedPaths(const QStringList& arguments)
 }
 
 // Why the finished output does not hold the recording, empty when it does.
-QString incompleteReason(const QString& output, const Expected& expected, const QByteArray& errors,
+QString incompleteReason(const QString& output, const JobOutputExpectation& expected, const QByteArray& errors,
                          const QStringList& paths)
 {
     const QString failure = FFmpegWriteFailure(QString::fromLocal8Bit(errors), paths);
     if (!failure.isEmpty())
         return failure;
-    JobOutputExpectation part;
-    part.input = expected.input;
-    part.lengthUs = expected.limitUs;
-    return CheckJobOutput(output, part).Describe();
+    return CheckJobOutput(output, expected).Describe();
 }
 
 // Runs the located program with "-nostdin", "-y", the log options and the
@@ -82,7 +70,7 @@ QString incompleteReason(const QString& output, const Expected& expected, const 
 // error lines and an output that holds what expected says. A damaged
 // packet of the input does not end the run: the program goes on without
 // it, and what it wrote is judged.
-bool runJob(const QStringList& jobArguments, const QString& output, const Expected& expected,
+bool runJob(const QStringList& jobArguments, const QString& output, const JobOutputExpectation& expected,
             Output mode = Output::Discard)
 {
     const QString work = CreateFFmpegWorkFile(output);
@@ -176,21 +164,21 @@ bool FFmpegTool::CutMediaFile(const QString& input, const QString& output, int s
 {
     return runJob({QStringLiteral("-i"), input, QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-t"),
                    number(seconds), QStringLiteral("-copyts"), output},
-                  output, Expected{input, qint64(seconds) * 1000000});
+                  output, JobOutputExpectation{input, 0, qint64(seconds) * 1000000});
 }
 
 bool FFmpegTool::AudioChangeFormat(const QString& input, const QString& output, int audioBitRate)
 {
     return runJob(QStringList{QStringLiteral("-i"), input}
                       + audioRateArguments(QFileInfo(output).suffix(), input, audioBitRate) + QStringList{output},
-                  output, Expected{input});
+                  output, JobOutputExpectation{input});
 }
 
 bool FFmpegTool::VideoChangeFormat(const QString& input, const QString& output)
 {
     return runJob({QStringLiteral("-i"), input, QStringLiteral("-c:v"), QStringLiteral("copy"), QStringLiteral("-c:a"),
                    QStringLiteral("copy"), output},
-                  output, Expected{input});
+                  output, JobOutputExpectation{input});
 }
 
 bool FFmpegTool::VideoToASF(const QString& input, const QString& output, int audioBitRate)
@@ -198,7 +186,7 @@ bool FFmpegTool::VideoToASF(const QString& input, const QString& output, int aud
     return runJob(QStringList{QStringLiteral("-i"), input, QStringLiteral("-c:v"), QStringLiteral("h264"),
                               QStringLiteral("-c:a"), QStringLiteral("aac")}
                       + audioRateArguments(QStringLiteral("aac"), input, audioBitRate) + QStringList{output},
-                  output, Expected{input});
+                  output, JobOutputExpectation{input});
 }
 
 bool FFmpegTool::VideoToAVI(const QString& input, const QString& output)
@@ -218,7 +206,7 @@ bool FFmpegTool::VideoToAVI(const QString& input, const QString& output)
             args << QStringLiteral("-vf") << filter;
     }
     args << output;
-    return runJob(args, output, Expected{input});
+    return runJob(args, output, JobOutputExpectation{input});
 }
 
 bool FFmpegTool::VideoToMPEG(const QString& input, const QString& output, int audioBitRate)
@@ -227,7 +215,7 @@ bool FFmpegTool::VideoToMPEG(const QString& input, const QString& output, int au
                               QStringLiteral("-q:v"), QStringLiteral("0"), QStringLiteral("-c:a"),
                               QStringLiteral("mp2")}
                       + audioRateArguments(QStringLiteral("mp2"), input, audioBitRate) + QStringList{output},
-                  output, Expected{input});
+                  output, JobOutputExpectation{input});
 }
 
 int FFmpegTool::RemoveStaleWorkFiles(const QString& folder)
@@ -245,14 +233,14 @@ bool FFmpegTool::MergeVideoFiles(const QString& first, const QString& second, co
 {
     return runJob({QStringLiteral("-i"), first, QStringLiteral("-i"), second, QStringLiteral("-filter_complex"),
                    QStringLiteral("pad=3840:1080[x0];[x0][0:v]overlay=0[x1];[x1][1:v]overlay=w"), output},
-                  output, Expected{first});
+                  output, JobOutputExpectation{first});
 }
 
 bool FFmpegTool::MergeVideoAudio(const QString& video, const QString& audio, const QString& output)
 {
     return runJob({QStringLiteral("-i"), video, QStringLiteral("-i"), audio, QStringLiteral("-c"), QStringLiteral("copy"),
                    output},
-                  output, Expected{video});
+                  output, JobOutputExpectation{video});
 }
 
 bool FFmpegTool::MergeTwoVideoFiles(const QString& first, const QString& second, const QString& output)
@@ -261,7 +249,7 @@ bool FFmpegTool::MergeTwoVideoFiles(const QString& first, const QString& second,
                    QStringLiteral("pad=1920:1080[x0];[0:v]scale=w=1920:h=1080[scale0];[x0][scale0]overlay=0[x1];"
                                   "[1:v]scale=w=640:h=360[scale1];[x1][scale1]overlay=1280:0"),
                    output},
-                  output, Expected{first});
+                  output, JobOutputExpectation{first});
 }
 
 QString FFmpegTool::MergeGraph(const QSize& firstSize, const QSize& secondSize, int corner)
@@ -298,21 +286,21 @@ bool FFmpegTool::MergeTwoVideoFiles(const QString& first, const QSize& firstSize
 {
     return runJob({QStringLiteral("-i"), first, QStringLiteral("-i"), second, QStringLiteral("-filter_complex"),
                    MergeGraph(firstSize, secondSize, corner), output},
-                  output, Expected{first});
+                  output, JobOutputExpectation{first});
 }
 
 bool FFmpegTool::AddImageWaterMark(const QString& video, const QString& output, const QString& picture)
 {
     return runJob({QStringLiteral("-i"), video, QStringLiteral("-i"), picture, QStringLiteral("-filter_complex"),
                    QStringLiteral("overlay=0:0"), output},
-                  output, Expected{video});
+                  output, JobOutputExpectation{video});
 }
 
 bool FFmpegTool::RemoveWaterMark(const QString& input, const QString& output)
 {
     return runJob({QStringLiteral("-i"), input, QStringLiteral("-vf"),
                    QStringLiteral("delogo=x=10:y=10:w=100:h=50:show=0"), output},
-                  output, Expected{input}, Output::LogOnFailure);
+                  output, JobOutputExpectation{input}, Output::LogOnFailure);
 }
 
 QString FFmpegTool::CropFilter(const QRect& rect)
@@ -324,14 +312,14 @@ QString FFmpegTool::CropFilter(const QRect& rect)
 
 bool FFmpegTool::CropVideo(const QString& input, const QString& output, const QRect& rect)
 {
-    return runJob({QStringLiteral("-i"), input, QStringLiteral("-vf"), CropFilter(rect), output}, output, Expected{input});
+    return runJob({QStringLiteral("-i"), input, QStringLiteral("-vf"), CropFilter(rect), output}, output, JobOutputExpectation{input});
 }
 
 bool FFmpegTool::CompressVideoFile(const QString& input, const QString& output, int crf)
 {
     return runJob({QStringLiteral("-i"), input, QStringLiteral("-preset"), QStringLiteral("veryfast"),
                    QStringLiteral("-crf"), number(crf), output},
-                  output, Expected{input}, Output::LogAsItComes);
+                  output, JobOutputExpectation{input}, Output::LogAsItComes);
 }
 
 bool FFmpegTool::CompressMediaFileBySize(const QString& input, const QString& output, int factor)
@@ -340,12 +328,12 @@ bool FFmpegTool::CompressMediaFileBySize(const QString& input, const QString& ou
     if (!info.exists())
         return false;
     const qint64 bitRate = info.size() * qint64(factor) / 3000;
-    return runJob({QStringLiteral("-i"), input, QStringLiteral("-b:v"), QString::number(bitRate), output}, output, Expected{input});
+    return runJob({QStringLiteral("-i"), input, QStringLiteral("-b:v"), QString::number(bitRate), output}, output, JobOutputExpectation{input});
 }
 
 bool FFmpegTool::CompressAudioFile(const QString& input, const QString& output, int quality)
 {
-    return runJob({QStringLiteral("-i"), input, QStringLiteral("-q:a"), number(quality), output}, output, Expected{input},
+    return runJob({QStringLiteral("-i"), input, QStringLiteral("-q:a"), number(quality), output}, output, JobOutputExpectation{input},
                   Output::LogAsItComes);
 }
 
