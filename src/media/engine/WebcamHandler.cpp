@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRect>
+#include <QScopeGuard>
 
 
 namespace {
@@ -247,6 +248,10 @@ QSize WebcamHandler::GetWebcamSize()
 
 int WebcamHandler::InitRecord(const QMap<QString, QVariant>& option)
 {
+    if (m_bInitialising)
+        return 0;
+    m_bInitialising = true;
+    const auto initialised = qScopeGuard([this] { m_bInitialising = false; });
     // A camera opens once: a preview still running would keep the device.
     StopSample();
     if (m_pMuxer)

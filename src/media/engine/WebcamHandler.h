@@ -141,6 +141,10 @@ private:
     am::record_desktop* m_pDesktop = nullptr;
     am::sws_helper* m_pSwsHelper = nullptr;
     am::muxer_file* m_pMuxer = nullptr;
+    // While InitRecord waits for the old writer or opens the camera off the
+    // GUI thread: the event loop runs meanwhile, and a second init would
+    // build a second pipeline on the same camera.
+    bool m_bInitialising = false;
     QString m_strRecordSuffix;
     am::muxer_file* m_pAudioMuxer = nullptr;
     QString m_strAudioPath;
