@@ -159,8 +159,13 @@ ScreenRecordPanel::ScreenRecordPanel(ScreenMode mode, QWidget* parent)
 void ScreenRecordPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_pSpareRecordWidget)
+    if (!m_pSpareRecordWidget || NeedsSpareWebcam())
         m_spareTimer.start();
+}
+
+bool ScreenRecordPanel::NeedsSpareWebcam() const
+{
+    return m_pWebcamPreview && !m_pWebcamPreview->HasSpare() && IsWebcamOn();
 }
 
 void ScreenRecordPanel::PrepareSpareRecordWidget()
@@ -169,9 +174,10 @@ void ScreenRecordPanel::PrepareSpareRecordWidget()
     CScreenSettle::Prepare();
     // Only for the page in view, between recordings: a hidden page may never
     // record, and a recording's own frame is already built.
-    if (m_pSpareRecordWidget || m_pRecordWidget || !isVisible())
+    if (m_pRecordWidget || !isVisible())
         return;
-    m_pSpareRecordWidget = new RecordScreenWidget(true, nullptr);
+    if (!m_pSpareRecordWidget)
+        m_pSpareRecordWidget = new RecordScreenWidget(true, nullptr);
     QTimer::singleShot(0, this, &ScreenRecordPanel::PrepareSpareWindows);
 }
 
@@ -179,8 +185,16 @@ void ScreenRecordPanel::PrepareSpareWindows()
 {
     // A piece a turn, so that a click or a key between them is served. A
     // recording that took the frame meanwhile makes what is left as it shows.
-    if (m_pSpareRecordWidget && m_pSpareRecordWidget->PrepareNextWindowPiece())
+    if (m_pSpareRecordWidget && m_pSpareRecordWidget->PrepareNextWindowPiece()) {
         QTimer::singleShot(0, this, &ScreenRecordPanel::PrepareSpareWindows);
+        return;
+    }
+    // The webcam's window last, in a turn of its own, for the recordings
+    // that will show it.
+    QTimer::singleShot(0, this, [this]() {
+        if (!m_pRecordWidget && NeedsSpareWebcam())
+            m_pWebcamPreview->PrepareSpare();
+    });
 }
 
 ScreenRecordPanel::~ScreenRecordPanel()

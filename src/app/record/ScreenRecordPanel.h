@@ -316,6 +316,8 @@ private:
     void InitRecordWidget(bool onTop);
     void PrepareSpareRecordWidget();
     void PrepareSpareWindows();
+    // The webcam is on and its next recording's window is not built yet.
+    bool NeedsSpareWebcam() const;
     void InitConnect();
     void UpdateSourceButtons();
     void UpdateText();

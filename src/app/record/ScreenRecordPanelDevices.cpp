@@ -286,6 +286,8 @@ void ScreenRecordPanel::SlotWebcamClicked()
     ui.button_test_webcam->setVisible(on);
     if (!on)
         SwitchWebcamOff();
+    else if (NeedsSpareWebcam())
+        m_spareTimer.start();
 }
 
 void ScreenRecordPanel::SlotMicroClicked()

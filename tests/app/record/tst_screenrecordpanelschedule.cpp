@@ -5,6 +5,7 @@
 // time by scripted codes.
 #include <QScreen>
 #include <QDialog>
+#include <QPushButton>
 #include <QtTest>
 
 #include "AppTestMain.h"
@@ -18,6 +19,7 @@
 #include "screensettle/CScreenSettle.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
+#include "webcam/preview/WebcamPreview.h"
 
 namespace {
 
@@ -262,11 +264,16 @@ void tst_ScreenRecordPanelSchedule::overlayLeavesBeforeTheEngineStarts()
 void tst_ScreenRecordPanelSchedule::startTakesTheFrameBuiltAhead()
 {
     RecordManager manager;
+    CSettingManager::getInstance()->SwitchWebcamOn(false);
     ScreenRecordPanel panel(ScreenRecordPanel::ModeScreen);
     panel.InitRecordManager(&manager);
     CSettingManager::getInstance()->SwitchScreenOn(true);
     panel.show();
     QTRY_VERIFY(panel.SpareRecordWidget());
+    // With the webcam on, its window is built after the frame.
+    QCOMPARE(panel.Webcam()->HasSpare(), false);
+    QTest::mouseClick(panel.findChild<QPushButton*>("button_webcam"), Qt::LeftButton);
+    QTRY_VERIFY(panel.Webcam()->HasSpare());
     QPointer<RecordScreenWidget> spare = panel.SpareRecordWidget();
     QVERIFY(!spare->isVisible());
     QVERIFY(!spare->Toolbar()->isVisible());
@@ -304,7 +311,7 @@ void tst_ScreenRecordPanelSchedule::startTakesTheFrameBuiltAhead()
     QVERIFY(!panel.SpareRecordWidget());
     QTRY_VERIFY(!spare);
     QTRY_VERIFY(panel.SpareRecordWidget());
-    QVERIFY(!panel.SpareRecordWidget()->isVisible());
+    QVERIFY(!panel.SpareRecordWidget()->isVisible());    CSettingManager::getInstance()->SwitchWebcamOn(false);
 }
 
 PX_APP_TEST_MAIN(tst_ScreenRecordPanelSchedule, "tst_screenrecordpanelschedule")

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 #include "CGaReportManager.h"
 #include "LoggerObject.h"
 #include "PXMessageBox.h"
@@ -40,6 +42,13 @@ WebcamPreview::WebcamPreview(RecordManager* manager, QWidget* tipParent, QObject
 WebcamPreview::~WebcamPreview()
 {
     End();
+    delete m_pSparePanel;
+}
+
+void WebcamPreview::PrepareSpare()
+{
+    if (!m_pSparePanel)
+        m_pSparePanel = new WebcamPanel(true);
 }
 
 QMap<QString, QVariant> WebcamPreview::PreviewOptions() const
@@ -197,7 +206,11 @@ void WebcamPreview::InitWebCam(bool bOnTop)
 {
     if (m_holder.Panel())
         return;
-    auto* panel = new WebcamPanel(bOnTop);
+    WebcamPanel* panel = nullptr;
+    if (bOnTop && m_pSparePanel)
+        panel = std::exchange(m_pSparePanel, nullptr);
+    else
+        panel = new WebcamPanel(bOnTop);
     panel->InitSetting(CSettingManager::getInstance()->m_webcamMap);
     connect(panel, &WebcamPanel::SignalScreenShotFinished, this, &WebcamPreview::SignalAddImageItem);
     connect(panel, &WebcamPanel::SignalClickedClose, this, [this] {

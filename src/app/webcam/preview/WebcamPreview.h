@@ -47,6 +47,12 @@ public:
     // without a picture. 0, or -1 when no preview runs.
     int Restart();
     WebcamPanel* Panel() const { return m_holder.Panel(); }
+    // Builds, hidden, the kept-on-top window the next Start shows: creating
+    // its native window waits on several X server replies, which held a
+    // start's turn 30-70 ms on a busy machine. For an idle turn; nothing
+    // when one is built already.
+    void PrepareSpare();
+    bool HasSpare() const { return m_pSparePanel != nullptr; }
     // The option map a preview or a webcam-only recording starts with.
     QMap<QString, QVariant> PreviewOptions() const;
 
@@ -101,6 +107,8 @@ private:
     RecordManager* m_pRecordManager = nullptr;
     QPointer<QWidget> m_pTipParent;
     WebcamPanelHolder m_holder;
+    // Owned; handed to the holder by the next kept-on-top start.
+    WebcamPanel* m_pSparePanel = nullptr;
     QMetaObject::Connection m_frames;
     // A start whose camera is opening; none while nothing waits.
     bool m_bPending = false;

@@ -9,6 +9,7 @@
 #include "PxTestEnv.h"
 #include "ConfigManager.h"
 #include "PXMessageBox.h"
+#include "TransparentWidget.h"
 #include "settings/CSettingManager.h"
 #include "shell/RecordManager.h"
 #include "webcam/panel/WebcamPanel.h"
@@ -47,6 +48,7 @@ class tst_WebcamPreview : public QObject
 
 private slots:
     void previewInTheChosenCorner();
+    void windowBuiltAheadServesTheNextStart();
     void effectHandlersWriteTheStore_data();
     void effectHandlersWriteTheStore();
     void aiTipOnlyForPersonMatting();
@@ -92,6 +94,45 @@ void tst_WebcamPreview::previewInTheChosenCorner()
     QVERIFY(!preview.Panel());
     // A second end is harmless.
     preview.End();
+}
+
+// The window made ahead, native and kept on top while hidden, is the one
+// the next start shows, with the settings of that start; it is not kept
+// after the preview ends, and building ahead twice builds one.
+void tst_WebcamPreview::windowBuiltAheadServesTheNextStart()
+{
+    RecordManager manager;
+    manager.InitMultiMedia();
+    selectTestCamera(manager);
+    CSettingManager::getInstance()->SetWebcamSetting("Shape", 0);
+    WebcamPreview preview(&manager, nullptr);
+    auto builtPanels = []() {
+        QList<WebcamPanel*> panels;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* panel = qobject_cast<WebcamPanel*>(w))
+                panels << panel;
+        return panels;
+    };
+    QVERIFY(!preview.HasSpare());
+    preview.PrepareSpare();
+    preview.PrepareSpare();
+    QVERIFY(preview.HasSpare());
+    QCOMPARE(builtPanels().size(), 1);
+    QPointer<WebcamPanel> spare = builtPanels().first();
+    QVERIFY(spare->testAttribute(Qt::WA_WState_Created));
+    QVERIFY(!spare->isVisible());
+    // Floating above the user's windows, as a start's own window is.
+    QCOMPARE(TransparentWidget::WidgetLevel(spare), TransparentWidget::OffTopLevel);
+    CSettingManager::getInstance()->SetWebcamSetting("Shape", 2);
+    QVERIFY(startShown(preview, false, QRect(0, 0, 1920, 1080)));
+    QCOMPARE(preview.Panel(), spare.data());
+    QVERIFY(!preview.HasSpare());
+    QCOMPARE(spare->ShapeCode(), 2);
+    QCOMPARE(builtPanels().size(), 1);
+    preview.End();
+    QVERIFY(spare.isNull());
+    QVERIFY(builtPanels().isEmpty());
+    CSettingManager::getInstance()->SetWebcamSetting("Shape", 0);
 }
 
 void tst_WebcamPreview::effectHandlersWriteTheStore_data()
