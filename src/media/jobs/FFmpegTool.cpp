@@ -312,7 +312,8 @@ QString FFmpegTool::CropFilter(const QRect& rect)
 
 bool FFmpegTool::CropVideo(const QString& input, const QString& output, const QRect& rect)
 {
-    return runJob({QStringLiteral("-i"), input, QStringLiteral("-vf"), CropFilter(rect), output}, output, JobOutputExpectation{input});
+    return runJob({QStringLiteral("-i"), input, QStringLiteral("-vf"), CropFilter(rect), output}, output,
+                  JobOutputExpectation{input});
 }
 
 bool FFmpegTool::CompressVideoFile(const QString& input, const QString& output, int crf)
@@ -328,13 +329,14 @@ bool FFmpegTool::CompressMediaFileBySize(const QString& input, const QString& ou
     if (!info.exists())
         return false;
     const qint64 bitRate = info.size() * qint64(factor) / 3000;
-    return runJob({QStringLiteral("-i"), input, QStringLiteral("-b:v"), QString::number(bitRate), output}, output, JobOutputExpectation{input});
+    return runJob({QStringLiteral("-i"), input, QStringLiteral("-b:v"), QString::number(bitRate), output}, output,
+                  JobOutputExpectation{input});
 }
 
 bool FFmpegTool::CompressAudioFile(const QString& input, const QString& output, int quality)
 {
-    return runJob({QStringLiteral("-i"), input, QStringLiteral("-q:a"), number(quality), output}, output, JobOutputExpectation{input},
-                  Output::LogAsItComes);
+    return runJob({QStringLiteral("-i"), input, QStringLiteral("-q:a"), number(quality), output}, output,
+                  JobOutputExpectation{input}, Output::LogAsItComes);
 }
 
 void FFmpegTool::CaptureWindowImage(const QString&)
